@@ -1,0 +1,54 @@
+# Shared by scripts/run and scripts/test: makes sure the tools and Qt 6 are
+# installed, then configures and builds one build folder.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# Debian/Ubuntu packages the build, the tests and the German Qt dialogs need.
+PACKAGES=(
+    build-essential cmake
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-translations-l10n
+    fonts-dejavu-core
+)
+
+missing_packages() {
+    local p
+    for p in "${PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+            echo "$p"
+        fi
+    done
+}
+
+ensure_packages() {
+    local missing
+    missing=$(missing_packages | tr '\n' ' ')
+    [ -z "${missing// /}" ] && return 0
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            sudo="sudo"
+        else
+            echo "Fehlende Pakete: $missing" >&2
+            echo "Bitte als root installieren: apt-get install $missing" >&2
+            exit 1
+        fi
+    fi
+    if ! command -v apt-get >/dev/null 2>&1; then
+        echo "apt-get fehlt. Bitte diese Pakete installieren: $missing" >&2
+        exit 1
+    fi
+    echo "Installiere: $missing"
+    $sudo apt-get update -qq
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+}
+
+# build_tree DIR [cmake options...]
+build_tree() {
+    local dir="$1"
+    shift
+    cmake -S "$ROOT" -B "$dir" "$@" >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)"
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Every modal box the program shows goes through this interface, so handlers
+// run in tests with scripted answers and no person at the screen.
+
+#include <QString>
+#include <optional>
+
+#include "platform/text.h"
+
+class Dialogs {
+  public:
+    virtual ~Dialogs() = default;
+
+    // Plain message box: the program's title, no icon, "OK".
+    virtual void Message(const QString& text) = 0;
+    // "Bestätigung", question icon, "&Ja" / "&Nein". True for Ja.
+    virtual bool Confirm(const QString& text) = 0;
+    // "Warnung", warning icon, Yes / No. True for Yes.
+    virtual bool Warning(const QString& text) = 0;
+    // The standard error report: error icon, the program's title, the text.
+    virtual void ErrorReport(const QString& text) = 0;
+    // Input box with an empty default: Cancel gives the empty text too. Only
+    // characters that Windows-1252 holds can be typed.
+    virtual Text Input(const QString& caption, const QString& prompt) = 0;
+
+    // File dialogs: the chosen path, or nothing when cancelled. Filters are
+    // in the "Beschreibung|*.muster|..." form.
+    virtual std::optional<QString> OpenFile(const QString& filter, const QString& lastPath) = 0;
+    virtual std::optional<QString> SaveFile(const QString& filter) = 0;
+};

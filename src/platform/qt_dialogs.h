@@ -1,0 +1,34 @@
+#pragma once
+// The Dialogs of the running program, built on Qt's message, input and file
+// dialogs.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/dialogs.h"
+
+class QtDialogs : public Dialogs {
+  public:
+    // `parent` is the window the boxes belong to; it may be set later.
+    explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    void SetParent(QWidget* parent) { parent_ = parent; }
+
+    void Message(const QString& text) override;
+    bool Confirm(const QString& text) override;
+    bool Warning(const QString& text) override;
+    void ErrorReport(const QString& text) override;
+    Text Input(const QString& caption, const QString& prompt) override;
+    std::optional<QString> OpenFile(const QString& filter, const QString& lastPath) override;
+    std::optional<QString> SaveFile(const QString& filter) override;
+
+  private:
+    QPointer<QWidget> parent_;
+};
+
+// "Vokabeldateien|*.pauko|Alt|*.x" becomes "Vokabeldateien (*.pauko);;Alt (*.x)";
+// a description that already names its pattern keeps it as it stands.
+QString QtFileFilter(const QString& barFilter);
+
+// The text a message box shows: the program's line separator (LF CR) and a
+// lone CR become plain line breaks, so no stray symbol appears.
+QString DisplayText(const QString& text);

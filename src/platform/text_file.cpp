@@ -1,0 +1,140 @@
+#include "platform/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/errors.h"
+
+TextList SplitLines(const char* data, std::size_t size) {
+    const void* nul = std::memchr(data, '\0', size);
+    if (nul != nullptr) {
+        size = static_cast<std::size_t>(static_cast<const char*>(nul) - data);
+    }
+    TextList lines;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < size) {
+        const char c = data[i];
+        if (c == '\r' || c == '\n') {
+            lines.emplace_back(data + start, i - start);
+            i += (c == '\r' && i + 1 < size && data[i + 1] == '\n') ? 2 : 1;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < size) {
+        lines.emplace_back(data + start, size - start);
+    }
+    return lines;
+}
+
+TextList ReadTextFile(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        throw FileOpenError(path, SystemReason(errno));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
+        ::close(fd);
+        throw FileOpenError(path, SystemReason(error));
+    }
+    std::string bytes;
+    bytes.resize(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0);
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            bytes.resize(bytes.size() + 65536);
+        }
+        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const int error = errno;
+            ::close(fd);
+            throw FileOpenError(path, SystemReason(error));
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    return SplitLines(bytes.data(), filled);
+}
+
+namespace {
+
+// Why a file could not be created: what the path itself shows first, then the
+// system's error number.
+QString CreateFailureReason(const QString& path, int savedErrno) {
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        return SystemReason(EISDIR);
+    }
+    if (!info.absoluteDir().exists()) {
+        return SystemReason(ENOENT);
+    }
+    return SystemReason(savedErrno != 0 ? savedErrno : EACCES);
+}
+
+}  // namespace
+
+void WriteTextFile(const QString& path, const TextList& lines) {
+    std::string bytes;
+    std::size_t total = 0;
+    for (const Text& line : lines) {
+        total += line.size() + 2;
+    }
+    bytes.reserve(total);
+    for (const Text& line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    errno = 0;
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::WriteOnly)) {
+        throw FileCreateError(path, CreateFailureReason(path, errno));
+    }
+    errno = 0;
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size()) ||
+        !file.commit()) {
+        const int error = errno;
+        file.cancelWriting();
+        throw FileCreateError(path, CreateFailureReason(path, error));
+    }
+}
+
+bool FileExists(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
+bool FolderExists(const QString& path) {
+    return QFileInfo(path).isDir();
+}
+
+void CreateFolder(const QString& path) {
+    QDir().mkdir(path);
+}
+
+bool DeleteFile(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        return true;
+    }
+    return QFile::remove(path);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Text files as lists of lines: read whole, split at CR LF, CR or LF, cut at
+// the first NUL; written with CR LF after every line, atomically.
+
+#include <QString>
+#include <cstddef>
+
+#include "platform/text.h"
+
+// Splits raw bytes into lines. A line end after the last line adds no empty
+// line; an empty buffer has no lines.
+TextList SplitLines(const char* data, std::size_t size);
+
+// Throws "Datei %s kann nicht geöffnet werden. %s" when the file cannot be read.
+TextList ReadTextFile(const QString& path);
+
+// Replaces the file as a whole through a temporary file, so a crash or a full
+// disk leaves the old file or the new one, never half of one. Throws
+// "Datei "%s" kann nicht erstellt werden. %s" on failure.
+void WriteTextFile(const QString& path, const TextList& lines);
+
+bool FileExists(const QString& path);
+bool FolderExists(const QString& path);
+// Creates the last level of a folder; a failure is not reported.
+void CreateFolder(const QString& path);
+// Returns false when the file was there and could not be removed.
+bool DeleteFile(const QString& path);

@@ -1,0 +1,77 @@
+#include "scripted_dialogs.h"
+
+#include <QTest>
+
+namespace {
+
+template <typename T>
+T Next(std::deque<T>& queue, const char* what, const QString& text, T fallback) {
+    if (queue.empty()) {
+        const QByteArray message = QByteArray("unexpected ") + what + ": " + text.toUtf8();
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+        return fallback;
+    }
+    T value = std::move(queue.front());
+    queue.pop_front();
+    return value;
+}
+
+}  // namespace
+
+QStringList ScriptedDialogs::Texts(Kind kind) const {
+    QStringList texts;
+    for (const Shown& s : shown_) {
+        if (s.kind == kind) {
+            texts << s.text;
+        }
+    }
+    return texts;
+}
+
+bool ScriptedDialogs::AllAnswersUsed() const {
+    return confirms_.empty() && warnings_.empty() && inputs_.empty() && opens_.empty() &&
+           saves_.empty();
+}
+
+void ScriptedDialogs::Clear() {
+    shown_.clear();
+    confirms_.clear();
+    warnings_.clear();
+    inputs_.clear();
+    opens_.clear();
+    saves_.clear();
+}
+
+void ScriptedDialogs::Message(const QString& text) {
+    shown_.push_back({Kind::Message, QString(), text});
+}
+
+bool ScriptedDialogs::Confirm(const QString& text) {
+    shown_.push_back({Kind::Confirm, QString(), text});
+    return Next(confirms_, "confirmation", text, false);
+}
+
+bool ScriptedDialogs::Warning(const QString& text) {
+    shown_.push_back({Kind::Warning, QString(), text});
+    return Next(warnings_, "warning", text, false);
+}
+
+void ScriptedDialogs::ErrorReport(const QString& text) {
+    shown_.push_back({Kind::ErrorReport, QString(), text});
+}
+
+Text ScriptedDialogs::Input(const QString& caption, const QString& prompt) {
+    shown_.push_back({Kind::Input, caption, prompt});
+    return Next(inputs_, "input box", prompt, Text());
+}
+
+std::optional<QString> ScriptedDialogs::OpenFile(const QString& filter, const QString& lastPath) {
+    shown_.push_back({Kind::OpenFile, QString(), filter});
+    lastOpenStart_ = lastPath;
+    return Next(opens_, "open dialog", filter, std::optional<QString>());
+}
+
+std::optional<QString> ScriptedDialogs::SaveFile(const QString& filter) {
+    shown_.push_back({Kind::SaveFile, QString(), filter});
+    return Next(saves_, "save dialog", filter, std::optional<QString>());
+}

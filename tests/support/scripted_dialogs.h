@@ -1,0 +1,54 @@
+#pragma once
+// Dialogs for tests: answers come from queues filled by the test, every box
+// shown is recorded, and a box nobody expected fails the running test.
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "platform/dialogs.h"
+
+class ScriptedDialogs : public Dialogs {
+  public:
+    enum class Kind { Message, Confirm, Warning, ErrorReport, Input, OpenFile, SaveFile };
+
+    struct Shown {
+        Kind kind;
+        QString caption;  // input boxes only
+        QString text;     // message text, prompt or filter
+    };
+
+    // Answers, used in the order given.
+    void AnswerConfirm(bool yes) { confirms_.push_back(yes); }
+    void AnswerWarning(bool yes) { warnings_.push_back(yes); }
+    void AnswerInput(const Text& text) { inputs_.push_back(text); }
+    void AnswerOpen(std::optional<QString> path) { opens_.push_back(std::move(path)); }
+    void AnswerSave(std::optional<QString> path) { saves_.push_back(std::move(path)); }
+
+    const std::vector<Shown>& shown() const { return shown_; }
+    // The texts shown of one kind, in order.
+    QStringList Texts(Kind kind) const;
+    // The last path passed to OpenFile as the dialog's starting point.
+    const QString& lastOpenStart() const { return lastOpenStart_; }
+    bool AllAnswersUsed() const;
+    void Clear();
+
+    void Message(const QString& text) override;
+    bool Confirm(const QString& text) override;
+    bool Warning(const QString& text) override;
+    void ErrorReport(const QString& text) override;
+    Text Input(const QString& caption, const QString& prompt) override;
+    std::optional<QString> OpenFile(const QString& filter, const QString& lastPath) override;
+    std::optional<QString> SaveFile(const QString& filter) override;
+
+  private:
+    std::vector<Shown> shown_;
+    std::deque<bool> confirms_;
+    std::deque<bool> warnings_;
+    std::deque<Text> inputs_;
+    std::deque<std::optional<QString>> opens_;
+    std::deque<std::optional<QString>> saves_;
+    QString lastOpenStart_;
+};
