@@ -1,0 +1,94 @@
+#include "practice/quiz_steps.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "platform/errors.h"
+#include "platform/random.h"
+
+namespace {
+
+// A word the loaded list gave no count (the search appends store words
+// without counts) is treated as new.
+const Text kNewWordCount = "3";
+
+const Text& CountOf(const TextList& repeatCounts, std::size_t index) {
+    return index < repeatCounts.size() ? repeatCounts[index] : kNewWordCount;
+}
+
+// Line feed first, then carriage return, as the message has always had it.
+const Text kLineBreak = "\n\r";
+
+}  // namespace
+
+int SumRepeatCounts(const TextList& repeatCounts) {
+    // 64 bits cannot overflow here: it would take 2^32 counts of extreme size.
+    std::int64_t total = 0;
+    for (const Text& count : repeatCounts) {
+        total += StrToInt(count);
+    }
+    return static_cast<int>(std::clamp<std::int64_t>(total, INT_MIN, INT_MAX));
+}
+
+int PickRandomWord(const TextList& repeatCounts, std::size_t wordCount) {
+    Randomize();
+    const int sum = SumRepeatCounts(repeatCounts);
+    if (wordCount == 0) {
+        return -1;
+    }
+    const int bound = static_cast<int>(std::min<std::size_t>(wordCount, INT_MAX));
+    int index = RandomBelow(bound);
+    if (sum <= 0) {
+        return index;
+    }
+    // A positive total guarantees a positive count somewhere in the counts,
+    // but not among the words that can be drawn; without this the loop below
+    // would never end.
+    bool anyAskable = wordCount > repeatCounts.size();
+    for (std::size_t i = 0; !anyAskable && i < static_cast<std::size_t>(bound); ++i) {
+        anyAskable = StrToInt(repeatCounts[i]) > 0;
+    }
+    if (!anyAskable) {
+        return -1;
+    }
+    while (StrToInt(CountOf(repeatCounts, static_cast<std::size_t>(index))) <= 0) {
+        index = RandomBelow(bound);
+    }
+    return index;
+}
+
+Question ChooseDirection(const TextList& firstWords, const TextList& secondWords, int index,
+                         int mode, const Text& firstLanguage, const Text& secondLanguage) {
+    if (index < 0 || static_cast<std::size_t>(index) >= firstWords.size()) {
+        throw ListIndexError(index);
+    }
+    const std::size_t i = static_cast<std::size_t>(index);
+    const Text& first = firstWords[i];
+    const Text second = i < secondWords.size() ? secondWords[i] : Text();
+    if (mode == 2) {
+        mode = RandomBelow(2);
+    }
+    if (mode == 1) {
+        return Question{second, first, secondLanguage, firstLanguage};
+    }
+    return Question{first, second, firstLanguage, secondLanguage};
+}
+
+Text AskCaption(const Question& q) {
+    return "Abfrage... " + q.questionLanguage + " - " + q.answerLanguage;
+}
+
+Text AskPrompt(const Question& q) {
+    // \xFC is the Windows-1252 byte of the u umlaut.
+    return "Bitte \xFC"
+           "bersetze folgende Vokabel aus dem " +
+           q.questionLanguage + "en ins " + q.answerLanguage + "e: " + q.questionWord;
+}
+
+Text ResultMessage(const Question& q, int sum, int wrongLetters) {
+    return q.questionLanguage + " - " + q.answerLanguage + kLineBreak + q.questionWord + " - " +
+           q.expectedAnswer + kLineBreak + "Es werden noch " + IntToStr(sum) +
+           " Vokabeln abgefragt." + kLineBreak + "Du hast " + IntToStr(wrongLetters) +
+           " falsche Buchstaben eingegeben.";
+}

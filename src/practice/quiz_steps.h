@@ -1,0 +1,44 @@
+#pragma once
+// The steps of one quiz question that need no window: the total of the repeat
+// counts, drawing a word, choosing the direction and composing the texts of
+// the input box and the result message.
+
+#include <cstddef>
+
+#include "platform/text.h"
+
+// The total of all counts, from the first to the last. Throws the integer
+// error for a count that is no whole number. The total is exact and then
+// held to the 32-bit range, so its sign is always the true one.
+int SumRepeatCounts(const TextList& repeatCounts);
+
+// Re-seeds the random generator from the clock, then draws an index from
+// 0 to wordCount - 1, drawing again while the total of the counts is
+// positive and the count at the index is 0 or less. A word without a count
+// (index >= repeatCounts.size()) is asked like a new word, as if its count
+// were "3". Returns -1 when wordCount is 0, and also when the total is
+// positive but every word that can be drawn has a count of 0 or less (the
+// positive counts all lie beyond the last word). Throws like SumRepeatCounts.
+int PickRandomWord(const TextList& repeatCounts, std::size_t wordCount);
+
+struct Question {
+    Text questionWord;
+    Text expectedAnswer;
+    Text questionLanguage;
+    Text answerLanguage;
+};
+
+// mode 0 asks the first word for the second, 1 the second for the first,
+// 2 draws one of the two (any other mode counts as 0). A missing partner word
+// is the empty text. Throws the list-index error when `index` is no entry of
+// `firstWords`.
+Question ChooseDirection(const TextList& firstWords, const TextList& secondWords, int index,
+                         int mode, const Text& firstLanguage, const Text& secondLanguage);
+
+// "Abfrage... Deutsch - Englisch"
+Text AskCaption(const Question& q);
+// "Bitte übersetze folgende Vokabel aus dem Deutschen ins Englische: Haus"
+Text AskPrompt(const Question& q);
+// The pair, the total of the counts and the wrong letters, lines joined with
+// line feed + carriage return (in that order).
+Text ResultMessage(const Question& q, int sum, int wrongLetters);
