@@ -1,0 +1,305 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFocusEvent>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
+
+#include "app/data_folder.h"
+#include "platform/dialogs.h"
+#include "platform/guard.h"
+#include "platform/text_file.h"
+#include "ui_main_window.h"
+
+namespace {
+
+const QColor kGrey(128, 128, 128);
+
+// "MS Sans Serif" where installed, else the desktop's sans-serif font, at
+// the 11-pixel height the fixed places were laid out for.
+QFont WindowFont(int pixelHeight) {
+    QFont font = QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"))
+                     ? QFont(QStringLiteral("MS Sans Serif"))
+                     : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+TForm1::TForm1(Dialogs& dialogs_, QWidget* parent)
+    : QMainWindow(parent),
+      ui(new Ui::TForm1),
+      dialogs(dialogs_),
+      PopupMenu1(new QMenu(this)),
+      Neu2(PopupMenu1->addAction(QStringLiteral("&Neu"))),
+      Laden2(PopupMenu1->addAction(QStringLiteral("&Laden"))),
+      Beenden2(PopupMenu1->addAction(QStringLiteral("&Beenden"))),
+      Timer1(new QTimer(this)),
+      Timer2(new QTimer(this)),
+      Timer3(new QTimer(this)),
+      Timer4(new QTimer(this)) {
+    ui->setupUi(this);
+    SetUpControls();
+    ConnectHandlers();
+    RunGuarded(dialogs, [this] { FormCreate(); });
+}
+
+TForm1::~TForm1() {
+    FormDestroy();
+    delete ui;
+}
+
+void TForm1::SetUpControls() {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFont(WindowFont(11));
+    ui->Label2->setFont(WindowFont(13));
+    ui->Label9->setFont(WindowFont(13));
+    ui->Label7->setFont(WindowFont(12));
+    for (QLabel* label : findChildren<QLabel*>()) {
+        SetCaption(label, label->text());
+    }
+    setFixedSize(471, 209);
+    move(189, 115);
+    ui->Label5->setEnabled(false);
+    // The window keeps its alpha blending on; 255 is opaque.
+    setWindowOpacity(1.0);
+
+    QPalette windowColoured = ui->Edit2->palette();
+    windowColoured.setColor(QPalette::Base, windowColoured.color(QPalette::Window));
+    ui->Edit2->setPalette(windowColoured);
+    for (QLineEdit* grey : {ui->Edit5, ui->Edit6, ui->Edit7}) {
+        SetTextColour(grey, kGrey);
+    }
+
+    ui->UpDown1->SetBuddy(ui->Edit2);
+    ui->UpDown1->SetRange(0, 20);
+    ui->UpDown1->SetPosition(0);
+
+    // The results box reads right to left and keeps its selection visible
+    // when it loses the focus.
+    QPalette results = ui->RichEdit1->palette();
+    results.setColor(QPalette::Inactive, QPalette::Highlight,
+                     results.color(QPalette::Active, QPalette::Highlight));
+    results.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     results.color(QPalette::Active, QPalette::HighlightedText));
+    ui->RichEdit1->setPalette(results);
+    QTextOption option = ui->RichEdit1->document()->defaultTextOption();
+    option.setTextDirection(Qt::RightToLeft);
+    option.setAlignment(Qt::AlignRight);
+    ui->RichEdit1->document()->setDefaultTextOption(option);
+
+    for (QTimer* timer : {Timer1, Timer2}) {
+        timer->setInterval(1);
+    }
+    for (QTimer* timer : {Timer3, Timer4}) {
+        timer->setInterval(4000);
+    }
+}
+
+void TForm1::Run(void (TForm1::*handler)()) {
+    RunGuarded(dialogs, [this, handler] { (this->*handler)(); });
+}
+
+void TForm1::ConnectHandlers() {
+    auto click = [this](QAbstractButton* button, void (TForm1::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, [this, handler] { Run(handler); });
+    };
+    auto trigger = [this](QAction* action, void (TForm1::*handler)()) {
+        connect(action, &QAction::triggered, this, [this, handler] { Run(handler); });
+    };
+    auto tick = [this](QTimer* timer, void (TForm1::*handler)()) {
+        connect(timer, &QTimer::timeout, this, [this, handler] { Run(handler); });
+    };
+    auto change = [this](QLineEdit* edit, void (TForm1::*handler)()) {
+        connect(edit, &QLineEdit::textChanged, this, [this, handler] { Run(handler); });
+    };
+
+    click(ui->Button2, &TForm1::Button2Click);
+    click(ui->Button3, &TForm1::Button3Click);
+    click(ui->Button5, &TForm1::Button5Click);
+    click(ui->Button8, &TForm1::Button8Click);
+    click(ui->Button9, &TForm1::Button9Click);
+    connect(ui->CheckBox2, &QCheckBox::toggled, this, [this] { Run(&TForm1::CheckBox2Click); });
+    connect(ui->UpDown1, &UpDown::Clicked, this, [this] { Run(&TForm1::UpDown1Click); });
+
+    trigger(ui->Neu1, &TForm1::Neu1Click);
+    trigger(ui->Beenden1, &TForm1::Beenden1Click);
+    trigger(Neu2, &TForm1::Neu2Click);
+    trigger(Laden2, &TForm1::Laden2Click);
+    trigger(Beenden2, &TForm1::Beenden2Click);
+
+    tick(Timer1, &TForm1::Timer1Timer);
+    tick(Timer2, &TForm1::Timer2Timer);
+
+    change(ui->Edit1, &TForm1::Edit1Change);
+    change(ui->Edit4, &TForm1::Edit4Change);
+    connect(ui->ComboBox1, &QComboBox::editTextChanged, this,
+            [this] { Run(&TForm1::ComboBox1Change); });
+    connect(ui->ComboBox2, &QComboBox::editTextChanged, this,
+            [this] { Run(&TForm1::ComboBox2Change); });
+
+    // Enter keys and focus changes reach the handlers through the filter.
+    for (QWidget* watched : std::initializer_list<QWidget*>{
+             ui->ComboBox1, ui->ComboBox1->lineEdit(), ui->ComboBox2, ui->ComboBox2->lineEdit(),
+             ui->Edit1, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7}) {
+        watched->installEventFilter(this);
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) {
+            return false;
+        }
+        void (TForm1::*handler)(char&) = nullptr;
+        if (watched == ui->ComboBox1 || watched == ui->ComboBox1->lineEdit()) {
+            handler = &TForm1::ComboBox1KeyPress;
+        } else if (watched == ui->ComboBox2 || watched == ui->ComboBox2->lineEdit()) {
+            handler = &TForm1::ComboBox2KeyPress;
+        } else if (watched == ui->Edit1) {
+            handler = &TForm1::Edit1KeyPress;
+        } else if (watched == ui->Edit4) {
+            handler = &TForm1::Edit4KeyPress;
+        }
+        if (handler == nullptr) {
+            return false;
+        }
+        RunGuarded(dialogs, [this, handler] {
+            char enter = '\r';
+            (this->*handler)(enter);
+        });
+        // Enter is acted on here and goes no further.
+        return true;
+    }
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        const bool in = event->type() == QEvent::FocusIn;
+        if (watched == ui->Edit5) {
+            Run(in ? &TForm1::Edit5Enter : &TForm1::Edit5Exit);
+        } else if (watched == ui->Edit6) {
+            Run(in ? &TForm1::Edit6Enter : &TForm1::Edit6Exit);
+        } else if (watched == ui->Edit7) {
+            Run(in ? &TForm1::Edit7Enter : &TForm1::Edit7Exit);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    bool canClose = false;
+    RunGuarded(dialogs, [this, &canClose] { canClose = FormCloseQuery(); });
+    event->setAccepted(canClose);
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    PopupMenu1->popup(event->globalPos());
+}
+
+// --- Start, close and end ------------------------------------------------
+
+void TForm1::FormCreate() {
+    state.FirstWords.clear();
+    state.SecondWords.clear();
+    state.DataFolder = DataFolderPath();
+    CreateFolder(state.DataFolder);
+    SetTextColour(ui->Edit3, kGrey);
+    state.NewFirstWords.clear();
+    state.NewSecondWords.clear();
+    UpdateAddButton(true);
+    state.TypoAllowance = 1;
+    LoadSettings();
+    const bool effects = ui->CheckBox2->isChecked();
+    ui->Label5->setEnabled(effects);
+    ui->TrackBar1->setEnabled(effects);
+}
+
+bool TForm1::FormCloseQuery() {
+    bool canClose = false;
+    try {
+        canClose = dialogs.Confirm(QStringLiteral("Möchtest du wirklich beenden?"));
+        SaveSettings();
+    } catch (...) {
+        dialogs.Message(QStringLiteral(
+            "Wenn du  diese Nachricht liest und sich das Programm anschließend beendet... DANN IST "
+            "DER FEHLER UMGANGEN!!! Natürlich ist das keine dauerhafe Lösung. Wenn sich das "
+            "Programm nicht beendet, lauf ins nächste Schuhgeschäft und bestelle einen "
+            "Cheseburger."));
+    }
+    return canClose;
+}
+
+void TForm1::FormDestroy() {
+    state.NewFirstWords.clear();
+    state.NewSecondWords.clear();
+    state.FirstWords.clear();
+    state.SecondWords.clear();
+    state.RepeatCounts.clear();
+}
+
+void TForm1::Button5Click() {
+    close();
+}
+
+void TForm1::Beenden1Click() {
+    // The rename branch of the menu-rename mode comes first once it exists.
+    close();
+}
+
+void TForm1::Neu2Click() {
+    ui->Neu1->trigger();
+}
+void TForm1::Laden2Click() {
+    ui->Laden1->trigger();
+}
+void TForm1::Beenden2Click() {
+    ui->Beenden1->trigger();
+}
+
+// --- Geometry ------------------------------------------------------------
+
+int TForm1::OuterHeight() const {
+    return frameGeometry().height();
+}
+int TForm1::OuterWidth() const {
+    return frameGeometry().width();
+}
+
+void TForm1::SetOuterHeight(int height) {
+    const int frame = frameGeometry().height() - this->height();
+    setFixedHeight(std::max(1, height - frame));
+}
+
+void TForm1::SetOuterWidth(int width) {
+    const int frame = frameGeometry().width() - this->width();
+    setFixedWidth(std::max(1, width - frame));
+}
+
+int TForm1::SelectedItem(const QComboBox* box) {
+    const QString text = box->currentText();
+    for (int i = 0; i < box->count(); ++i) {
+        if (box->itemText(i) == text) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void TForm1::SetCaption(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+}

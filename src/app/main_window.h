@@ -1,0 +1,108 @@
+#pragma once
+// The main window. Its handlers are named after the control and the event;
+// each is defined in the folder of the feature it belongs to, so this header
+// is the one list of them all.
+
+#include <QMainWindow>
+#include <QString>
+
+#include "app/app_state.h"
+
+class Dialogs;
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QTimer;
+
+namespace Ui {
+class TForm1;
+}
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+  public:
+    // Builds the window and runs FormCreate. `dialogs` shows every modal box.
+    explicit TForm1(Dialogs& dialogs, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    AppState state;
+    Ui::TForm1* ui;
+    Dialogs& dialogs;
+
+    QMenu* PopupMenu1;
+    QAction* Neu2;
+    QAction* Laden2;
+    QAction* Beenden2;
+    QTimer* Timer1;  // fade-in
+    QTimer* Timer2;  // deferred reset question
+    QTimer* Timer3;  // hides Label3
+    QTimer* Timer4;  // hides Label4
+    // The path last chosen in the open dialog; later readers use it too.
+    QString OpenDialog1FileName;
+    // Alpha blending of the window, 0 transparent to 255 opaque.
+    quint8 AlphaBlendValue = 255;
+
+    // Start, close and end.
+    void FormCreate();
+    bool FormCloseQuery();
+    void FormDestroy();
+    void Button5Click();
+    void Beenden1Click();
+    void Neu2Click();
+    void Laden2Click();
+    void Beenden2Click();
+
+    // Settings file and reset.
+    void LoadSettings();
+    void SaveSettings();
+    void Button8Click();
+    void Timer2Timer();
+    void UpDown1Click();
+
+    // Settings area, fade-in and placeholder boxes.
+    void Button9Click();
+    void Timer1Timer();
+    void CheckBox2Click();
+    void Edit5Enter();
+    void Edit5Exit();
+    void Edit6Enter();
+    void Edit6Exit();
+    void Edit7Enter();
+    void Edit7Exit();
+
+    // Building a new list.
+    void UpdateAddButton(bool fullForm);
+    void Button2Click();
+    void Neu1Click();
+    void Button3Click();
+    void Edit1Change();
+    void Edit4Change();
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void ComboBox1KeyPress(char& key);
+    void ComboBox2KeyPress(char& key);
+    void Edit1KeyPress(char& key);
+    void Edit4KeyPress(char& key);
+
+    // Window geometry as the window manager reports it, frame included.
+    int OuterHeight() const;
+    int OuterWidth() const;
+    void SetOuterHeight(int height);
+    void SetOuterWidth(int width);
+    // The item whose text equals the box's text exactly, otherwise -1.
+    static int SelectedItem(const QComboBox* box);
+    // Sets a label's text and lets it take the size of the text.
+    static void SetCaption(QLabel* label, const QString& text);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    void ConnectHandlers();
+    void SetUpControls();
+    // Runs a handler through the guard that reports failures.
+    void Run(void (TForm1::*handler)());
+};

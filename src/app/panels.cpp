@@ -1,0 +1,78 @@
+// The settings area below the everyday controls, the fade-in at start and
+// the boxes that show a grey placeholder while empty.
+
+#include <QLineEdit>
+#include <QTimer>
+
+#include "app/main_window.h"
+#include "app/panel_steps.h"
+#include "ui_main_window.h"
+
+namespace {
+
+void EnterPlaceholderBox(QLineEdit* edit, const QString& placeholder) {
+    if (edit->text() == placeholder) {
+        edit->setText(QString());
+    }
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    edit->setPalette(palette);
+}
+
+void LeavePlaceholderBox(QLineEdit* edit, const QString& placeholder) {
+    if (edit->text().isEmpty()) {
+        edit->setText(placeholder);
+    }
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, QColor(128, 128, 128));
+    edit->setPalette(palette);
+}
+
+const QString kLanguagePlaceholder = QStringLiteral("Sprache");
+const QString kCaptionPlaceholder = QStringLiteral("Neue Beschriftung");
+
+}  // namespace
+
+void TForm1::Button9Click() {
+    SetOuterWidth(kSettingsAreaWidth);
+    // The steps run one after another within the click; the track bar cannot
+    // move in between, so one reading serves them all.
+    for (int height :
+         SettingsAreaHeights(OuterHeight(), ui->CheckBox2->isChecked(), ui->TrackBar1->value())) {
+        SetOuterHeight(height);
+    }
+}
+
+void TForm1::Timer1Timer() {
+    bool done = false;
+    AlphaBlendValue = NextFadeAlpha(AlphaBlendValue, ui->TrackBar1->value(), done);
+    if (done) {
+        Timer1->stop();
+    }
+    setWindowOpacity(AlphaBlendValue / 255.0);
+}
+
+void TForm1::CheckBox2Click() {
+    const bool effects = ui->CheckBox2->isChecked();
+    ui->Label5->setEnabled(effects);
+    ui->TrackBar1->setEnabled(effects);
+}
+
+void TForm1::Edit5Enter() {
+    EnterPlaceholderBox(ui->Edit5, kLanguagePlaceholder);
+}
+void TForm1::Edit5Exit() {
+    LeavePlaceholderBox(ui->Edit5, kLanguagePlaceholder);
+}
+void TForm1::Edit6Enter() {
+    EnterPlaceholderBox(ui->Edit6, kLanguagePlaceholder);
+}
+void TForm1::Edit6Exit() {
+    LeavePlaceholderBox(ui->Edit6, kLanguagePlaceholder);
+}
+void TForm1::Edit7Enter() {
+    EnterPlaceholderBox(ui->Edit7, kCaptionPlaceholder);
+}
+void TForm1::Edit7Exit() {
+    LeavePlaceholderBox(ui->Edit7, kCaptionPlaceholder);
+}

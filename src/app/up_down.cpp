@@ -1,0 +1,48 @@
+#include "app/up_down.h"
+
+#include <QToolButton>
+#include <algorithm>
+
+UpDown::UpDown(QWidget* parent)
+    : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this)) {
+    up_->setArrowType(Qt::UpArrow);
+    down_->setArrowType(Qt::DownArrow);
+    for (QToolButton* b : {up_, down_}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoRepeat(true);
+    }
+    connect(up_, &QToolButton::clicked, this, [this] { Step(+1); });
+    connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
+}
+
+void UpDown::SetRange(int minimum, int maximum) {
+    minimum_ = minimum;
+    maximum_ = maximum;
+    SetPosition(position_);
+}
+
+void UpDown::SetPosition(int position) {
+    position_ = std::clamp(position, minimum_, maximum_);
+    if (buddy_) {
+        buddy_->setText(QString::number(position_));
+    }
+}
+
+void UpDown::Step(int direction) {
+    int from = position_;
+    if (buddy_) {
+        bool ok = false;
+        const int shown = buddy_->text().toInt(&ok);
+        if (ok) {
+            from = shown;
+        }
+    }
+    SetPosition(from + direction);
+    emit Clicked();
+}
+
+void UpDown::resizeEvent(QResizeEvent* /*event*/) {
+    const int half = height() / 2;
+    up_->setGeometry(0, 0, width(), half);
+    down_->setGeometry(0, half, width(), height() - half);
+}

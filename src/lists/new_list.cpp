@@ -1,0 +1,138 @@
+// Building a new list: the new-list view, the add button and its rule, and
+// Enter moving through the four boxes.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+
+#include "app/main_window.h"
+#include "lists/add_button_rule.h"
+#include "platform/dialogs.h"
+#include "ui_main_window.h"
+
+namespace {
+
+// Locked boxes take the window's colour, unlocked ones the colour of an
+// input field.
+void SetLanguageBoxLocked(QComboBox* box, bool locked) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, locked ? palette.color(QPalette::Window)
+                                            : QApplication::palette(box).color(QPalette::Base));
+    box->setPalette(palette);
+    box->setEnabled(!locked);
+}
+
+}  // namespace
+
+void TForm1::UpdateAddButton(bool fullForm) {
+    const AddButtonInputs inputs{FromQString(ui->ComboBox1->currentText()),
+                                 FromQString(ui->ComboBox2->currentText()),
+                                 SelectedItem(ui->ComboBox1),
+                                 SelectedItem(ui->ComboBox2),
+                                 FromQString(ui->Edit1->text()),
+                                 FromQString(ui->Edit4->text())};
+    state.CanAddPair = AddButtonAllowed(inputs, fullForm);
+    ui->Button3->setEnabled(state.CanAddPair);
+}
+
+void TForm1::Button2Click() {
+    SetOuterWidth(479);
+    for (QWidget* w : {static_cast<QWidget*>(ui->Button14), static_cast<QWidget*>(ui->Button13),
+                       static_cast<QWidget*>(ui->Label10), static_cast<QWidget*>(ui->Label11),
+                       static_cast<QWidget*>(ui->RichEdit1)}) {
+        w->hide();
+    }
+    UpdateAddButton(true);
+    state.NewFirstWords.clear();
+    state.NewSecondWords.clear();
+    SetCaption(ui->Label1, QString());
+    ui->Button6->hide();
+    for (QWidget* w : {static_cast<QWidget*>(ui->ComboBox1), static_cast<QWidget*>(ui->ComboBox2),
+                       static_cast<QWidget*>(ui->Edit1), static_cast<QWidget*>(ui->Edit4),
+                       static_cast<QWidget*>(ui->Button3), static_cast<QWidget*>(ui->Button4)}) {
+        w->show();
+    }
+    ui->Speichern1->setEnabled(true);
+    ui->Button2->hide();
+    SetLanguageBoxLocked(ui->ComboBox1, false);
+    SetLanguageBoxLocked(ui->ComboBox2, false);
+    ui->ComboBox1->setFocus();
+}
+
+void TForm1::Neu1Click() {
+    // The menu-rename branch goes first here once renaming exists.
+    Button2Click();
+}
+
+void TForm1::Button3Click() {
+    try {
+        const Text first = FromQString(ui->Edit1->text());
+        const Text second = FromQString(ui->Edit4->text());
+        if (IsDuplicatePair(state.NewFirstWords, state.NewSecondWords, first, second)) {
+            dialogs.Message(QStringLiteral("Die Vokabel ist schon vorhanden."));
+            return;
+        }
+        state.FirstLanguage = FromQString(ui->ComboBox1->currentText());
+        state.SecondLanguage = FromQString(ui->ComboBox2->currentText());
+        state.NewFirstWords.push_back(first);
+        state.NewSecondWords.push_back(second);
+        SetCaption(ui->Label1, QStringLiteral("Die Vokabel \"") + ui->Edit1->text() +
+                                   QStringLiteral("\" wurde mit der Übersetzung \"") +
+                                   ui->Edit4->text() + QStringLiteral("\" hinugefügt."));
+        SetLanguageBoxLocked(ui->ComboBox1, true);
+        SetLanguageBoxLocked(ui->ComboBox2, true);
+        ui->Edit1->setText(QString());
+        ui->Edit4->setText(QString());
+        ui->Edit1->setFocus();
+    } catch (...) {
+        dialogs.Message(QStringLiteral("Fehler!"));
+    }
+}
+
+void TForm1::Edit1Change() {
+    UpdateAddButton(false);
+}
+void TForm1::Edit4Change() {
+    UpdateAddButton(false);
+}
+void TForm1::ComboBox1Change() {
+    UpdateAddButton(false);
+}
+void TForm1::ComboBox2Change() {
+    UpdateAddButton(false);
+}
+
+void TForm1::ComboBox1KeyPress(char& key) {
+    if (key == '\r') {
+        ui->ComboBox2->setFocus();
+    }
+}
+
+void TForm1::ComboBox2KeyPress(char& key) {
+    if (key == '\r') {
+        ui->Edit1->setFocus();
+    }
+}
+
+void TForm1::Edit1KeyPress(char& key) {
+    if (key == '\r') {
+        ui->Edit4->setFocus();
+    }
+}
+
+void TForm1::Edit4KeyPress(char& key) {
+    if (key != '\r') {
+        return;
+    }
+    // Each test reads the flag afresh: a successful add clears it and locks
+    // the language boxes, so the focus ends in Edit1.
+    if (state.CanAddPair) {
+        Button3Click();
+    }
+    if (!state.CanAddPair && ui->ComboBox1->isEnabled()) {
+        ui->ComboBox1->setFocus();
+    }
+    if (!state.CanAddPair && !ui->ComboBox1->isEnabled()) {
+        ui->Edit1->setFocus();
+    }
+}
