@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "app/data_folder.h"
+#include "platform/cp1252_validator.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
 #include "platform/text_file.h"
@@ -84,6 +85,11 @@ void TForm1::SetUpControls() {
     ui->Edit2->setPalette(windowColoured);
     for (QLineEdit* grey : {ui->Edit5, ui->Edit6, ui->Edit7}) {
         SetTextColour(grey, kGrey);
+    }
+
+    // Nothing typed may turn into something else when it is stored.
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        edit->setValidator(new Cp1252Validator(edit));
     }
 
     ui->UpDown1->SetBuddy(ui->Edit2);

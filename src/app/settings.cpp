@@ -107,7 +107,9 @@ QString SettingsPath(const AppState& state) {
 void TForm1::LoadSettings() {
     const QString path = SettingsPath(state);
     TextList lines;
-    if (FileExists(path)) {
+    // Whatever stands at the path is read, so a folder of that name is
+    // reported rather than silently replaced by the defaults.
+    if (PathExists(path)) {
         lines = ReadTextFile(path);
         state.TypoAllowance = StrToInt(At(lines, 0));
         ui->CheckBox1->setChecked(At(lines, 1) == kFilterOn);
@@ -158,7 +160,7 @@ void TForm1::Timer2Timer() {
         return;
     }
     const QString path = SettingsPath(state);
-    if (FileExists(path) && !DeleteFile(path)) {
+    if (PathExists(path) && !DeleteFile(path)) {
         dialogs.Message(
             QStringLiteral("Fehler beim löschen der Einstellungen!!! Schreie bitte nun ganz laut: "
                            "\"Ahhhhhhhhhhhhhhhhhhhhhhh!!!\". Dann wird es dir besser, schlechter, "

@@ -124,6 +124,10 @@ bool FileExists(const QString& path) {
     return info.exists() && !info.isDir();
 }
 
+bool PathExists(const QString& path) {
+    return QFileInfo::exists(path);
+}
+
 bool FolderExists(const QString& path) {
     return QFileInfo(path).isDir();
 }

@@ -19,7 +19,10 @@ TextList ReadTextFile(const QString& path);
 // "Datei "%s" kann nicht erstellt werden. %s" on failure.
 void WriteTextFile(const QString& path, const TextList& lines);
 
+// A file, not a folder, is at the path.
 bool FileExists(const QString& path);
+// Anything at all is at the path.
+bool PathExists(const QString& path);
 bool FolderExists(const QString& path);
 // Creates the last level of a folder; a failure is not reported.
 void CreateFolder(const QString& path);

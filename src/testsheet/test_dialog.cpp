@@ -2,4 +2,5 @@
 
 TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Einen Vokabeltest erzeugen..."));
+    setAttribute(Qt::WA_QuitOnClose, false);
 }

@@ -1,0 +1,331 @@
+#include <QAction>
+#include <QDir>
+#include <QTest>
+
+#include "test_main.h"
+#include "window_fixture.h"
+
+using Kind = ScriptedDialogs::Kind;
+
+namespace {
+
+// The lines written at the first close when there was no settings file.
+QStringList DefaultLines() {
+    return {
+        "1",
+        "Filtern",
+        "189",
+        "115",
+        "0",
+        "209",
+        "5",
+        "Vokabeldatei laden",
+        "Vokabeldatei erstellen",
+        "Vokabel hinzufügen",
+        "Vokabeldatei Speichern",
+        "Schließen",
+        "Abfrage Starten",
+        "Suchfeld verstecken",
+        "Einstellungen - Reset",
+        "Einstellungen",
+        "Menü ändern",
+        "Menüpunkt ändern",
+        "",
+        "Es werden",
+        "Die Suche ist leider nicht möglich. Es ist keine Datei geöffnet.",
+        "Es konnte keine Vokabel gefunden werden.",
+        "Geschwindigkeit",
+        "Folgende Sprachen für die Suche zu begin des Programms laden (zwei Sprachen "
+        "erforderlich):",
+        "Objekte neu beschriften:",
+        "(Neue Beschriftung in das Textfeld tippen und es anschließend auf das bereffende Objek "
+        "ziehen.)",
+        "Tippfehler zugelassen.",
+        "Leerzeichen ignorieren",
+        "Einblendeeffekte aktivieren",
+        "&Datei",
+        "&Neu",
+        "&Speichern",
+        "&Laden",
+        "&Beenden",
+        "Paukomat",
+        "H&ilfe bei dem Umbenennen eines Menüs",
+        "&Hilfe",
+        "Erste Sprache - Zweite Sprache",
+        "Zweite Sprache - Erste Sprache",
+        "Zufällige Auswahl",
+        "Vokabeltest erstellen",
+        "Datei öffnen",
+        "Einen Vokabeltest erstellen:",
+        "Datei laden...",
+        "Weiter",
+        "Weiter"};
+}
+
+// A complete file whose every value differs from the design state:
+// TypoAllowance 4, spaces not ignored, window at 300/200, effects on,
+// height 300, track bar 2, captions "C7" to "C45".
+TextList CustomLines() {
+    TextList lines{"4", "Nicht Filtern", "300", "200", "1", "300", "2"};
+    for (int i = 7; i < 46; ++i) {
+        lines.push_back("C" + IntToStr(i));
+    }
+    return lines;
+}
+
+}  // namespace
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void defaultsAreWrittenAtFirstClose() {
+        WindowFixture f;
+        f.Start();
+        f.dialogs.AnswerConfirm(false);
+        QVERIFY(!f.form->FormCloseQuery());
+        const QStringList expected = DefaultLines();
+        const TextList lines = f.settingsLines();
+        QCOMPARE(lines.size(), std::size_t(46));
+        for (int i = 0; i < 46; ++i) {
+            QCOMPARE(ToQString(lines[static_cast<std::size_t>(i)]), expected[i]);
+        }
+        // Windows-1252 bytes and CR LF after every line, the last included.
+        const QByteArray bytes = ReadBytes(f.settingsPath());
+        QVERIFY(
+            bytes.contains("Schlie\xDF"
+                           "en\r\n"));
+        QVERIFY(bytes.endsWith("Weiter\r\nWeiter\r\n"));
+    }
+
+    void roundTripWithRelabelledCaptions() {
+        WindowFixture f;
+        {
+            TForm1& w = f.Start();
+            f.ui().Button1->setText(QStringLiteral("Zürich &laden"));
+            TForm1::SetCaption(f.ui().Label1, QStringLiteral("Speichern war Erfolgreich."));
+            f.ui().Neu1->setText(QString());  // an emptied menu caption
+            f.ui().Datei1->setTitle(QStringLiteral("Ärger"));
+            f.ui().RadioGroup1Item1->setText(QStringLiteral("Rückwärts"));
+            w.setWindowTitle(QStringLiteral("Mein Paukomat ß"));
+            f.ui().CheckBox1->setChecked(false);
+            f.ui().CheckBox2->setChecked(true);
+            f.ui().TrackBar1->setValue(2);
+            f.state().TypoAllowance = 7;
+            w.move(250, 140);
+            w.SetOuterHeight(432);
+            f.dialogs.AnswerConfirm(true);
+            QVERIFY(w.FormCloseQuery());
+        }
+        TForm1& w = f.Start();
+        QVERIFY(f.dialogs.AllAnswersUsed());
+        QCOMPARE(f.ui().Button1->text(), QStringLiteral("Zürich &laden"));
+        QCOMPARE(f.ui().Label1->text(), QStringLiteral("Speichern war Erfolgreich."));
+        QCOMPARE(f.ui().Neu1->text(), QString());
+        QCOMPARE(f.ui().Datei1->title(), QStringLiteral("Ärger"));
+        QCOMPARE(f.ui().RadioGroup1Item1->text(), QStringLiteral("Rückwärts"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Mein Paukomat ß"));
+        QVERIFY(!f.ui().CheckBox1->isChecked());
+        QVERIFY(f.ui().CheckBox2->isChecked());
+        QVERIFY(f.ui().Label5->isEnabled());
+        QVERIFY(f.ui().TrackBar1->isEnabled());
+        QVERIFY(w.Timer1->isActive());
+        QCOMPARE(f.ui().TrackBar1->value(), 2);
+        QCOMPARE(f.state().TypoAllowance, 7);
+        QCOMPARE(f.ui().Edit2->text(), QStringLiteral("7"));
+        QCOMPARE(w.pos(), QPoint(250, 140));
+        QCOMPARE(w.OuterHeight(), 432);
+    }
+
+    // A broken file stops reading at the failing line: what came before is
+    // applied, the rest keeps its design state, and the window opens.
+    void loadFailures_data() {
+        QTest::addColumn<int>("badLine");    // -1: none
+        QTest::addColumn<int>("lineCount");  // lines kept of the custom file
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<int>("applied");  // steps applied: 0 nothing ... 8 all
+        QTest::newRow("empty file") << -1 << 0 << "Listenindex überschreitet das Maximum (0)." << 0;
+        QTest::newRow("line 0") << 0 << 46 << "'x' ist kein gültiger Integerwert." << 0;
+        QTest::newRow("line 2") << 2 << 46 << "'x' ist kein gültiger Integerwert." << 1;
+        QTest::newRow("line 3") << 3 << 46 << "'x' ist kein gültiger Integerwert." << 2;
+        QTest::newRow("line 5") << 5 << 46 << "'x' ist kein gültiger Integerwert." << 4;
+        QTest::newRow("line 6") << 6 << 46 << "'x' ist kein gültiger Integerwert." << 5;
+        QTest::newRow("45 lines") << -1 << 45 << "Listenindex überschreitet das Maximum (45)." << 7;
+        QTest::newRow("47 lines") << -1 << 47 << QString() << 8;
+    }
+    void loadFailures() {
+        QFETCH(int, badLine);
+        QFETCH(int, lineCount);
+        QFETCH(QString, error);
+        QFETCH(int, applied);
+        WindowFixture f;
+        TextList lines = CustomLines();
+        lines.push_back("beyond the last line");
+        lines.resize(static_cast<std::size_t>(lineCount));
+        if (badLine >= 0) {
+            lines[static_cast<std::size_t>(badLine)] = "x";
+        }
+        QDir().mkpath(f.folder.dataFolder());
+        WriteTextFile(f.settingsPath(), lines);
+
+        TForm1& w = f.Start();
+        QCOMPARE(f.dialogs.Texts(Kind::ErrorReport),
+                 error.isEmpty() ? QStringList() : QStringList{error});
+        QCOMPARE(f.state().TypoAllowance == 4, applied >= 1);
+        QCOMPARE(f.ui().Edit2->text() == "4", applied >= 1);
+        QCOMPARE(f.ui().CheckBox1->isChecked(), applied < 1);
+        QCOMPARE(w.pos().x() == 300, applied >= 2);
+        QCOMPARE(w.pos().y() == 200, applied >= 3);
+        QCOMPARE(f.ui().CheckBox2->isChecked(), applied >= 4);
+        QCOMPARE(w.OuterHeight() == 300, applied >= 5);
+        QCOMPARE(f.ui().TrackBar1->value() == 2, applied >= 6);
+        QCOMPARE(f.ui().Button1->text() == "C7", applied >= 7);
+        QCOMPARE(f.ui().Button15->text() == "C45", applied >= 8);
+        // Label5 and the track bar follow the effects box all the same.
+        QCOMPARE(f.ui().Label5->isEnabled(), f.ui().CheckBox2->isChecked());
+
+        // The next close writes the file whole again.
+        f.dialogs.AnswerConfirm(false);
+        w.FormCloseQuery();
+        QCOMPARE(f.settingsLines().size(), std::size_t(46));
+    }
+
+    void unreadableFileIsReported() {
+        WindowFixture f;
+        QVERIFY(QDir().mkpath(f.settingsPath()));  // a folder where the file belongs
+        f.Start();
+        QCOMPARE(f.dialogs.Texts(Kind::ErrorReport),
+                 QStringList{"Datei " + f.settingsPath() +
+                             " kann nicht geöffnet werden. Der angegebene Pfad ist ein Ordner."});
+        QCOMPARE(f.ui().Button1->text(), QStringLiteral("Vokabeldatei laden"));
+    }
+
+    void exactTextLines_data() {
+        QTest::addColumn<QByteArray>("filter");
+        QTest::addColumn<QByteArray>("effects");
+        QTest::addColumn<bool>("filterOn");
+        QTest::addColumn<bool>("effectsOn");
+        QTest::newRow("as written") << QByteArray("Filtern") << QByteArray("1") << true << true;
+        QTest::newRow("lower case") << QByteArray("filtern") << QByteArray("0") << false << false;
+        QTest::newRow("blank") << QByteArray("Filtern ") << QByteArray(" 1") << false << false;
+        QTest::newRow("leading zero") << QByteArray("Filtern") << QByteArray("01") << true << false;
+    }
+    void exactTextLines() {
+        QFETCH(QByteArray, filter);
+        QFETCH(QByteArray, effects);
+        QFETCH(bool, filterOn);
+        QFETCH(bool, effectsOn);
+        WindowFixture f;
+        TextList lines = CustomLines();
+        lines[1] = filter.toStdString();
+        lines[4] = effects.toStdString();
+        QDir().mkpath(f.folder.dataFolder());
+        WriteTextFile(f.settingsPath(), lines);
+        TForm1& w = f.Start();
+        QCOMPARE(f.ui().CheckBox1->isChecked(), filterOn);
+        QCOMPARE(f.ui().CheckBox2->isChecked(), effectsOn);
+        QCOMPARE(w.Timer1->isActive(), effectsOn);
+    }
+
+    void trackBarClampsAndTypoAllowanceKeepsItsValue() {
+        WindowFixture f;
+        TextList lines = CustomLines();
+        lines[0] = "50";
+        lines[6] = "9";
+        QDir().mkpath(f.folder.dataFolder());
+        WriteTextFile(f.settingsPath(), lines);
+        TForm1& w = f.Start();
+        QCOMPARE(f.ui().TrackBar1->value(), 5);
+        QCOMPARE(f.ui().Edit2->text(), QStringLiteral("20"));
+        f.dialogs.AnswerConfirm(false);
+        w.FormCloseQuery();
+        QCOMPARE(f.settingsLines()[6], Text("5"));
+        QCOMPARE(f.settingsLines()[0], Text("50"));
+    }
+
+    // The reset: a deferred warning, then the file is deleted and nothing is
+    // written for the rest of the run.
+    void reset_data() {
+        QTest::addColumn<QString>("file");  // none, present, undeletable
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("deleted");
+        const QString gone = QStringLiteral("Die Einstellungen wurden gelöscht.");
+        QTest::newRow("no file") << "none" << true << gone << true;
+        QTest::newRow("file") << "present" << true << gone << true;
+        QTest::newRow("answer no") << "present" << false << "Dann eben nicht!!!" << false;
+        QTest::newRow("cannot delete")
+            << "undeletable" << true
+            << "Fehler beim löschen der Einstellungen!!! Schreie bitte nun ganz laut: "
+               "\"Ahhhhhhhhhhhhhhhhhhhhhhh!!!\". Dann wird es dir besser, schlechter, oder genau "
+               "so wie vorher gehen."
+            << false;
+    }
+    void reset() {
+        QFETCH(QString, file);
+        QFETCH(bool, yes);
+        QFETCH(QString, message);
+        QFETCH(bool, deleted);
+        WindowFixture f;
+        QDir().mkpath(f.folder.dataFolder());
+        if (file == "present") {
+            WriteTextFile(f.settingsPath(), CustomLines());
+        }
+        TForm1& w = f.Start();
+        if (file == "undeletable") {
+            // A folder with something in it cannot be removed as a file.
+            QVERIFY(QDir().mkpath(f.settingsPath() + "/inside"));
+            f.dialogs.Clear();
+        }
+        f.dialogs.AnswerWarning(yes);
+        w.Button8Click();
+        QVERIFY(w.Timer2->isActive());
+        QTRY_COMPARE(f.dialogs.Texts(Kind::Message), QStringList{message});
+        QVERIFY(!w.Timer2->isActive());
+        QCOMPARE(f.dialogs.Texts(Kind::Warning),
+                 QStringList{"Möchtest du wirklich alle deine Einstellungen löschen?"});
+        QCOMPARE(f.state().SettingsDeleted, deleted);
+        QCOMPARE(QFile::exists(f.settingsPath()), file != "none" && !deleted);
+        if (deleted) {
+            f.dialogs.AnswerConfirm(false);
+            w.FormCloseQuery();
+            QVERIFY(!QFile::exists(f.settingsPath()));
+        }
+    }
+
+    void upDownTakesTheNumberOfItsBox_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<int>("allowance");
+        QTest::newRow("up from 1") << QString() << +1 << 2;
+        QTest::newRow("typed 7 then up") << "7" << +1 << 8;
+        QTest::newRow("down from 0") << "0" << -1 << 0;
+        QTest::newRow("up at 20") << "20" << +1 << 20;
+        QTest::newRow("no number") << "abc" << +1 << 2;
+    }
+    void upDownTakesTheNumberOfItsBox() {
+        QFETCH(QString, typed);
+        QFETCH(int, direction);
+        QFETCH(int, allowance);
+        WindowFixture f;
+        f.Start();
+        if (!typed.isEmpty()) {
+            f.ui().Edit2->setText(typed);
+        }
+        f.ui().UpDown1->Step(direction);
+        QCOMPARE(f.state().TypoAllowance, allowance);
+        QCOMPARE(f.ui().Edit2->text(), QString::number(allowance));
+    }
+
+    void handTypedNumberWaitsForTheArrows() {
+        WindowFixture f;
+        f.Start();
+        f.ui().Edit2->setText("9");
+        QCOMPARE(f.state().TypoAllowance, 1);
+        f.ui().Edit2->setText("x");
+        f.form->UpDown1Click();
+        QCOMPARE(f.state().TypoAllowance, 1);
+    }
+};
+
+PAUKOMAT_TEST_MAIN(SettingsTest)
+#include "settings_test.moc"

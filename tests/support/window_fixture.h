@@ -1,0 +1,36 @@
+#pragma once
+// A main window of its own for one test: a fresh data folder, scripted
+// dialogs, and helpers to show it and read what it wrote.
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "app/main_window.h"
+#include "platform/text_file.h"
+#include "scripted_dialogs.h"
+#include "temp_data_folder.h"
+#include "ui_main_window.h"
+
+struct WindowFixture {
+    TempDataFolder folder;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TForm1> form;
+
+    // Creates the window (FormCreate runs).
+    TForm1& Start() {
+        form = std::make_unique<TForm1>(dialogs);
+        return *form;
+    }
+    // Shows the window and makes it active, so focus and keys work.
+    bool Show() {
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        return QTest::qWaitForWindowActive(form.get());
+    }
+    Ui::TForm1& ui() { return *form->ui; }
+    AppState& state() { return form->state; }
+    QString settingsPath() const { return folder.dataFolder() + "konfig.ini"; }
+    TextList settingsLines() const { return ReadTextFile(settingsPath()); }
+};
