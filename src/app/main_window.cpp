@@ -135,15 +135,21 @@ void TForm1::ConnectHandlers() {
         connect(edit, &QLineEdit::textChanged, this, [this, handler] { Run(handler); });
     };
 
+    click(ui->Button1, &TForm1::Button1Click);
     click(ui->Button2, &TForm1::Button2Click);
     click(ui->Button3, &TForm1::Button3Click);
+    click(ui->Button4, &TForm1::Button4Click);
     click(ui->Button5, &TForm1::Button5Click);
+    click(ui->Button6, &TForm1::Button6Click);
+    click(ui->Button7, &TForm1::Button7Click);
     click(ui->Button8, &TForm1::Button8Click);
     click(ui->Button9, &TForm1::Button9Click);
     connect(ui->CheckBox2, &QCheckBox::toggled, this, [this] { Run(&TForm1::CheckBox2Click); });
     connect(ui->UpDown1, &UpDown::Clicked, this, [this] { Run(&TForm1::UpDown1Click); });
 
     trigger(ui->Neu1, &TForm1::Neu1Click);
+    trigger(ui->Speichern1, &TForm1::Speichern1Click);
+    trigger(ui->Laden1, &TForm1::Laden1Click);
     trigger(ui->Beenden1, &TForm1::Beenden1Click);
     trigger(Neu2, &TForm1::Neu2Click);
     trigger(Laden2, &TForm1::Laden2Click);
@@ -151,9 +157,12 @@ void TForm1::ConnectHandlers() {
 
     tick(Timer1, &TForm1::Timer1Timer);
     tick(Timer2, &TForm1::Timer2Timer);
+    tick(Timer3, &TForm1::Timer3Timer);
+    tick(Timer4, &TForm1::Timer4Timer);
 
     change(ui->Edit1, &TForm1::Edit1Change);
     change(ui->Edit4, &TForm1::Edit4Change);
+    change(ui->Edit3, &TForm1::Edit3Change);
     connect(ui->ComboBox1, &QComboBox::editTextChanged, this,
             [this] { Run(&TForm1::ComboBox1Change); });
     connect(ui->ComboBox2, &QComboBox::editTextChanged, this,
@@ -162,7 +171,7 @@ void TForm1::ConnectHandlers() {
     // Enter keys and focus changes reach the handlers through the filter.
     for (QWidget* watched : std::initializer_list<QWidget*>{
              ui->ComboBox1, ui->ComboBox1->lineEdit(), ui->ComboBox2, ui->ComboBox2->lineEdit(),
-             ui->Edit1, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7}) {
+             ui->Edit1, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7}) {
         watched->installEventFilter(this);
     }
 }
@@ -194,8 +203,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        // Only focus moving between the window's own controls counts; a
+        // modal box or a menu opening over the window is no leaving.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+            return false;
+        }
         const bool in = event->type() == QEvent::FocusIn;
-        if (watched == ui->Edit5) {
+        if (watched == ui->Edit3) {
+            Run(in ? &TForm1::Edit3Enter : &TForm1::Edit3Exit);
+        } else if (watched == ui->Edit5) {
             Run(in ? &TForm1::Edit5Enter : &TForm1::Edit5Exit);
         } else if (watched == ui->Edit6) {
             Run(in ? &TForm1::Edit6Enter : &TForm1::Edit6Exit);

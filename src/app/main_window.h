@@ -85,6 +85,29 @@ class TForm1 : public QMainWindow {
     void Edit1KeyPress(char& key);
     void Edit4KeyPress(char& key);
 
+    // Loading and saving lists, and the total vocabulary store.
+    void Button1Click();
+    void Button4Click();
+    void Laden1Click();
+    void Speichern1Click();
+    void MergeIntoTotalStore();
+
+    // The quiz.
+    void Button6Click();
+    // Asks for the translation of `word`; Cancel gives the empty text.
+    Text AskWord(const Text& word, const Text& questionLanguage, const Text& answerLanguage);
+
+    // Searching while typing.
+    void Edit3Enter();
+    void Edit3Exit();
+    void Edit3Change();
+    void Button7Click();
+    void Timer3Timer();
+    void Timer4Timer();
+    // Reads the store of the pair named by the two answers, either way round,
+    // into the loaded words; false when there is none.
+    bool ReadSearchStore(const Text& first, const Text& second);
+
     // Window geometry as the window manager reports it, frame included.
     int OuterHeight() const;
     int OuterWidth() const;

@@ -1,0 +1,83 @@
+// Loading a list into the loaded words, saving the list being built, and
+// merging it into the total vocabulary store of its language pair.
+
+#include <QAction>
+#include <QWidget>
+
+#include "app/main_window.h"
+#include "lists/list_file.h"
+#include "lists/total_store.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/finally.h"
+#include "ui_main_window.h"
+
+namespace {
+
+const QString kOpenFilter =
+    QStringLiteral("Vokabeldateien (*.pauko1)|*.pauko1|Alte Vokabeldateien (*.pauko)|*.pauko");
+// The save dialog lists the old extension; ".pauko1" is appended all the same.
+const QString kSaveFilter = QStringLiteral("Vokabeldateien|*.pauko");
+
+}  // namespace
+
+void TForm1::Button1Click() {
+    SetOuterWidth(479);
+    ui->Button14->hide();
+    ui->Button13->hide();
+    ui->Label10->hide();
+    ui->Label11->hide();
+    state.RepeatCounts.clear();
+    // Loading always ends in the normal view with the quiz button, also
+    // after a cancelled dialog or a file that could not be read.
+    const Finally normalView([this] {
+        for (QWidget* w :
+             {static_cast<QWidget*>(ui->ComboBox1), static_cast<QWidget*>(ui->ComboBox2),
+              static_cast<QWidget*>(ui->Edit1), static_cast<QWidget*>(ui->Edit4),
+              static_cast<QWidget*>(ui->Button3), static_cast<QWidget*>(ui->Button4)}) {
+            w->hide();
+        }
+        ui->Button2->show();
+        ui->Button6->show();
+        ui->Speichern1->setEnabled(false);
+        ui->RichEdit1->hide();
+    });
+    const std::optional<QString> path = dialogs.OpenFile(kOpenFilter, OpenDialog1FileName);
+    if (!path) {
+        return;
+    }
+    OpenDialog1FileName = *path;
+    ReadListFile(*path, state.FirstLanguage, state.SecondLanguage, state.FirstWords,
+                 state.SecondWords, state.RepeatCounts);
+}
+
+void TForm1::Button4Click() {
+    UpdateAddButton(true);
+    if (state.NewFirstWords.empty() || state.NewFirstWords.back().empty()) {
+        dialogs.Message(QStringLiteral("Es ist sinnlos, jetzt zu Speichern!!!"));
+        return;
+    }
+    if (const std::optional<QString> path = dialogs.SaveFile(kSaveFilter)) {
+        WriteListFile(*path + QStringLiteral(".pauko1"), TimeOfDayText(), state.FirstLanguage,
+                      state.SecondLanguage, state.NewFirstWords, state.NewSecondWords);
+        dialogs.Message(QStringLiteral("Es wurde Gespeichert."));
+        SetCaption(ui->Label1, QStringLiteral("Speichern war Erfolgreich."));
+    }
+    // The store learns the list also when the save dialog was cancelled.
+    MergeIntoTotalStore();
+}
+
+void TForm1::Laden1Click() {
+    // The menu-rename branch goes first here once renaming exists.
+    Button1Click();
+}
+
+void TForm1::Speichern1Click() {
+    // The menu-rename branch goes first here once renaming exists.
+    Button4Click();
+}
+
+void TForm1::MergeIntoTotalStore() {
+    MergeListIntoStore(state.DataFolder, TimeOfDayText(), state.FirstLanguage, state.SecondLanguage,
+                       state.NewFirstWords, state.NewSecondWords);
+}

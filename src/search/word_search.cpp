@@ -1,0 +1,136 @@
+// Searching the loaded words while typing. The first change of a run may
+// first read the total store of a language pair, when hardly any words are
+// loaded.
+
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include "app/main_window.h"
+#include "lists/list_file.h"
+#include "lists/total_store.h"
+#include "platform/dialogs.h"
+#include "platform/text_file.h"
+#include "search/word_match.h"
+#include "ui_main_window.h"
+
+namespace {
+
+const QString kPlaceholder = QStringLiteral("Vokabel suchen");
+const QString kLanguageCaption = QStringLiteral("Sprache auswählen...");
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+// Enabling a running timer keeps its period.
+void Enable(QTimer* timer) {
+    if (!timer->isActive()) {
+        timer->start();
+    }
+}
+
+}  // namespace
+
+void TForm1::Edit3Enter() {
+    if (ui->Edit3->text() == kPlaceholder) {
+        ui->Edit3->setText(QString());
+    }
+    SetTextColour(ui->Edit3, Qt::black);
+    const QString text = ui->Edit3->text();
+    if (text == kPlaceholder || text.isEmpty()) {
+        return;
+    }
+    ui->RichEdit1->show();
+    ui->Button7->show();
+    const std::vector<std::size_t> pairs =
+        MatchingPairs(state.FirstWords, state.SecondWords, FromQString(text), MatchCase::Exact);
+    ui->RichEdit1->setPlainText(ResultsText(ResultLines(
+        state.FirstLanguage, state.SecondLanguage, state.FirstWords, state.SecondWords, pairs)));
+}
+
+void TForm1::Edit3Exit() {
+    if (ui->Edit3->text().isEmpty()) {
+        ui->Edit3->setText(kPlaceholder);
+    }
+    SetTextColour(ui->Edit3, QColor(128, 128, 128));
+}
+
+bool TForm1::ReadSearchStore(const Text& first, const Text& second) {
+    // Answers that would lead out of the store folder name no store.
+    if (!IsSafeStoreName(first) || !IsSafeStoreName(second)) {
+        return false;
+    }
+    for (const QString& path :
+         {StorePath(state.DataFolder, first, second), StorePath(state.DataFolder, second, first)}) {
+        if (!FileExists(path)) {
+            continue;
+        }
+        const TextList lines = ReadTextFile(path);
+        // A file too short for its header is no store of ours.
+        if (lines.size() < 3) {
+            continue;
+        }
+        state.FirstLanguage = lines[1];
+        state.SecondLanguage = lines[2];
+        AppendWordBlocks(lines, state.FirstWords, state.SecondWords);
+        return true;
+    }
+    return false;
+}
+
+void TForm1::Edit3Change() {
+    bool storeRead = false;
+    while (!storeRead && !state.SearchLanguagesAsked) {
+        if (state.FirstWords.size() > 2) {
+            break;
+        }
+        const Text first = dialogs.Input(
+            kLanguageCaption,
+            QStringLiteral("Bitte geben Sie die erste Sprache, der zu suchenden Vokabeln an:"));
+        const Text second = dialogs.Input(
+            kLanguageCaption,
+            QStringLiteral("Bitte geben Sie die zweite Sprache, der zu suchenden Vokabeln an:"));
+        state.SearchLanguagesAsked = first.empty() && second.empty();
+        storeRead = ReadSearchStore(first, second);
+    }
+    state.SearchLanguagesAsked = true;
+
+    const QString text = ui->Edit3->text();
+    if (text.isEmpty() || text == kPlaceholder) {
+        Enable(Timer3);
+        return;
+    }
+    if (state.FirstWords.empty()) {
+        // Nothing loaded at all: say so rather than "nothing found".
+        ui->Label3->show();
+        ui->Label3->raise();
+        Enable(Timer3);
+        return;
+    }
+    ui->RichEdit1->show();
+    ui->Button7->show();
+    const std::vector<std::size_t> pairs =
+        MatchingPairs(state.FirstWords, state.SecondWords, FromQString(text), MatchCase::FoldAtoZ);
+    if (pairs.empty()) {
+        ui->Label4->show();
+        ui->Label4->raise();
+        Enable(Timer4);
+        return;
+    }
+    ui->RichEdit1->setPlainText(ResultsText(ResultLines(
+        state.FirstLanguage, state.SecondLanguage, state.FirstWords, state.SecondWords, pairs)));
+}
+
+void TForm1::Button7Click() {
+    ui->RichEdit1->hide();
+    ui->Button7->hide();
+}
+
+void TForm1::Timer3Timer() {
+    ui->Label3->hide();
+}
+void TForm1::Timer4Timer() {
+    ui->Label4->hide();
+}
