@@ -3,6 +3,7 @@
 
 #include "lists/list_file.h"
 #include "platform/errors.h"
+#include "print_text.h"
 #include "temp_data_folder.h"
 #include "test_main.h"
 

@@ -7,6 +7,7 @@
 #include "lists/total_store.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
+#include "print_text.h"
 #include "temp_data_folder.h"
 #include "test_main.h"
 
@@ -14,6 +15,17 @@ Q_DECLARE_METATYPE(TextList)
 // The files of the store folder by name, each as its lines.
 using StoreFiles = QMap<QString, TextList>;
 Q_DECLARE_METATYPE(StoreFiles)
+
+namespace QTest {
+template <>
+inline char* toString(const StoreFiles& files) {
+    std::string out;
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        out += "\n    " + it.key().toStdString() + ": " + lists_test::Listed(it.value());
+    }
+    return qstrdup(out.empty() ? "(keine Dateien)" : out.c_str());
+}
+}  // namespace QTest
 
 namespace {
 
