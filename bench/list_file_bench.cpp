@@ -1,0 +1,93 @@
+// How much ReadListFile costs on top of reading the file and splitting its
+// lines, for a current-format list of a million pairs.
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include "lists/list_file.h"
+#include "platform/text_file.h"
+
+namespace {
+
+constexpr int kPairs = 1000000;
+constexpr int kRuns = 5;
+
+// Best of a few runs, in milliseconds; `run` returns a line count so the work
+// cannot be left out.
+template <typename Run>
+double BestOf(Run run, std::size_t& lines) {
+    double best = std::numeric_limits<double>::max();
+    for (int i = 0; i < kRuns; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        lines = run();
+        best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
+}  // namespace
+
+int main() {
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "no temporary folder\n");
+        return 1;
+    }
+    const QString path = dir.filePath("Gross.pauko1");
+
+    TextList first;
+    TextList second;
+    first.reserve(kPairs);
+    second.reserve(kPairs);
+    for (int i = 0; i < kPairs; ++i) {
+        const std::string number = std::to_string(i);
+        first.push_back(
+            "Stra\xDF"
+            "enbahnhaltestelle " +
+            number);
+        second.push_back("tram stop " + number);
+    }
+    WriteListFile(path, "12:00:00", "Deutsch", "Englisch", first, second);
+    first = TextList();
+    second = TextList();
+    std::printf("list file: %d pairs, %lld bytes\n", kPairs,
+                static_cast<long long>(QFile(path).size()));
+
+    std::size_t plainLines = 0;
+    const double plain = BestOf(
+        [&] {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                return std::size_t(0);
+            }
+            const QByteArray bytes = file.readAll();
+            const TextList lines =
+                SplitLines(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+            return lines.size();
+        },
+        plainLines);
+
+    std::size_t readLines = 0;
+    const double read = BestOf(
+        [&] {
+            Text firstLanguage;
+            Text secondLanguage;
+            TextList firstWords;
+            TextList secondWords;
+            TextList counts;
+            ReadListFile(path, firstLanguage, secondLanguage, firstWords, secondWords, counts);
+            return 3 + firstWords.size() + secondWords.size() + counts.size();
+        },
+        readLines);
+
+    std::printf("read and split lines: %8.1f ms (%zu lines)\n", plain, plainLines);
+    std::printf("ReadListFile:         %8.1f ms (%zu lines)\n", read, readLines);
+    std::printf("ratio:                %8.2f\n", read / plain);
+    return plainLines == readLines ? 0 : 1;
+}
