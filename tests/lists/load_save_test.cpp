@@ -1,0 +1,224 @@
+#include <QAction>
+#include <QDir>
+#include <QTest>
+
+#include "lists/total_store.h"
+#include "test_main.h"
+#include "window_fixture.h"
+
+using Kind = ScriptedDialogs::Kind;
+
+namespace {
+
+const QString kOpenFilter =
+    QStringLiteral("Vokabeldateien (*.pauko1)|*.pauko1|Alte Vokabeldateien (*.pauko)|*.pauko");
+
+// A current-format list Deutsch/Englisch with Haus/house and Maus/mouse.
+const QByteArray kCurrentList =
+    "14:05:33\r\nDeutsch\r\nEnglisch\r\nHaus\r\nMaus\r\nhouse\r\nmouse\r\n3\r\n2\r\n";
+// An old-format list Spanisch/Deutsch with casa/Haus.
+const QByteArray kOldList = "Spanisch\r\nDeutsch\r\ncasa\r\nHaus\r\n";
+
+// Puts the window into new-list mode with the given pairs of Deutsch/Englisch.
+void BuildList(WindowFixture& f, const TextList& first, const TextList& second) {
+    f.form->Button2Click();
+    f.ui().ComboBox1->setCurrentIndex(1);
+    f.ui().ComboBox2->setCurrentIndex(2);
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        f.ui().Edit1->setText(ToQString(first[i]));
+        f.ui().Edit4->setText(ToQString(second[i]));
+        f.form->Button3Click();
+    }
+}
+
+void CheckNormalView(WindowFixture& f) {
+    QWidget* w = f.form.get();
+    QVERIFY(f.ui().Button6->isVisibleTo(w));
+    QVERIFY(f.ui().Button2->isVisibleTo(w));
+    QVERIFY(!f.ui().Button4->isVisibleTo(w));
+    QVERIFY(!f.ui().ComboBox1->isVisibleTo(w));
+    QVERIFY(!f.ui().Edit4->isVisibleTo(w));
+    QVERIFY(!f.ui().Button3->isVisibleTo(w));
+    QVERIFY(!f.ui().RichEdit1->isVisibleTo(w));
+    QVERIFY(!f.ui().Speichern1->isEnabled());
+}
+
+}  // namespace
+
+class LoadSaveTest : public QObject {
+    Q_OBJECT
+private slots:
+    void loadingTwoFilesAppends() {
+        WindowFixture f;
+        TForm1& w = f.Start();
+        WriteBytes(f.folder.path("a.pauko1"), kCurrentList);
+        WriteBytes(f.folder.path("b.pauko"), kOldList);
+        f.dialogs.AnswerOpen(f.folder.path("a.pauko1"));
+        f.ui().Button1->click();
+        QCOMPARE(f.dialogs.Texts(Kind::OpenFile), QStringList{kOpenFilter});
+        QCOMPARE(f.state().FirstLanguage, Text("Deutsch"));
+        QCOMPARE(f.state().FirstWords, (TextList{"Haus", "Maus"}));
+        QCOMPARE(f.state().SecondWords, (TextList{"house", "mouse"}));
+        QCOMPARE(f.state().RepeatCounts, (TextList{"3", "2"}));
+        QCOMPARE(w.OuterWidth(), 479);
+        CheckNormalView(f);
+
+        // The second load starts where the first dialog ended.
+        f.dialogs.AnswerOpen(f.folder.path("b.pauko"));
+        f.ui().Laden1->trigger();
+        QCOMPARE(f.dialogs.lastOpenStart(), f.folder.path("a.pauko1"));
+        QCOMPARE(f.state().FirstLanguage, Text("Spanisch"));
+        QCOMPARE(f.state().SecondLanguage, Text("Deutsch"));
+        QCOMPARE(f.state().FirstWords, (TextList{"Haus", "Maus", "casa"}));
+        QCOMPARE(f.state().SecondWords, (TextList{"house", "mouse", "Haus"}));
+        // The old format gives every loaded word a new count.
+        QCOMPARE(f.state().RepeatCounts, (TextList{"3", "3", "3"}));
+        QCOMPARE(w.OpenDialog1FileName, f.folder.path("b.pauko"));
+    }
+
+    // The final steps run in every case: the normal view comes back and the
+    // list being built stays as it was.
+    void loadingEndsInTheNormalView_data() {
+        QTest::addColumn<QString>("file");  // empty: dialog cancelled
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QByteArray>("firstLanguage");
+        QTest::newRow("cancelled") << QString() << QByteArray() << QString() << QByteArray("alt");
+        QTest::newRow("missing file")
+            << "missing.pauko1" << QByteArray()
+            << "Datei %1 kann nicht geöffnet werden. Das System kann die angegebene Datei oder den "
+               "Pfad nicht finden."
+            << QByteArray("alt");
+        QTest::newRow("too short")
+            << "short.pauko1" << QByteArray("12:00:00\r\nLatein\r\n")
+            << "Listenindex überschreitet das Maximum (2)." << QByteArray("Latein");
+    }
+    void loadingEndsInTheNormalView() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, error);
+        QFETCH(QByteArray, firstLanguage);
+        WindowFixture f;
+        f.Start();
+        BuildList(f, {"Katze"}, {"cat"});
+        f.state().FirstLanguage = "alt";
+        f.state().FirstWords = {"a"};
+        f.state().SecondWords = {"b"};
+        f.state().RepeatCounts = {"3"};
+        if (file.isEmpty()) {
+            f.dialogs.AnswerOpen(std::nullopt);
+        } else {
+            if (!content.isEmpty()) {
+                WriteBytes(f.folder.path(file), content);
+            }
+            f.dialogs.AnswerOpen(f.folder.path(file));
+        }
+        f.ui().Button1->click();
+        QCOMPARE(f.dialogs.Texts(Kind::ErrorReport),
+                 error.isEmpty() ? QStringList() : QStringList{error.arg(f.folder.path(file))});
+        QVERIFY(f.state().RepeatCounts.empty());
+        QCOMPARE(f.state().FirstWords, TextList{"a"});
+        QCOMPARE(f.state().FirstLanguage, firstLanguage.toStdString());
+        QCOMPARE(f.state().NewFirstWords, TextList{"Katze"});
+        CheckNormalView(f);
+    }
+
+    void savingWritesTheListAndTheStore() {
+        WindowFixture f;
+        f.Start();
+        BuildList(f, {"Haus", FromQString("Bär")}, {"house", "bear"});
+        f.dialogs.AnswerSave(f.folder.path("tiere"));
+        f.ui().Button4->click();
+        QCOMPARE(f.dialogs.Texts(Kind::SaveFile), QStringList{"Vokabeldateien|*.pauko"});
+        QCOMPARE(f.dialogs.Texts(Kind::Message), QStringList{"Es wurde Gespeichert."});
+        QCOMPARE(f.ui().Label1->text(), QStringLiteral("Speichern war Erfolgreich."));
+        const TextList written = ReadTextFile(f.folder.path("tiere.pauko1"));
+        QCOMPARE(written.size(), std::size_t(9));
+        QCOMPARE(TextList(written.begin() + 1, written.end()),
+                 (TextList{"Deutsch", "Englisch", "Haus", "B\xE4r", "house", "bear", "3", "3"}));
+        const QString store = StorePath(f.state().DataFolder, "Deutsch", "Englisch");
+        QCOMPARE(ReadTextFile(store).size(), std::size_t(9));
+        // Saving leaves new-list mode as it is.
+        QVERIFY(f.ui().Button4->isVisibleTo(f.form.get()));
+        QVERIFY(f.ui().Speichern1->isEnabled());
+    }
+
+    void savingTwiceKeepsTheListFileToItsOwnPairs() {
+        WindowFixture f;
+        f.Start();
+        const QString store = StorePath(f.folder.dataFolder(), "Deutsch", "Englisch");
+        QDir().mkpath(f.folder.dataFolder() + "Gesamtwortschatz");
+        WriteBytes(store, "09:00:00\r\nDeutsch\r\nEnglisch\r\nMaus\r\nmouse\r\n3\r\n");
+        BuildList(f, {"Haus"}, {"house"});
+        f.dialogs.AnswerSave(f.folder.path("eins"));
+        f.ui().Speichern1->trigger();
+        f.dialogs.AnswerSave(f.folder.path("zwei.pauko1"));
+        f.ui().Speichern1->trigger();
+        QCOMPARE(f.state().NewFirstWords, TextList{"Haus"});
+        const TextList second = ReadTextFile(f.folder.path("zwei.pauko1.pauko1"));
+        QCOMPARE(TextList(second.begin() + 1, second.end()),
+                 (TextList{"Deutsch", "Englisch", "Haus", "house", "3"}));
+        const TextList stored = ReadTextFile(store);
+        QCOMPARE(TextList(stored.begin() + 1, stored.end()),
+                 (TextList{"Deutsch", "Englisch", "Haus", "Haus", "Maus", "house", "house", "mouse",
+                           "3", "3", "3"}));
+    }
+
+    void cancelledSaveStillMerges() {
+        WindowFixture f;
+        f.Start();
+        BuildList(f, {"Haus"}, {"house"});
+        f.dialogs.AnswerSave(std::nullopt);
+        f.form->Button4Click();
+        QVERIFY(f.dialogs.Texts(Kind::Message).isEmpty());
+        QCOMPARE(f.ui().Label1->text().left(11), QStringLiteral("Die Vokabel"));
+        QVERIFY(FileExists(StorePath(f.state().DataFolder, "Deutsch", "Englisch")));
+    }
+
+    void nothingToSave() {
+        WindowFixture f;
+        f.Start();
+        f.form->Button2Click();
+        f.form->Button4Click();
+        QCOMPARE(f.dialogs.Texts(Kind::Message), QStringList{"Es ist sinnlos, jetzt zu Speichern!!!"});
+        QVERIFY(!QDir(f.folder.dataFolder() + "Gesamtwortschatz").exists());
+    }
+
+    void failedSaveShowsTheErrorAndDoesNotMerge() {
+        WindowFixture f;
+        f.Start();
+        BuildList(f, {"Haus"}, {"house"});
+        const QString label = f.ui().Label1->text();
+        f.dialogs.AnswerSave(f.folder.path("fehlt/liste"));
+        f.ui().Button4->click();
+        QCOMPARE(f.dialogs.Texts(Kind::ErrorReport),
+                 QStringList{"Datei \"" + f.folder.path("fehlt/liste.pauko1") +
+                             "\" kann nicht erstellt werden. Das System kann die angegebene Datei "
+                             "oder den Pfad nicht finden."});
+        QVERIFY(f.dialogs.Texts(Kind::Message).isEmpty());
+        QCOMPARE(f.ui().Label1->text(), label);
+        QVERIFY(!FileExists(StorePath(f.state().DataFolder, "Deutsch", "Englisch")));
+    }
+
+    void refusedLanguageNameIsReported() {
+        WindowFixture f;
+        f.Start();
+        f.form->Button2Click();
+        f.ui().ComboBox1->setEditText("../Deutsch");
+        f.ui().ComboBox2->setCurrentIndex(2);
+        f.ui().Edit1->setText("Haus");
+        f.ui().Edit4->setText("house");
+        f.form->Button3Click();
+        f.dialogs.AnswerSave(std::nullopt);
+        f.ui().Button4->click();
+        const QStringList errors = f.dialogs.Texts(Kind::ErrorReport);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(errors[0].startsWith("Datei \"" + f.folder.dataFolder() +
+                                     "Gesamtwortschatz/../Deutsch.Englisch\" kann nicht erstellt "
+                                     "werden. "));
+        QVERIFY(!QFile::exists(f.folder.dataFolder() + "Deutsch.Englisch"));
+    }
+};
+
+PAUKOMAT_TEST_MAIN(LoadSaveTest)
+#include "load_save_test.moc"
