@@ -1,0 +1,199 @@
+#include <QRadioButton>
+#include <QTest>
+
+#include "test_main.h"
+#include "window_fixture.h"
+
+using Kind = ScriptedDialogs::Kind;
+
+namespace {
+
+void Load(WindowFixture& f, const TextList& first, const TextList& second, const TextList& counts) {
+    f.state().FirstLanguage = "Deutsch";
+    f.state().SecondLanguage = "Englisch";
+    f.state().FirstWords = first;
+    f.state().SecondWords = second;
+    f.state().RepeatCounts = counts;
+}
+
+// The input boxes shown so far, as "caption|prompt".
+QStringList Asked(const ScriptedDialogs& dialogs) {
+    QStringList asked;
+    for (const ScriptedDialogs::Shown& s : dialogs.shown()) {
+        if (s.kind == Kind::Input) {
+            asked << s.caption + "|" + s.text;
+        }
+    }
+    return asked;
+}
+
+const QString kHausPrompt = QStringLiteral(
+    "Abfrage... Deutsch - Englisch|Bitte übersetze folgende Vokabel aus dem Deutschen ins "
+    "Englische: Haus");
+
+}  // namespace
+
+class QuizTest : public QObject {
+    Q_OBJECT
+private slots:
+    void oneQuestion() {
+        WindowFixture f;
+        f.Start();
+        Load(f, {"Haus", "Maus", "Baum"}, {"house", "mouse", "tree"}, {"3", "0", "0"});
+        f.ui().RadioGroup1Item0->setChecked(true);
+        f.dialogs.AnswerInput("hous");
+        f.ui().Button6->click();
+        QCOMPARE(Asked(f.dialogs), QStringList{kHausPrompt});
+        const QStringList messages = f.dialogs.Texts(Kind::Message);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].toLatin1(),
+                 QByteArray("Deutsch - Englisch\n\rHaus - house\n\rEs werden noch 3 Vokabeln "
+                            "abgefragt.\n\rDu hast 1 falsche Buchstaben eingegeben."));
+        QCOMPARE(f.state().QuestionWord, Text("Haus"));
+        QCOMPARE(f.state().ExpectedAnswer, Text("house"));
+        QCOMPARE(f.state().WrongLetterCount, 1);
+        // The quiz changes no count.
+        QCOMPARE(f.state().RepeatCounts, (TextList{"3", "0", "0"}));
+    }
+
+    // The same question comes again while the number of alternatives
+    // differs; an empty answer ends the press without a message.
+    void askingAgain_data() {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("fits at once") << QStringList{"laufen, gehen"} << true;
+        QTest::newRow("too few, then fits") << QStringList{"gehen", "laufen;gehen"} << true;
+        QTest::newRow("too many, then cancel") << QStringList{"a,b,c", ""} << false;
+        QTest::newRow("cancel") << QStringList{""} << false;
+        QTest::newRow("spaces only is an answer") << QStringList{"   ", "a , b"} << true;
+    }
+    void askingAgain() {
+        QFETCH(QStringList, answers);
+        QFETCH(bool, message);
+        WindowFixture f;
+        f.Start();
+        Load(f, {"gehen, laufen"}, {"to go"}, {"1"});
+        f.ui().RadioGroup1Item1->setChecked(true);
+        for (const QString& a : answers) {
+            f.dialogs.AnswerInput(FromQString(a));
+        }
+        f.form->Button6Click();
+        const QString prompt = QStringLiteral(
+            "Abfrage... Englisch - Deutsch|Bitte übersetze folgende Vokabel aus dem Englischen ins "
+            "Deutsche: to go");
+        QCOMPARE(Asked(f.dialogs), QStringList(answers.size(), prompt));
+        QCOMPARE(f.dialogs.Texts(Kind::Message).size(), message ? 1 : 0);
+    }
+
+    void nothingToAsk_data() {
+        QTest::addColumn<QStringList>("counts");
+        QTest::newRow("all zero") << QStringList{"0", "0"};
+        QTest::newRow("all negative") << QStringList{"-1", "-1"};
+        QTest::newRow("sum zero") << QStringList{"5", "-5"};
+        QTest::newRow("no counts") << QStringList{};
+    }
+    void nothingToAsk() {
+        QFETCH(QStringList, counts);
+        WindowFixture f;
+        f.Start();
+        TextList c;
+        for (const QString& s : counts) {
+            c.push_back(s.toStdString());
+        }
+        Load(f, {"Haus", "Maus"}, {"house", "mouse"}, c);
+        f.form->Button6Click();
+        QVERIFY(f.dialogs.shown().empty());
+    }
+
+    void nothingLoaded() {
+        WindowFixture f;
+        f.Start();
+        f.form->Button6Click();
+        QVERIFY(f.dialogs.shown().empty());
+    }
+
+    void onlyPositiveCountIsAlwaysAsked() {
+        WindowFixture f;
+        f.Start();
+        Load(f, {"a", "b", "c", "Haus"}, {"x", "y", "z", "house"}, {"0", "0", "-0", "1"});
+        f.ui().RadioGroup1Item0->setChecked(true);
+        for (int i = 0; i < 30; ++i) {
+            f.dialogs.AnswerInput("");
+            f.form->Button6Click();
+        }
+        QCOMPARE(Asked(f.dialogs), QStringList(30, kHausPrompt));
+    }
+
+    void randomDirectionChangesBetweenPressesOnly() {
+        WindowFixture f;
+        f.Start();
+        Load(f, {"Haus"}, {"house"}, {"3"});
+        QVERIFY(f.ui().RadioGroup1Item2->isChecked());
+        int german = 0;
+        int english = 0;
+        for (int i = 0; i < 40; ++i) {
+            f.dialogs.Clear();
+            // Two alternatives never fit one, so the press asks twice.
+            f.dialogs.AnswerInput("a,b");
+            f.dialogs.AnswerInput("");
+            f.form->Button6Click();
+            const QStringList asked = Asked(f.dialogs);
+            QCOMPARE(asked.size(), 2);
+            QCOMPARE(asked[0], asked[1]);
+            (asked[0].endsWith(": Haus") ? german : english)++;
+        }
+        QVERIFY(german > 0);
+        QVERIFY(english > 0);
+    }
+
+    // Words loaded without counts (from a store) are asked like new words;
+    // the sum shown stays the sum of the counts.
+    void wordsWithoutCounts() {
+        WindowFixture f;
+        f.Start();
+        Load(f, {"Haus", "Maus", "Baum"}, {"house", "mouse", "tree"}, {"2"});
+        f.ui().RadioGroup1Item0->setChecked(true);
+        QSet<QString> asked;
+        for (int i = 0; i < 60; ++i) {
+            f.dialogs.Clear();
+            f.dialogs.AnswerInput("x");
+            f.form->Button6Click();
+            asked << Asked(f.dialogs).constFirst().section(": ", -1);
+            QVERIFY(f.dialogs.Texts(Kind::Message).constFirst().contains(
+                "Es werden noch 2 Vokabeln abgefragt."));
+        }
+        QCOMPARE(asked, (QSet<QString>{"Haus", "Maus", "Baum"}));
+    }
+
+    void countThatIsNoNumber() {
+        WindowFixture f;
+        f.Start();
+        Load(f, {"Haus", "Maus"}, {"house", "mouse"}, {"3", "drei"});
+        f.ui().Button6->click();
+        QCOMPARE(f.dialogs.Texts(Kind::ErrorReport),
+                 QStringList{"'drei' ist kein gültiger Integerwert."});
+        QVERIFY(f.dialogs.Texts(Kind::Input).isEmpty());
+    }
+
+    void ignoringSpacesFollowsTheCheckBox_data() {
+        QTest::addColumn<bool>("ignore");
+        QTest::addColumn<QString>("wrong");
+        QTest::newRow("ignored") << true << "Du hast 0 falsche";
+        QTest::newRow("kept") << false << "Du hast 1 falsche";
+    }
+    void ignoringSpacesFollowsTheCheckBox() {
+        QFETCH(bool, ignore);
+        QFETCH(QString, wrong);
+        WindowFixture f;
+        f.Start();
+        Load(f, {"gehen"}, {"togo"}, {"3"});
+        f.ui().RadioGroup1Item0->setChecked(true);
+        f.ui().CheckBox1->setChecked(ignore);
+        f.dialogs.AnswerInput("to go");
+        f.form->Button6Click();
+        QVERIFY(f.dialogs.Texts(Kind::Message).constFirst().contains(wrong));
+    }
+};
+
+PAUKOMAT_TEST_MAIN(QuizTest)
+#include "quiz_test.moc"
