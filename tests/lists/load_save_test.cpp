@@ -47,7 +47,7 @@ void CheckNormalView(WindowFixture& f) {
 
 class LoadSaveTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void loadingTwoFilesAppends() {
         WindowFixture f;
         TForm1& w = f.Start();
@@ -180,7 +180,8 @@ private slots:
         f.Start();
         f.form->Button2Click();
         f.form->Button4Click();
-        QCOMPARE(f.dialogs.Texts(Kind::Message), QStringList{"Es ist sinnlos, jetzt zu Speichern!!!"});
+        QCOMPARE(f.dialogs.Texts(Kind::Message),
+                 QStringList{"Es ist sinnlos, jetzt zu Speichern!!!"});
         QVERIFY(!QDir(f.folder.dataFolder() + "Gesamtwortschatz").exists());
     }
 

@@ -35,7 +35,7 @@ const QString kHausPrompt = QStringLiteral(
 
 class QuizTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void oneQuestion() {
         WindowFixture f;
         f.Start();
@@ -159,8 +159,9 @@ private slots:
             f.dialogs.AnswerInput("x");
             f.form->Button6Click();
             asked << Asked(f.dialogs).constFirst().section(": ", -1);
-            QVERIFY(f.dialogs.Texts(Kind::Message).constFirst().contains(
-                "Es werden noch 2 Vokabeln abgefragt."));
+            QVERIFY(f.dialogs.Texts(Kind::Message)
+                        .constFirst()
+                        .contains("Es werden noch 2 Vokabeln abgefragt."));
         }
         QCOMPARE(asked, (QSet<QString>{"Haus", "Maus", "Baum"}));
     }

@@ -1,0 +1,214 @@
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "lists/total_store.h"
+#include "test_main.h"
+#include "window_fixture.h"
+
+using Kind = ScriptedDialogs::Kind;
+
+namespace {
+
+const QString kFirstQuestion =
+    QStringLiteral("Bitte geben Sie die erste Sprache, der zu suchenden Vokabeln an:");
+const QString kSecondQuestion =
+    QStringLiteral("Bitte geben Sie die zweite Sprache, der zu suchenden Vokabeln an:");
+
+void LoadExample(WindowFixture& f) {
+    f.state().FirstLanguage = "Deutsch";
+    f.state().SecondLanguage = "Englisch";
+    f.state().FirstWords = {"Haus", "Maus", "Hausaufgabe"};
+    f.state().SecondWords = {"house", "mouse", "homework"};
+}
+
+QStringList Results(WindowFixture& f) {
+    return f.ui().RichEdit1->toPlainText().split('\n');
+}
+
+void WriteStore(WindowFixture& f, const QString& name, const QByteArray& content) {
+    QDir().mkpath(f.folder.dataFolder() + "Gesamtwortschatz");
+    WriteBytes(f.folder.dataFolder() + "Gesamtwortschatz/" + name, content);
+}
+
+// Clicks into the search box, which clears the placeholder; with at most two
+// words loaded this is where the store question comes.
+void EnterSearchBox(WindowFixture& f) {
+    f.ui().Edit3->setFocus();
+    QTRY_VERIFY(f.ui().Edit3->hasFocus());
+}
+
+}  // namespace
+
+class WordSearchTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void workedExample() {
+        WindowFixture f;
+        f.Start();
+        QVERIFY(f.Show());
+        LoadExample(f);
+        EnterSearchBox(f);
+        QCOMPARE(f.ui().Edit3->text(), QString());
+        QCOMPARE(f.ui().Edit3->palette().color(QPalette::Text), QColor(Qt::black));
+        QVERIFY(f.dialogs.shown().empty());  // three words: no question
+
+        QTest::keyClick(f.ui().Edit3, Qt::Key_H, Qt::ShiftModifier);
+        QCOMPARE(Results(f),
+                 (QStringList{"Deutsch - Englisch", "Haus - house", "Hausaufgabe - homework"}));
+        QVERIFY(f.ui().RichEdit1->isVisible());
+        QVERIFY(f.ui().Button7->isVisible());
+        QTest::keyClicks(f.ui().Edit3, "AUS");
+        QCOMPARE(Results(f),
+                 (QStringList{"Deutsch - Englisch", "Haus - house", "Hausaufgabe - homework"}));
+        f.ui().Edit3->setText("ous");
+        QCOMPARE(Results(f), (QStringList{"Deutsch - Englisch", "Haus - house", "Maus - mouse"}));
+
+        f.ui().Edit3->setText("xyz");
+        QVERIFY(f.ui().Label4->isVisible());
+        QVERIFY(f.form->Timer4->isActive());
+        QCOMPARE(Results(f), (QStringList{"Deutsch - Englisch", "Haus - house", "Maus - mouse"}));
+        f.form->Timer4Timer();
+        QVERIFY(!f.ui().Label4->isVisible());
+        QVERIFY(f.form->Timer4->isActive());  // keeps ticking
+
+        // Leaving and coming back compares exactly.
+        f.ui().Edit3->setText("HAUS");
+        f.ui().Button1->setFocus();
+        QTRY_VERIFY(!f.ui().Edit3->hasFocus());
+        QCOMPARE(f.ui().Edit3->palette().color(QPalette::Text), QColor(128, 128, 128));
+        EnterSearchBox(f);
+        QCOMPARE(Results(f), QStringList{"Deutsch - Englisch"});
+        f.ui().Edit3->setText("Haus");
+        f.ui().Button1->setFocus();
+        EnterSearchBox(f);
+        QCOMPARE(Results(f),
+                 (QStringList{"Deutsch - Englisch", "Haus - house", "Hausaufgabe - homework"}));
+        QVERIFY(f.dialogs.shown().empty());
+    }
+
+    void umlautsMatchExactly_data() {
+        QTest::addColumn<QString>("needle");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("a finds A") << "a" << QStringList{"D - E", "Apfel - Obst"};
+        QTest::newRow("ä not Ä") << "ä" << QStringList{"D - E", "Bär - Tier"};
+        QTest::newRow("Ä") << "Ä" << QStringList{"D - E", "Ärger - Wut"};
+    }
+    void umlautsMatchExactly() {
+        QFETCH(QString, needle);
+        QFETCH(QStringList, lines);
+        WindowFixture f;
+        f.Start();
+        f.state().SearchLanguagesAsked = true;
+        f.state().FirstLanguage = "D";
+        f.state().SecondLanguage = "E";
+        f.state().FirstWords = {"Apfel", FromQString("Ärger"), FromQString("Bär")};
+        f.state().SecondWords = {"Obst", "Wut", "Tier"};
+        f.ui().Edit3->setText(needle);
+        QCOMPARE(Results(f), lines);
+    }
+
+    // One word loaded: the store of the named pair is read either way round
+    // and its words follow the loaded ones.
+    void storeQuestion_data() {
+        QTest::addColumn<QString>("storeName");
+        QTest::addColumn<QByteArray>("header");
+        QTest::newRow("as named") << "Deutsch.Englisch" << QByteArray("Deutsch - Englisch");
+        QTest::newRow("other way round") << "Englisch.Deutsch" << QByteArray("Englisch - Deutsch");
+    }
+    void storeQuestion() {
+        QFETCH(QString, storeName);
+        QFETCH(QByteArray, header);
+        WindowFixture f;
+        f.Start();
+        QVERIFY(f.Show());
+        f.state().FirstWords = {"Hut"};
+        f.state().SecondWords = {"hat"};
+        const QByteArray names =
+            storeName.startsWith("Deutsch") ? "Deutsch\r\nEnglisch\r\n" : "Englisch\r\nDeutsch\r\n";
+        WriteStore(f, storeName,
+                   "10:00:00\r\n" + names + "Haus\r\nHaut\r\nhouse\r\nskin\r\n3\r\n3\r\n");
+        f.dialogs.AnswerInput("Deutsch");
+        f.dialogs.AnswerInput("Englisch");
+        EnterSearchBox(f);
+        QCOMPARE(f.dialogs.Texts(Kind::Input), (QStringList{kFirstQuestion, kSecondQuestion}));
+        QCOMPARE(f.dialogs.shown()[0].caption, QStringLiteral("Sprache auswählen..."));
+        QCOMPARE(f.state().FirstWords, (TextList{"Hut", "Haus", "Haut"}));
+        QCOMPARE(f.state().SecondWords, (TextList{"hat", "house", "skin"}));
+        QVERIFY(f.state().RepeatCounts.empty());
+        QVERIFY(f.state().SearchLanguagesAsked);
+        QCOMPARE(f.ui().Edit3->text(), QString());
+        f.ui().Edit3->setText("ha");
+        QCOMPARE(Results(f), (QStringList{header, "Hut - hat", "Haus - house", "Haut - skin"}));
+    }
+
+    void storeQuestionUntilAnswered() {
+        WindowFixture f;
+        f.Start();
+        WriteStore(f, "Latein.Deutsch", "10:00:00\r\nLatein\r\nDeutsch\r\ndomus\r\nHaus\r\n3\r\n");
+        // Too short to be a store: asked again.
+        WriteStore(f, "Kurz.Lang", "10:00:00\r\nKurz\r\n");
+        // Outside the store folder: never read.
+        WriteBytes(f.folder.dataFolder() + "a.b", "t\r\nX\r\nY\r\nwort\r\nword\r\n3\r\n");
+        for (const char* answer :
+             {"Spanisch", "Italienisch", "Kurz", "Lang", "../a", "b", "Deutsch", "Latein"}) {
+            f.dialogs.AnswerInput(answer);
+        }
+        f.ui().Edit3->setText("do");
+        QCOMPARE(f.dialogs.Texts(Kind::Input).size(), 8);
+        QVERIFY(f.dialogs.AllAnswersUsed());
+        QCOMPARE(f.state().FirstLanguage, Text("Latein"));
+        QCOMPARE(Results(f), (QStringList{"Latein - Deutsch", "domus - Haus"}));
+        // Never again in this run.
+        f.ui().Edit3->setText("d");
+        QCOMPARE(f.dialogs.Texts(Kind::Input).size(), 8);
+    }
+
+    void bothAnswersEmptyEndsTheQuestion() {
+        WindowFixture f;
+        f.Start();
+        f.dialogs.AnswerInput("");
+        f.dialogs.AnswerInput("");
+        f.ui().Edit3->setText("x");
+        QCOMPARE(f.dialogs.Texts(Kind::Input).size(), 2);
+        QVERIFY(f.state().SearchLanguagesAsked);
+        // No words at all: the search says it is not possible.
+        QVERIFY(f.ui().Label3->isVisibleTo(f.form.get()));
+        QVERIFY(!f.ui().Label4->isVisibleTo(f.form.get()));
+        QVERIFY(f.form->Timer3->isActive());
+        f.form->Timer3Timer();
+        QVERIFY(!f.ui().Label3->isVisibleTo(f.form.get()));
+    }
+
+    void emptyingTheBoxKeepsTheResults() {
+        WindowFixture f;
+        f.Start();
+        LoadExample(f);
+        f.ui().Edit3->setText("Maus");
+        QVERIFY(!f.form->Timer3->isActive());
+        f.ui().Edit3->setText("");
+        QVERIFY(f.form->Timer3->isActive());
+        QVERIFY(f.ui().RichEdit1->isVisibleTo(f.form.get()));
+        QCOMPARE(Results(f), (QStringList{"Deutsch - Englisch", "Maus - mouse"}));
+        // The placeholder is no search text either.
+        f.ui().Edit3->setText("Vokabel suchen");
+        QCOMPARE(Results(f), (QStringList{"Deutsch - Englisch", "Maus - mouse"}));
+        QVERIFY(!f.ui().Label4->isVisibleTo(f.form.get()));
+    }
+
+    void hidingAndSearchingAgain() {
+        WindowFixture f;
+        f.Start();
+        LoadExample(f);
+        f.ui().Edit3->setText("M");
+        f.ui().Button7->click();
+        QVERIFY(!f.ui().RichEdit1->isVisibleTo(f.form.get()));
+        QVERIFY(!f.ui().Button7->isVisibleTo(f.form.get()));
+        f.ui().Edit3->setText("Ma");
+        QVERIFY(f.ui().RichEdit1->isVisibleTo(f.form.get()));
+        QVERIFY(f.ui().Button7->isVisibleTo(f.form.get()));
+    }
+};
+
+PAUKOMAT_TEST_MAIN(WordSearchTest)
+#include "word_search_test.moc"
