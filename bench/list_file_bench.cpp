@@ -15,20 +15,16 @@
 namespace {
 
 constexpr int kPairs = 1000000;
-constexpr int kRuns = 5;
+constexpr int kRuns = 7;
 
-// Best of a few runs, in milliseconds; `run` returns a line count so the work
-// cannot be left out.
+// Milliseconds of one run; `run` returns a line count so the work cannot be
+// left out.
 template <typename Run>
-double BestOf(Run run, std::size_t& lines) {
-    double best = std::numeric_limits<double>::max();
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        lines = run();
-        best = std::min(best, static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    return best;
+double Timed(Run run, std::size_t& lines) {
+    QElapsedTimer timer;
+    timer.start();
+    lines = run();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
 }  // namespace
@@ -59,35 +55,45 @@ int main() {
     std::printf("list file: %d pairs, %lld bytes\n", kPairs,
                 static_cast<long long>(QFile(path).size()));
 
+    // The two take turns, so a busy moment of the machine hits both alike;
+    // the best run of each counts.
+    const auto plainRead = [&] {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return std::size_t(0);
+        }
+        const QByteArray bytes = file.readAll();
+        const TextList lines =
+            SplitLines(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        return lines.size();
+    };
+    const auto listRead = [&] {
+        Text firstLanguage;
+        Text secondLanguage;
+        TextList firstWords;
+        TextList secondWords;
+        TextList counts;
+        ReadListFile(path, firstLanguage, secondLanguage, firstWords, secondWords, counts);
+        return 3 + firstWords.size() + secondWords.size() + counts.size();
+    };
+    // The platform's reading alone: what ReadListFile adds beyond it is the
+    // handing over of the lines into the three lists.
+    const auto textRead = [&] { return ReadTextFile(path).size(); };
     std::size_t plainLines = 0;
-    const double plain = BestOf(
-        [&] {
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly)) {
-                return std::size_t(0);
-            }
-            const QByteArray bytes = file.readAll();
-            const TextList lines =
-                SplitLines(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-            return lines.size();
-        },
-        plainLines);
-
+    std::size_t textLines = 0;
     std::size_t readLines = 0;
-    const double read = BestOf(
-        [&] {
-            Text firstLanguage;
-            Text secondLanguage;
-            TextList firstWords;
-            TextList secondWords;
-            TextList counts;
-            ReadListFile(path, firstLanguage, secondLanguage, firstWords, secondWords, counts);
-            return 3 + firstWords.size() + secondWords.size() + counts.size();
-        },
-        readLines);
+    double plain = std::numeric_limits<double>::max();
+    double text = std::numeric_limits<double>::max();
+    double read = std::numeric_limits<double>::max();
+    for (int i = 0; i < kRuns; ++i) {
+        plain = std::min(plain, Timed(plainRead, plainLines));
+        text = std::min(text, Timed(textRead, textLines));
+        read = std::min(read, Timed(listRead, readLines));
+    }
 
     std::printf("read and split lines: %8.1f ms (%zu lines)\n", plain, plainLines);
+    std::printf("ReadTextFile:         %8.1f ms (%zu lines)\n", text, textLines);
     std::printf("ReadListFile:         %8.1f ms (%zu lines)\n", read, readLines);
     std::printf("ratio:                %8.2f\n", read / plain);
-    return plainLines == readLines ? 0 : 1;
+    return plainLines == readLines && textLines == readLines ? 0 : 1;
 }
