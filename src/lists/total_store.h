@@ -20,7 +20,8 @@ bool IsSafeStoreName(const Text& language);
 // the file named with `firstLanguage` first, then removes the file named the
 // other way round (whose blocks change places on reading). The given lists are
 // not extended. Throws the file-create error when the store cannot be written
-// or a language name is refused; the previous store then stays as it was.
+// or a language name is refused, the file-open error when the previous store
+// cannot be read; either way the previous store stays as it was.
 void MergeListIntoStore(const QString& dataFolder, const Text& timeStamp, const Text& firstLanguage,
                         const Text& secondLanguage, const TextList& newFirstWords,
                         const TextList& newSecondWords);
