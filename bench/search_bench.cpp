@@ -2,7 +2,6 @@
 // how long the results box needs for a hundred thousand lines.
 
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -10,6 +9,7 @@
 #include <random>
 
 #include "platform/text.h"
+#include "search/results_box.h"
 #include "search/word_match.h"
 
 namespace {
@@ -98,28 +98,29 @@ int main(int argc, char** argv) {
     std::printf("ResultsText, %zu characters %19s %8.2f ms\n",
                 static_cast<std::size_t>(text.size()), "", textMs);
 
-    // What the window does with it: a read-only box, shown, text replaced and
-    // the events that follow handled.
-    QPlainTextEdit box;
-    box.setReadOnly(true);
-    box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box.resize(500, 300);
+    // What the window does with them: the results box, shown, its lines
+    // replaced and the events that follow handled.
+    ResultsBox box;
+    box.resize(321, 113);
     box.show();
     QApplication::processEvents();
-    double fromEmptyMs = 1e300;
-    for (int n = 0; n < 3; ++n) {
-        box.setPlainText(QString());
-        QApplication::processEvents();
-        const auto start = Clock::now();
-        box.setPlainText(text);
-        QApplication::processEvents();
-        fromEmptyMs = std::min(fromEmptyMs, Milliseconds(start, Clock::now()));
-    }
-    const double replaceMs = BestOf(3, [&] {
-        box.setPlainText(text);
+    const double boxMs = BestOf(3, [&] {
+        TextList copy = lines;
+        box.SetLines(std::move(copy));
         QApplication::processEvents();
     });
-    std::printf("QPlainTextEdit setPlainText + events, from empty %8.2f ms\n", fromEmptyMs);
-    std::printf("QPlainTextEdit setPlainText + events, replacing  %8.2f ms\n", replaceMs);
+    std::printf("ResultsBox, %zu lines replaced + events %11s %8.2f ms\n", lines.size(), "", boxMs);
+
+    // A whole keystroke of the worst kind: one common letter over a million
+    // pairs, every match shown.
+    std::size_t shown = 0;
+    const double keystrokeMs = BestOf(3, [&] {
+        const std::vector<std::size_t> all = MatchingPairs(first, second, "e", MatchCase::FoldAtoZ);
+        box.SetLines(ResultLines("Deutsch", "Englisch", first, second, all));
+        QApplication::processEvents();
+        shown = box.Lines().size();
+    });
+    std::printf("Keystroke 'e': match, %zu lines, box + events %3s %8.2f ms\n", shown, "",
+                keystrokeMs);
     return 0;
 }

@@ -96,19 +96,6 @@ void TForm1::SetUpControls() {
     ui->UpDown1->SetRange(0, 20);
     ui->UpDown1->SetPosition(0);
 
-    // The results box reads right to left and keeps its selection visible
-    // when it loses the focus.
-    QPalette results = ui->RichEdit1->palette();
-    results.setColor(QPalette::Inactive, QPalette::Highlight,
-                     results.color(QPalette::Active, QPalette::Highlight));
-    results.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     results.color(QPalette::Active, QPalette::HighlightedText));
-    ui->RichEdit1->setPalette(results);
-    QTextOption option = ui->RichEdit1->document()->defaultTextOption();
-    option.setTextDirection(Qt::RightToLeft);
-    option.setAlignment(Qt::AlignRight);
-    ui->RichEdit1->document()->setDefaultTextOption(option);
-
     for (QTimer* timer : {Timer1, Timer2}) {
         timer->setInterval(1);
     }

@@ -50,7 +50,9 @@ TextList ReadTextFile(const QString& path) {
         throw FileOpenError(path, SystemReason(error));
     }
     std::string bytes;
-    bytes.resize(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0);
+    // One byte more than the file holds, so the read that finds the end
+    // does not have to grow (and copy) the whole buffer.
+    bytes.resize((info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0) + 1);
     std::size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) {

@@ -2,7 +2,6 @@
 // first read the total store of a language pair, when hardly any words are
 // loaded.
 
-#include <QPlainTextEdit>
 #include <QTimer>
 
 #include "app/main_window.h"
@@ -46,8 +45,8 @@ void TForm1::Edit3Enter() {
     ui->Button7->show();
     const std::vector<std::size_t> pairs =
         MatchingPairs(state.FirstWords, state.SecondWords, FromQString(text), MatchCase::Exact);
-    ui->RichEdit1->setPlainText(ResultsText(ResultLines(
-        state.FirstLanguage, state.SecondLanguage, state.FirstWords, state.SecondWords, pairs)));
+    ui->RichEdit1->SetLines(ResultLines(state.FirstLanguage, state.SecondLanguage, state.FirstWords,
+                                        state.SecondWords, pairs));
 }
 
 void TForm1::Edit3Exit() {
@@ -119,8 +118,8 @@ void TForm1::Edit3Change() {
         Enable(Timer4);
         return;
     }
-    ui->RichEdit1->setPlainText(ResultsText(ResultLines(
-        state.FirstLanguage, state.SecondLanguage, state.FirstWords, state.SecondWords, pairs)));
+    ui->RichEdit1->SetLines(ResultLines(state.FirstLanguage, state.SecondLanguage, state.FirstWords,
+                                        state.SecondWords, pairs));
 }
 
 void TForm1::Button7Click() {

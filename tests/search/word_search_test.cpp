@@ -1,5 +1,4 @@
 #include <QDir>
-#include <QPlainTextEdit>
 #include <QTest>
 
 #include "lists/total_store.h"
@@ -23,7 +22,11 @@ void LoadExample(WindowFixture& f) {
 }
 
 QStringList Results(WindowFixture& f) {
-    return f.ui().RichEdit1->toPlainText().split('\n');
+    QStringList lines;
+    for (const Text& line : f.ui().RichEdit1->Lines()) {
+        lines << ToQString(line);
+    }
+    return lines;
 }
 
 void WriteStore(WindowFixture& f, const QString& name, const QByteArray& content) {
