@@ -21,6 +21,7 @@
 namespace {
 
 const QColor kGrey(128, 128, 128);
+constexpr int kClientWidth = 471;
 
 // "MS Sans Serif" where installed, else the desktop's sans-serif font, at
 // the 11-pixel height the fixed places were laid out for.
@@ -74,7 +75,8 @@ void TForm1::SetUpControls() {
     for (QLabel* label : findChildren<QLabel*>()) {
         SetCaption(label, label->text());
     }
-    setFixedSize(471, 209);
+    outerHeight_ = 209;
+    ApplyOuterSize();
     move(189, 115);
     ui->Label5->setEnabled(false);
     // The window keeps its alpha blending on; 255 is opaque.
@@ -290,13 +292,33 @@ int TForm1::OuterWidth() const {
 }
 
 void TForm1::SetOuterHeight(int height) {
-    const int frame = frameGeometry().height() - this->height();
-    setFixedHeight(std::max(1, height - frame));
+    outerHeight_ = height;
+    ApplyOuterSize();
 }
 
 void TForm1::SetOuterWidth(int width) {
-    const int frame = frameGeometry().width() - this->width();
-    setFixedWidth(std::max(1, width - frame));
+    outerWidth_ = width;
+    ApplyOuterSize();
+}
+
+void TForm1::ApplyOuterSize() {
+    const QSize frame = frameGeometry().size() - size();
+    // Until an outer width is set the client area keeps its design width.
+    const int width = outerWidth_ > 0 ? outerWidth_ - frame.width() : kClientWidth;
+    const QSize inner(std::max(1, width), std::max(1, outerHeight_ - frame.height()));
+    if (inner != size() || minimumSize() != maximumSize()) {
+        setFixedSize(inner);
+    }
+}
+
+bool TForm1::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // The frame arrives after the window is shown; keep the outer size.
+    if (event->type() == QEvent::Show || event->type() == QEvent::Move ||
+        event->type() == QEvent::Resize) {
+        ApplyOuterSize();
+    }
+    return handled;
 }
 
 int TForm1::SelectedItem(const QComboBox* box) {

@@ -119,6 +119,7 @@ class TForm1 : public QMainWindow {
     static void SetCaption(QLabel* label, const QString& text);
 
   protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -128,4 +129,10 @@ class TForm1 : public QMainWindow {
     void SetUpControls();
     // Runs a handler through the guard that reports failures.
     void Run(void (TForm1::*handler)());
+    // Sizes the window so its outer size is the one last set; the window
+    // manager's frame is known only once the window is on the screen.
+    void ApplyOuterSize();
+
+    int outerWidth_ = 0;  // 0: not set yet
+    int outerHeight_ = 0;
 };
