@@ -9,7 +9,7 @@ PACKAGES=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-translations-l10n
-    fonts-dejavu-core
+    fonts-liberation2 fonts-dejavu-core
 )
 
 missing_packages() {

@@ -23,12 +23,20 @@ namespace {
 const QColor kGrey(128, 128, 128);
 constexpr int kClientWidth = 471;
 
-// "MS Sans Serif" where installed, else the desktop's sans-serif font, at
-// the 11-pixel height the fixed places were laid out for.
+// "MS Sans Serif" where installed, else a sans-serif font of about its width
+// (Liberation Sans has Arial's metrics), else the desktop's own, at the
+// pixel height the fixed places were laid out for.
 QFont WindowFont(int pixelHeight) {
-    QFont font = QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"))
-                     ? QFont(QStringLiteral("MS Sans Serif"))
-                     : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
+        for (const char* wanted : {"MS Sans Serif", "Liberation Sans", "Arial"}) {
+            if (installed.contains(QLatin1String(wanted))) {
+                return QString::fromLatin1(wanted);
+            }
+        }
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
+    QFont font(family);
     font.setPixelSize(pixelHeight);
     return font;
 }
