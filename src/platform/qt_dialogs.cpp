@@ -1,6 +1,7 @@
 #include "platform/qt_dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -92,7 +93,10 @@ Text QtDialogs::Input(const QString& caption, const QString& prompt) {
 }
 
 std::optional<QString> QtDialogs::OpenFile(const QString& filter, const QString& lastPath) {
-    QFileDialog dialog(parent_, QStringLiteral("Öffnen"), lastPath, QtFileFilter(filter));
+    // The first time the dialog opens in the home folder, later where the
+    // last chosen file is.
+    const QString start = lastPath.isEmpty() ? QDir::homePath() : lastPath;
+    QFileDialog dialog(parent_, QStringLiteral("Öffnen"), start, QtFileFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // The learner may type the name of a file that does not exist; reading
     // it then reports the error.
@@ -107,7 +111,8 @@ std::optional<QString> QtDialogs::OpenFile(const QString& filter, const QString&
 }
 
 std::optional<QString> QtDialogs::SaveFile(const QString& filter) {
-    QFileDialog dialog(parent_, QStringLiteral("Speichern unter"), QString(), QtFileFilter(filter));
+    QFileDialog dialog(parent_, QStringLiteral("Speichern unter"), QDir::homePath(),
+                       QtFileFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The caller appends the extension itself and replaces without asking.
