@@ -47,18 +47,15 @@ void QtDialogs::Message(const QString& text) {
 }
 
 bool QtDialogs::Confirm(const QString& text) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigung"), DisplayText(text),
-                    QMessageBox::NoButton, parent_);
-    QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes;
+    return AskYesNo(QMessageBox::Question, QStringLiteral("Bestätigung"), text);
 }
 
 bool QtDialogs::Warning(const QString& text) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warnung"), DisplayText(text),
+    return AskYesNo(QMessageBox::Warning, QStringLiteral("Warnung"), text);
+}
+
+bool QtDialogs::AskYesNo(int icon, const QString& title, const QString& text) {
+    QMessageBox box(static_cast<QMessageBox::Icon>(icon), title, DisplayText(text),
                     QMessageBox::NoButton, parent_);
     QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);

@@ -22,6 +22,9 @@ class QtDialogs : public Dialogs {
     std::optional<QString> SaveFile(const QString& filter) override;
 
   private:
+    // A question box with "&Ja" and "&Nein"; `icon` is a QMessageBox::Icon.
+    bool AskYesNo(int icon, const QString& title, const QString& text);
+
     QPointer<QWidget> parent_;
 };
 

@@ -3,9 +3,9 @@
 
 #include "lists/list_file.h"
 #include "platform/errors.h"
-#include "print_text.h"
 #include "temp_data_folder.h"
 #include "test_main.h"
+#include "text_fixtures.h"
 
 Q_DECLARE_METATYPE(TextList)
 

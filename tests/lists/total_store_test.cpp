@@ -7,9 +7,9 @@
 #include "lists/total_store.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
-#include "print_text.h"
 #include "temp_data_folder.h"
 #include "test_main.h"
+#include "text_fixtures.h"
 
 Q_DECLARE_METATYPE(TextList)
 // The files of the store folder by name, each as its lines.
@@ -21,7 +21,7 @@ template <>
 inline char* toString(const StoreFiles& files) {
     std::string out;
     for (auto it = files.begin(); it != files.end(); ++it) {
-        out += "\n    " + it.key().toStdString() + ": " + lists_test::Listed(it.value());
+        out += "\n    " + it.key().toStdString() + ": " + test_text::Listed(it.value());
     }
     return qstrdup(out.empty() ? "(keine Dateien)" : out.c_str());
 }

@@ -3,17 +3,9 @@
 #include "platform/text.h"
 #include "practice/answer_check.h"
 #include "test_main.h"
+#include "text_fixtures.h"
 
 namespace {
-
-// Test texts are written as Unicode and turned into the program's bytes.
-TextList Texts(const QStringList& list) {
-    TextList out;
-    for (const QString& s : list) {
-        out.push_back(FromQString(s));
-    }
-    return out;
-}
 
 int Count(const QString& expected, const QString& typed) {
     int count = -1;

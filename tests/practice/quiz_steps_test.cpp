@@ -8,16 +8,9 @@
 #include "practice/answer_check.h"
 #include "practice/quiz_steps.h"
 #include "test_main.h"
+#include "text_fixtures.h"
 
 namespace {
-
-TextList Texts(const QStringList& list) {
-    TextList out;
-    for (const QString& s : list) {
-        out.push_back(FromQString(s));
-    }
-    return out;
-}
 
 // The message an error carries, or an empty text when there was none.
 template <class F>

@@ -4,26 +4,11 @@
 #include "platform/text.h"
 #include "search/word_match.h"
 #include "test_main.h"
+#include "text_fixtures.h"
 
 Q_DECLARE_METATYPE(MatchCase)
 
 namespace {
-
-TextList Texts(const QStringList& list) {
-    TextList out;
-    for (const QString& s : list) {
-        out.push_back(FromQString(s));
-    }
-    return out;
-}
-
-QStringList Strings(const TextList& list) {
-    QStringList out;
-    for (const Text& t : list) {
-        out << ToQString(t);
-    }
-    return out;
-}
 
 using Indices = std::vector<std::size_t>;
 

@@ -3,6 +3,7 @@
 
 #include "lists/total_store.h"
 #include "test_main.h"
+#include "text_fixtures.h"
 #include "window_fixture.h"
 
 using Kind = ScriptedDialogs::Kind;
@@ -22,11 +23,7 @@ void LoadExample(WindowFixture& f) {
 }
 
 QStringList Results(WindowFixture& f) {
-    QStringList lines;
-    for (const Text& line : f.ui().RichEdit1->Lines()) {
-        lines << ToQString(line);
-    }
-    return lines;
+    return Strings(f.ui().RichEdit1->Lines());
 }
 
 void WriteStore(WindowFixture& f, const QString& name, const QByteArray& content) {

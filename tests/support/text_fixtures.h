@@ -1,13 +1,15 @@
 #pragma once
-// Lets QCOMPARE show Text and TextList when they differ: bytes outside
-// printable ASCII as \xNN, so an umlaut that went wrong is visible.
+// Texts for tests: written as Unicode in the test and turned into the
+// program's bytes, and shown by QCOMPARE with bytes outside printable ASCII
+// as \xNN, so an umlaut that went wrong is visible.
 
+#include <QStringList>
 #include <QTest>
 #include <cstdio>
 
 #include "platform/text.h"
 
-namespace lists_test {
+namespace test_text {
 
 inline std::string Quoted(const Text& text) {
     std::string out = "\"";
@@ -32,15 +34,31 @@ inline std::string Listed(const TextList& list) {
     return out + "}";
 }
 
-}  // namespace lists_test
+}  // namespace test_text
+
+inline TextList Texts(const QStringList& list) {
+    TextList out;
+    for (const QString& s : list) {
+        out.push_back(FromQString(s));
+    }
+    return out;
+}
+
+inline QStringList Strings(const TextList& list) {
+    QStringList out;
+    for (const Text& t : list) {
+        out << ToQString(t);
+    }
+    return out;
+}
 
 namespace QTest {
 template <>
 inline char* toString(const Text& text) {
-    return qstrdup(lists_test::Quoted(text).c_str());
+    return qstrdup(test_text::Quoted(text).c_str());
 }
 template <>
 inline char* toString(const TextList& list) {
-    return qstrdup(lists_test::Listed(list).c_str());
+    return qstrdup(test_text::Listed(list).c_str());
 }
 }  // namespace QTest
