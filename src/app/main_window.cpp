@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
 
 #include "app/data_folder.h"
@@ -313,7 +314,12 @@ void TForm1::ApplyOuterSize() {
     const QSize frame = frameGeometry().size() - size();
     // Until an outer width is set the client area keeps its design width.
     const int width = outerWidth_ > 0 ? outerWidth_ - frame.width() : kClientWidth;
-    const QSize inner(std::max(1, width), std::max(1, outerHeight_ - frame.height()));
+    // A height from a damaged settings file may be anything; the window
+    // never grows past the screen (or the open height on a small screen).
+    const QScreen* screen = this->screen();
+    const int tallest = std::max(screen != nullptr ? screen->geometry().height() : 0, 432);
+    const int height = std::clamp(outerHeight_, 1, tallest) - frame.height();
+    const QSize inner(std::max(1, width), std::max(1, height));
     if (inner != size() || minimumSize() != maximumSize()) {
         setFixedSize(inner);
     }

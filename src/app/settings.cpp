@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -98,6 +99,12 @@ TextList CollectSettings(TForm1& w) {
     return lines;
 }
 
+// Window systems keep positions in 16 bits; a damaged file may hold any
+// number, and what lies beyond is no place a window can be.
+int ScreenCoordinate(int value) {
+    return std::clamp(value, -32768, 32767);
+}
+
 QString SettingsPath(const AppState& state) {
     return state.DataFolder + QStringLiteral("konfig.ini");
 }
@@ -120,8 +127,8 @@ void TForm1::LoadSettings() {
         lines[6] = "5";
     }
     ui->UpDown1->SetPosition(state.TypoAllowance);
-    move(StrToInt(At(lines, 2)), y());
-    move(x(), StrToInt(At(lines, 3)));
+    move(ScreenCoordinate(StrToInt(At(lines, 2))), y());
+    move(x(), ScreenCoordinate(StrToInt(At(lines, 3))));
     const bool effects = At(lines, 4) == "1";
     ui->CheckBox2->setChecked(effects);
     if (effects) {

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QDir>
+#include <QScreen>
 #include <QTest>
 
 #include "test_main.h"
@@ -224,6 +225,30 @@ class SettingsTest : public QObject {
         QCOMPARE(f.ui().CheckBox1->isChecked(), filterOn);
         QCOMPARE(f.ui().CheckBox2->isChecked(), effectsOn);
         QCOMPARE(w.Timer1->isActive(), effectsOn);
+    }
+
+    // Whatever numbers a damaged file holds, the window opens.
+    void extremeNumbers_data() {
+        QTest::addColumn<QByteArray>("height");
+        QTest::addColumn<QByteArray>("left");
+        QTest::newRow("huge") << QByteArray("2147483647") << QByteArray("2147483647");
+        QTest::newRow("negative") << QByteArray("-2147483648") << QByteArray("-5000");
+        QTest::newRow("zero") << QByteArray("0") << QByteArray("0");
+    }
+    void extremeNumbers() {
+        QFETCH(QByteArray, height);
+        QFETCH(QByteArray, left);
+        WindowFixture f;
+        TextList lines = CustomLines();
+        lines[5] = height.toStdString();
+        lines[2] = left.toStdString();
+        QDir().mkpath(f.folder.dataFolder());
+        WriteTextFile(f.settingsPath(), lines);
+        TForm1& w = f.Start();
+        QVERIFY(f.dialogs.shown().empty());
+        QVERIFY(f.Show());
+        QVERIFY(w.OuterHeight() >= 1);
+        QVERIFY(w.OuterHeight() <= std::max(w.screen()->geometry().height(), 432));
     }
 
     void trackBarClampsAndTypoAllowanceKeepsItsValue() {
