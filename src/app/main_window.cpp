@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "app/data_folder.h"
+#include "app/panel_steps.h"
 #include "platform/cp1252_validator.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
@@ -317,7 +318,7 @@ void TForm1::ApplyOuterSize() {
     // A height from a damaged settings file may be anything; the window
     // never grows past the screen (or the open height on a small screen).
     const QScreen* screen = this->screen();
-    const int tallest = std::max(screen != nullptr ? screen->geometry().height() : 0, 432);
+    const int tallest = std::max(screen != nullptr ? screen->geometry().height() : 0, kOpenHeight);
     const int height = std::clamp(outerHeight_, 1, tallest) - frame.height();
     const QSize inner(std::max(1, width), std::max(1, height));
     if (inner != size() || minimumSize() != maximumSize()) {

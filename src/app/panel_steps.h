@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-constexpr int kSettingsAreaWidth = 479;
+// The outer width the window takes once a view or the settings area changes.
+constexpr int kOuterWidth = 479;
 constexpr int kClosedHeight = 212;
 constexpr int kOpenHeight = 432;
 

@@ -34,7 +34,7 @@ const QString kCaptionPlaceholder = QStringLiteral("Neue Beschriftung");
 }  // namespace
 
 void TForm1::Button9Click() {
-    SetOuterWidth(kSettingsAreaWidth);
+    SetOuterWidth(kOuterWidth);
     // The steps run one after another within the click; the track bar cannot
     // move in between, so one reading serves them all.
     for (int height :

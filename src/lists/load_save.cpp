@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "app/main_window.h"
+#include "app/panel_steps.h"
 #include "lists/list_file.h"
 #include "lists/total_store.h"
 #include "platform/clock.h"
@@ -22,7 +23,7 @@ const QString kSaveFilter = QStringLiteral("Vokabeldateien|*.pauko");
 }  // namespace
 
 void TForm1::Button1Click() {
-    SetOuterWidth(479);
+    SetOuterWidth(kOuterWidth);
     ui->Button14->hide();
     ui->Button13->hide();
     ui->Label10->hide();

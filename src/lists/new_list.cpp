@@ -6,6 +6,7 @@
 #include <QComboBox>
 
 #include "app/main_window.h"
+#include "app/panel_steps.h"
 #include "lists/add_button_rule.h"
 #include "platform/dialogs.h"
 #include "ui_main_window.h"
@@ -36,7 +37,7 @@ void TForm1::UpdateAddButton(bool fullForm) {
 }
 
 void TForm1::Button2Click() {
-    SetOuterWidth(479);
+    SetOuterWidth(kOuterWidth);
     for (QWidget* w : {static_cast<QWidget*>(ui->Button14), static_cast<QWidget*>(ui->Button13),
                        static_cast<QWidget*>(ui->Label10), static_cast<QWidget*>(ui->Label11),
                        static_cast<QWidget*>(ui->RichEdit1)}) {
