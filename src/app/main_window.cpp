@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTimer>
 
 #include "app/data_folder.h"
@@ -166,6 +168,24 @@ void TForm1::ConnectHandlers() {
             [this] { Run(&TForm1::ComboBox1Change); });
     connect(ui->ComboBox2, &QComboBox::editTextChanged, this,
             [this] { Run(&TForm1::ComboBox2Change); });
+
+    // Logging off or shutting down asks like any other close request.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        bool canClose = true;
+        if (manager.allowsInteraction()) {
+            RunGuarded(dialogs, [this, &canClose] { canClose = FormCloseQuery(); });
+            manager.release();
+        } else {
+            // No box may be shown now; keep the settings all the same.
+            try {
+                SaveSettings();
+            } catch (const std::exception&) {
+            }
+        }
+        if (!canClose) {
+            manager.cancel();
+        }
+    });
 
     // Enter keys and focus changes reach the handlers through the filter.
     for (QWidget* watched : std::initializer_list<QWidget*>{
