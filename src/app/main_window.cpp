@@ -24,7 +24,6 @@
 
 namespace {
 
-const QColor kGrey(128, 128, 128);
 constexpr int kClientWidth = 471;
 
 // "MS Sans Serif" where installed, else a sans-serif font of about its width
@@ -43,12 +42,6 @@ QFont WindowFont(int pixelHeight) {
     QFont font(family);
     font.setPixelSize(pixelHeight);
     return font;
-}
-
-void SetTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Text, colour);
-    widget->setPalette(palette);
 }
 
 }  // namespace
@@ -98,7 +91,7 @@ void TForm1::SetUpControls() {
     windowColoured.setColor(QPalette::Base, windowColoured.color(QPalette::Window));
     ui->Edit2->setPalette(windowColoured);
     for (QLineEdit* grey : {ui->Edit5, ui->Edit6, ui->Edit7}) {
-        SetTextColour(grey, kGrey);
+        SetTextColour(grey, kGreyText);
     }
 
     // Nothing typed may turn into something else when it is stored.
@@ -259,7 +252,7 @@ void TForm1::FormCreate() {
     state.SecondWords.clear();
     state.DataFolder = DataFolderPath();
     CreateFolder(state.DataFolder);
-    SetTextColour(ui->Edit3, kGrey);
+    SetTextColour(ui->Edit3, kGreyText);
     state.NewFirstWords.clear();
     state.NewSecondWords.clear();
     UpdateAddButton(true);
@@ -310,6 +303,22 @@ void TForm1::Laden2Click() {
 }
 void TForm1::Beenden2Click() {
     ui->Beenden1->trigger();
+}
+
+// --- Views ---------------------------------------------------------------
+
+void TForm1::SetNewListControlsVisible(bool visible) {
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->ComboBox1, ui->ComboBox2, ui->Edit1,
+                                                      ui->Edit4, ui->Button3, ui->Button4}) {
+        w->setVisible(visible);
+    }
+}
+
+void TForm1::HideTestModeControls() {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ui->Button14, ui->Button13, ui->Label10, ui->Label11}) {
+        w->hide();
+    }
 }
 
 // --- Geometry ------------------------------------------------------------
@@ -364,6 +373,12 @@ int TForm1::SelectedItem(const QComboBox* box) {
         }
     }
     return -1;
+}
+
+void TForm1::SetTextColour(QWidget* widget, QRgb colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Text, QColor(colour));
+    widget->setPalette(palette);
 }
 
 void TForm1::SetCaption(QLabel* label, const QString& text) {

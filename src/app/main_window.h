@@ -3,6 +3,7 @@
 // each is defined in the folder of the feature it belongs to, so this header
 // is the one list of them all.
 
+#include <QColor>
 #include <QMainWindow>
 #include <QString>
 
@@ -108,6 +109,10 @@ class TForm1 : public QMainWindow {
     // into the loaded words; false when there is none.
     bool ReadSearchStore(const Text& first, const Text& second);
 
+    // The views of the upper area share these groups of controls.
+    void SetNewListControlsVisible(bool visible);  // language and word boxes, add and save
+    void HideTestModeControls();
+
     // Window geometry as the window manager reports it, frame included.
     int OuterHeight() const;
     int OuterWidth() const;
@@ -117,6 +122,11 @@ class TForm1 : public QMainWindow {
     static int SelectedItem(const QComboBox* box);
     // Sets a label's text and lets it take the size of the text.
     static void SetCaption(QLabel* label, const QString& text);
+    // Text colours of the boxes that show a placeholder: grey while the box
+    // is left, black while it has the focus.
+    static constexpr QRgb kGreyText = 0x808080;
+    static constexpr QRgb kBlackText = 0x000000;
+    static void SetTextColour(QWidget* widget, QRgb colour);
 
   protected:
     bool event(QEvent* event) override;

@@ -14,18 +14,14 @@ void EnterPlaceholderBox(QLineEdit* edit, const QString& placeholder) {
     if (edit->text() == placeholder) {
         edit->setText(QString());
     }
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Text, Qt::black);
-    edit->setPalette(palette);
+    TForm1::SetTextColour(edit, TForm1::kBlackText);
 }
 
 void LeavePlaceholderBox(QLineEdit* edit, const QString& placeholder) {
     if (edit->text().isEmpty()) {
         edit->setText(placeholder);
     }
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Text, QColor(128, 128, 128));
-    edit->setPalette(palette);
+    TForm1::SetTextColour(edit, TForm1::kGreyText);
 }
 
 const QString kLanguagePlaceholder = QStringLiteral("Sprache");

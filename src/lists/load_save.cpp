@@ -24,20 +24,12 @@ const QString kSaveFilter = QStringLiteral("Vokabeldateien|*.pauko");
 
 void TForm1::Button1Click() {
     SetOuterWidth(kOuterWidth);
-    ui->Button14->hide();
-    ui->Button13->hide();
-    ui->Label10->hide();
-    ui->Label11->hide();
+    HideTestModeControls();
     state.RepeatCounts.clear();
     // Loading always ends in the normal view with the quiz button, also
     // after a cancelled dialog or a file that could not be read.
     const Finally normalView([this] {
-        for (QWidget* w :
-             {static_cast<QWidget*>(ui->ComboBox1), static_cast<QWidget*>(ui->ComboBox2),
-              static_cast<QWidget*>(ui->Edit1), static_cast<QWidget*>(ui->Edit4),
-              static_cast<QWidget*>(ui->Button3), static_cast<QWidget*>(ui->Button4)}) {
-            w->hide();
-        }
+        SetNewListControlsVisible(false);
         ui->Button2->show();
         ui->Button6->show();
         ui->Speichern1->setEnabled(false);

@@ -38,21 +38,14 @@ void TForm1::UpdateAddButton(bool fullForm) {
 
 void TForm1::Button2Click() {
     SetOuterWidth(kOuterWidth);
-    for (QWidget* w : {static_cast<QWidget*>(ui->Button14), static_cast<QWidget*>(ui->Button13),
-                       static_cast<QWidget*>(ui->Label10), static_cast<QWidget*>(ui->Label11),
-                       static_cast<QWidget*>(ui->RichEdit1)}) {
-        w->hide();
-    }
+    HideTestModeControls();
+    ui->RichEdit1->hide();
     UpdateAddButton(true);
     state.NewFirstWords.clear();
     state.NewSecondWords.clear();
     SetCaption(ui->Label1, QString());
     ui->Button6->hide();
-    for (QWidget* w : {static_cast<QWidget*>(ui->ComboBox1), static_cast<QWidget*>(ui->ComboBox2),
-                       static_cast<QWidget*>(ui->Edit1), static_cast<QWidget*>(ui->Edit4),
-                       static_cast<QWidget*>(ui->Button3), static_cast<QWidget*>(ui->Button4)}) {
-        w->show();
-    }
+    SetNewListControlsVisible(true);
     ui->Speichern1->setEnabled(true);
     ui->Button2->hide();
     SetLanguageBoxLocked(ui->ComboBox1, false);

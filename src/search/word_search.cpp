@@ -17,17 +17,18 @@ namespace {
 const QString kPlaceholder = QStringLiteral("Vokabel suchen");
 const QString kLanguageCaption = QStringLiteral("Sprache auswählen...");
 
-void SetTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Text, colour);
-    widget->setPalette(palette);
-}
-
 // Enabling a running timer keeps its period.
 void Enable(QTimer* timer) {
     if (!timer->isActive()) {
         timer->start();
     }
+}
+
+// Replaces the results box's lines with the header and the matching pairs.
+void ShowResults(TForm1& w, const std::vector<std::size_t>& pairs) {
+    const AppState& s = w.state;
+    w.ui->RichEdit1->SetLines(
+        ResultLines(s.FirstLanguage, s.SecondLanguage, s.FirstWords, s.SecondWords, pairs));
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ void TForm1::Edit3Enter() {
     if (ui->Edit3->text() == kPlaceholder) {
         ui->Edit3->setText(QString());
     }
-    SetTextColour(ui->Edit3, Qt::black);
+    SetTextColour(ui->Edit3, kBlackText);
     const QString text = ui->Edit3->text();
     if (text == kPlaceholder || text.isEmpty()) {
         return;
@@ -45,15 +46,14 @@ void TForm1::Edit3Enter() {
     ui->Button7->show();
     const std::vector<std::size_t> pairs =
         MatchingPairs(state.FirstWords, state.SecondWords, FromQString(text), MatchCase::Exact);
-    ui->RichEdit1->SetLines(ResultLines(state.FirstLanguage, state.SecondLanguage, state.FirstWords,
-                                        state.SecondWords, pairs));
+    ShowResults(*this, pairs);
 }
 
 void TForm1::Edit3Exit() {
     if (ui->Edit3->text().isEmpty()) {
         ui->Edit3->setText(kPlaceholder);
     }
-    SetTextColour(ui->Edit3, QColor(128, 128, 128));
+    SetTextColour(ui->Edit3, kGreyText);
 }
 
 bool TForm1::ReadSearchStore(const Text& first, const Text& second) {
@@ -118,8 +118,7 @@ void TForm1::Edit3Change() {
         Enable(Timer4);
         return;
     }
-    ui->RichEdit1->SetLines(ResultLines(state.FirstLanguage, state.SecondLanguage, state.FirstWords,
-                                        state.SecondWords, pairs));
+    ShowResults(*this, pairs);
 }
 
 void TForm1::Button7Click() {
