@@ -49,6 +49,12 @@ ensure_packages() {
 build_tree() {
     local dir="$1"
     shift
-    cmake -S "$ROOT" -B "$dir" "$@" >/dev/null
+    local launcher=()
+    # A compiler cache, where one is installed, makes rebuilds of other
+    # checkouts and build types cheap.
+    if command -v ccache >/dev/null 2>&1; then
+        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    fi
+    cmake -S "$ROOT" -B "$dir" "${launcher[@]}" "$@" >/dev/null
     cmake --build "$dir" --parallel "$(nproc)"
 }

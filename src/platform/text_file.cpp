@@ -37,7 +37,7 @@ TextList SplitLines(const char* data, std::size_t size) {
     return lines;
 }
 
-TextList ReadTextFile(const QString& path) {
+std::string ReadFileBytes(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -73,7 +73,13 @@ TextList ReadTextFile(const QString& path) {
         filled += static_cast<std::size_t>(got);
     }
     ::close(fd);
-    return SplitLines(bytes.data(), filled);
+    bytes.resize(filled);
+    return bytes;
+}
+
+TextList ReadTextFile(const QString& path) {
+    const std::string bytes = ReadFileBytes(path);
+    return SplitLines(bytes.data(), bytes.size());
 }
 
 namespace {

@@ -4,12 +4,17 @@
 
 #include <QString>
 #include <cstddef>
+#include <string>
 
 #include "platform/text.h"
 
 // Splits raw bytes into lines. A line end after the last line adds no empty
 // line; an empty buffer has no lines.
 TextList SplitLines(const char* data, std::size_t size);
+
+// The whole content of a file. Throws "Datei %s kann nicht geöffnet werden.
+// %s" when the file cannot be read.
+std::string ReadFileBytes(const QString& path);
 
 // Throws "Datei %s kann nicht geöffnet werden. %s" when the file cannot be read.
 TextList ReadTextFile(const QString& path);

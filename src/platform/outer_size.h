@@ -1,0 +1,27 @@
+#pragma once
+// The windows' places and sizes were laid out for a frame of a fixed size:
+// an outer size is the client area plus that designed frame, whatever frame
+// the desktop actually draws. So the client area never depends on the window
+// manager, and a settings file means the same window everywhere.
+
+#include <QSize>
+
+struct DesignedFrame {
+    int width;   // both borders
+    int height;  // title bar, menu bar and both borders
+};
+
+// The main window: sizeable borders of 4, a title bar of 25, a menu bar of 19.
+inline constexpr DesignedFrame kMainWindowFrame{8, 52};
+// A sizeable window without a menu (the test dialog).
+inline constexpr DesignedFrame kSizeableFrame{8, 33};
+// A fixed single frame of 3 without a menu (the preview window).
+inline constexpr DesignedFrame kSingleFrame{6, 31};
+
+inline QSize ClientSizeFor(QSize outer, DesignedFrame frame) {
+    return {outer.width() - frame.width, outer.height() - frame.height};
+}
+
+inline QSize OuterSizeFor(QSize client, DesignedFrame frame) {
+    return {client.width() + frame.width, client.height() + frame.height};
+}
