@@ -99,18 +99,7 @@ QString CreateFailureReason(const QString& path, int savedErrno) {
 
 }  // namespace
 
-void WriteTextFile(const QString& path, const TextList& lines) {
-    std::string bytes;
-    std::size_t total = 0;
-    for (const Text& line : lines) {
-        total += line.size() + 2;
-    }
-    bytes.reserve(total);
-    for (const Text& line : lines) {
-        bytes += line;
-        bytes += "\r\n";
-    }
-
+void WriteFileBytes(const QString& path, const std::string& bytes) {
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     errno = 0;
@@ -125,6 +114,20 @@ void WriteTextFile(const QString& path, const TextList& lines) {
         file.cancelWriting();
         throw FileCreateError(path, CreateFailureReason(path, error));
     }
+}
+
+void WriteTextFile(const QString& path, const TextList& lines) {
+    std::string bytes;
+    std::size_t total = 0;
+    for (const Text& line : lines) {
+        total += line.size() + 2;
+    }
+    bytes.reserve(total);
+    for (const Text& line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    WriteFileBytes(path, bytes);
 }
 
 bool FileExists(const QString& path) {

@@ -23,6 +23,8 @@ TextList ReadTextFile(const QString& path);
 // disk leaves the old file or the new one, never half of one. Throws
 // "Datei "%s" kann nicht erstellt werden. %s" on failure.
 void WriteTextFile(const QString& path, const TextList& lines);
+// The same for bytes of any kind (a picture, say).
+void WriteFileBytes(const QString& path, const std::string& bytes);
 
 // A file, not a folder, is at the path.
 bool FileExists(const QString& path);
