@@ -24,7 +24,7 @@ int SelectedDirection(const Ui::TForm1& ui) {
 }  // namespace
 
 void TForm1::Button6Click() {
-    const int sum = SumRepeatCounts(state.RepeatCounts);
+    const int sum = SumRepeatCounts(state.RepeatCounts, state.FirstWords.size());
     const int index = PickRandomWord(state.RepeatCounts, state.FirstWords.size());
     if (sum <= 0 || index < 0) {
         return;

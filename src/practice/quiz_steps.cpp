@@ -9,12 +9,10 @@
 
 namespace {
 
-// A word the loaded list gave no count (the search appends store words
-// without counts) is treated as new.
 const Text kNewWordCount = "3";
 
-const Text& CountOf(const TextList& repeatCounts, std::size_t index) {
-    return index < repeatCounts.size() ? repeatCounts[index] : kNewWordCount;
+int EffectiveCount(const TextList& repeatCounts, std::size_t index) {
+    return StrToInt(index < repeatCounts.size() ? repeatCounts[index] : kNewWordCount);
 }
 
 // Line feed first, then carriage return, as the message has always had it.
@@ -22,37 +20,27 @@ const Text kLineBreak = "\n\r";
 
 }  // namespace
 
-int SumRepeatCounts(const TextList& repeatCounts) {
+int SumRepeatCounts(const TextList& repeatCounts, std::size_t wordCount) {
     // 64 bits cannot overflow here: it would take 2^32 counts of extreme size.
     std::int64_t total = 0;
-    for (const Text& count : repeatCounts) {
-        total += StrToInt(count);
+    for (std::size_t i = 0; i < wordCount; ++i) {
+        total += EffectiveCount(repeatCounts, i);
     }
     return static_cast<int>(std::clamp<std::int64_t>(total, INT_MIN, INT_MAX));
 }
 
 int PickRandomWord(const TextList& repeatCounts, std::size_t wordCount) {
     Randomize();
-    const int sum = SumRepeatCounts(repeatCounts);
-    if (wordCount == 0) {
-        return -1;
-    }
+    // The total over exactly the words that can be drawn.
     const int bound = static_cast<int>(std::min<std::size_t>(wordCount, INT_MAX));
-    int index = RandomBelow(bound);
-    if (sum <= 0) {
-        return index;
-    }
-    // A positive total guarantees a positive count somewhere in the counts,
-    // but not among the words that can be drawn; without this the loop below
-    // would never end.
-    bool anyAskable = wordCount > repeatCounts.size();
-    for (std::size_t i = 0; !anyAskable && i < static_cast<std::size_t>(bound); ++i) {
-        anyAskable = StrToInt(repeatCounts[i]) > 0;
-    }
-    if (!anyAskable) {
+    const int sum = SumRepeatCounts(repeatCounts, static_cast<std::size_t>(bound));
+    if (bound == 0) {
         return -1;
     }
-    while (StrToInt(CountOf(repeatCounts, static_cast<std::size_t>(index))) <= 0) {
+    int index = RandomBelow(bound);
+    // A positive total of the words' own counts means one of them is
+    // positive, so the draw ends.
+    while (sum > 0 && EffectiveCount(repeatCounts, static_cast<std::size_t>(index)) <= 0) {
         index = RandomBelow(bound);
     }
     return index;

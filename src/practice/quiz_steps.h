@@ -7,18 +7,20 @@
 
 #include "platform/text.h"
 
-// The total of all counts, from the first to the last. Throws the integer
-// error for a count that is no whole number. The total is exact and then
-// held to the 32-bit range, so its sign is always the true one.
-int SumRepeatCounts(const TextList& repeatCounts);
+// Each of the first `wordCount` words is asked as often as its count says;
+// a word without a count (the search appends store words without counts, a
+// cancelled load empties the counts) is asked like a new word, as if its
+// count were "3". Count lines beyond the last word belong to no word.
+
+// The total of the effective counts of the words. Throws the integer error
+// for a count that is no whole number. The total is exact and then held to
+// the 32-bit range, so its sign is always the true one.
+int SumRepeatCounts(const TextList& repeatCounts, std::size_t wordCount);
 
 // Re-seeds the random generator from the clock, then draws an index from
-// 0 to wordCount - 1, drawing again while the total of the counts is
-// positive and the count at the index is 0 or less. A word without a count
-// (index >= repeatCounts.size()) is asked like a new word, as if its count
-// were "3". Returns -1 when wordCount is 0, and also when the total is
-// positive but every word that can be drawn has a count of 0 or less (the
-// positive counts all lie beyond the last word). Throws like SumRepeatCounts.
+// 0 to wordCount - 1, drawing again while the total is positive and the
+// effective count at the index is 0 or less. Returns -1 when wordCount is 0.
+// Throws like SumRepeatCounts.
 int PickRandomWord(const TextList& repeatCounts, std::size_t wordCount);
 
 struct Question {

@@ -36,35 +36,48 @@ struct HouseList {
 class QuizStepsTest : public QObject {
     Q_OBJECT
   private slots:
+    // The total of the words' effective counts: each word's own count, or 3
+    // where it has none; count lines beyond the last word belong to no word.
     void sum_data() {
         QTest::addColumn<QStringList>("counts");
+        QTest::addColumn<int>("words");
         QTest::addColumn<int>("sum");
-        QTest::newRow("three new words") << QStringList{"3", "3", "3"} << 9;
-        QTest::newRow("empty") << QStringList{} << 0;
-        QTest::newRow("cancelling out") << QStringList{"5", "-5"} << 0;
-        QTest::newRow("all negative") << QStringList{"-1", "-1"} << -2;
-        QTest::newRow("signs and zeros") << QStringList{"+4", "0", "007"} << 11;
-        QTest::newRow("held at the top") << QStringList{"2147483647", "1"} << INT_MAX;
-        QTest::newRow("held at the bottom") << QStringList{"-2147483648", "-1"} << INT_MIN;
+        QTest::newRow("three new words") << QStringList{"3", "3", "3"} << 3 << 9;
+        QTest::newRow("one to ask") << QStringList{"0", "3", "0"} << 3 << 3;
+        QTest::newRow("empty") << QStringList{} << 0 << 0;
+        QTest::newRow("cancelling out") << QStringList{"5", "-5"} << 2 << 0;
+        QTest::newRow("all negative") << QStringList{"-1", "-1"} << 2 << -2;
+        QTest::newRow("signs and zeros") << QStringList{"+4", "0", "007"} << 3 << 11;
+        QTest::newRow("held at the top") << QStringList{"2147483647", "1"} << 2 << INT_MAX;
+        QTest::newRow("held at the bottom") << QStringList{"-2147483648", "-1"} << 2 << INT_MIN;
         // Wrapping around would turn these into 1: a positive total with no
         // word to ask.
         QTest::newRow("negatives never turn positive")
-            << QStringList{"-2147483648", "-2147483648", "1"} << INT_MIN;
+            << QStringList{"-2147483648", "-2147483648", "1"} << 3 << INT_MIN;
         QTest::newRow("exact despite a large middle")
-            << QStringList{"2147483647", "2147483647", "-2147483647", "-2147483646"} << 1;
+            << QStringList{"2147483647", "2147483647", "-2147483647", "-2147483646"} << 4 << 1;
+        // A cancelled load empties the counts; the words stay.
+        QTest::newRow("no counts at all") << QStringList{} << 3 << 9;
+        QTest::newRow("store words after the list") << QStringList{"2", "0"} << 4 << 8;
+        QTest::newRow("no words, counts left over") << QStringList{"3", "3"} << 0 << 0;
+        QTest::newRow("count lines beyond the words") << QStringList{"0", "7", "-9"} << 1 << 0;
     }
     void sum() {
         QFETCH(QStringList, counts);
+        QFETCH(int, words);
         QFETCH(int, sum);
-        QCOMPARE(SumRepeatCounts(Texts(counts)), sum);
+        QCOMPARE(SumRepeatCounts(Texts(counts), static_cast<std::size_t>(words)), sum);
     }
 
     void sumRejectsNonNumbers() {
         const TextList counts{"3", "x", "3"};
-        QCOMPARE(ErrorOf([&] { SumRepeatCounts(counts); }),
+        QCOMPARE(ErrorOf([&] { SumRepeatCounts(counts, counts.size()); }),
                  QStringLiteral("'x' ist kein gültiger Integerwert"));
         QCOMPARE(ErrorOf([&] { PickRandomWord(counts, counts.size()); }),
                  QStringLiteral("'x' ist kein gültiger Integerwert"));
+        // A line that belongs to no word is not read.
+        QCOMPARE(ErrorOf([&] { SumRepeatCounts(counts, 1); }), QString());
+        QCOMPARE(ErrorOf([&] { PickRandomWord(counts, 1); }), QString());
     }
 
     void pick_data() {
@@ -87,10 +100,13 @@ class QuizStepsTest : public QObject {
         QTest::newRow("no counts at all") << QStringList{} << 2 << QList<int>{0, 1};
         QTest::newRow("no words") << QStringList{"3"} << 0 << QList<int>{-1};
         QTest::newRow("nothing at all") << QStringList{} << 0 << QList<int>{-1};
-        // The only positive count lies beyond the words: nothing can be asked,
-        // and the draw must not go on for ever.
+        QTest::newRow("only store words") << QStringList{} << 3 << QList<int>{0, 1, 2};
+        QTest::newRow("store words beside spent ones")
+            << QStringList{"0", "0"} << 3 << QList<int>{2};
+        // A positive count beyond the words belongs to no word: the total is
+        // 0, any word is drawn and none is asked; the draw never loops.
         QTest::newRow("positive count beyond the words")
-            << QStringList{"0", "7"} << 1 << QList<int>{-1};
+            << QStringList{"0", "7"} << 1 << QList<int>{0};
     }
     void pick() {
         QFETCH(QStringList, counts);
@@ -231,7 +247,7 @@ class QuizStepsTest : public QObject {
         // One question of the quiz, step by step, as a press of the button runs it.
         const HouseList list;
         const TextList counts{"3", "3", "3"};
-        const int sum = SumRepeatCounts(counts);
+        const int sum = SumRepeatCounts(counts, list.first.size());
         const Question q = ChooseDirection(list.first, list.second, 0, mode, list.firstLanguage,
                                            list.secondLanguage);
         int wrong = -1;

@@ -90,7 +90,7 @@ class QuizTest : public QObject {
         QTest::newRow("all zero") << QStringList{"0", "0"};
         QTest::newRow("all negative") << QStringList{"-1", "-1"};
         QTest::newRow("sum zero") << QStringList{"5", "-5"};
-        QTest::newRow("no counts") << QStringList{};
+        QTest::newRow("positive line beyond the words") << QStringList{"0", "0", "4"};
     }
     void nothingToAsk() {
         QFETCH(QStringList, counts);
@@ -146,24 +146,74 @@ class QuizTest : public QObject {
         QVERIFY(english > 0);
     }
 
-    // Words loaded without counts (from a store) are asked like new words;
-    // the sum shown stays the sum of the counts.
-    void wordsWithoutCounts() {
+    // Every word counts with its own count, or 3 where it has none (the
+    // search appends store words without counts, a cancelled load empties
+    // the counts): in the draw and in the total shown.
+    void effectiveCounts_data() {
+        QTest::addColumn<QStringList>("counts");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<int>("sum");
+        QTest::newRow("store words after the list")
+            << QStringList{"2"} << QStringList{"Haus", "Maus", "Baum"} << 8;
+        QTest::newRow("no counts") << QStringList{} << QStringList{"Haus", "Maus", "Baum"} << 9;
+        QTest::newRow("list spent, store word left")
+            << QStringList{"0", "0"} << QStringList{"Baum"} << 3;
+        QTest::newRow("count lines beyond the words")
+            << QStringList{"0", "3", "0", "5"} << QStringList{"Maus"} << 3;
+    }
+    void effectiveCounts() {
+        QFETCH(QStringList, counts);
+        QFETCH(QStringList, asked);
+        QFETCH(int, sum);
         WindowFixture f;
         f.Start();
-        Load(f, {"Haus", "Maus", "Baum"}, {"house", "mouse", "tree"}, {"2"});
+        TextList c;
+        for (const QString& s : counts) {
+            c.push_back(s.toStdString());
+        }
+        Load(f, {"Haus", "Maus", "Baum"}, {"house", "mouse", "tree"}, c);
         f.ui().RadioGroup1Item0->setChecked(true);
-        QSet<QString> asked;
+        const QString remaining = QStringLiteral("Es werden noch %1 Vokabeln abgefragt.").arg(sum);
+        QSet<QString> words;
         for (int i = 0; i < 60; ++i) {
             f.dialogs.Clear();
             f.dialogs.AnswerInput("x");
             f.form->Button6Click();
-            asked << Asked(f.dialogs).constFirst().section(": ", -1);
-            QVERIFY(f.dialogs.Texts(Kind::Message)
-                        .constFirst()
-                        .contains("Es werden noch 2 Vokabeln abgefragt."));
+            words << Asked(f.dialogs).constFirst().section(": ", -1);
+            QVERIFY(f.dialogs.Texts(Kind::Message).constFirst().contains(remaining));
         }
-        QCOMPARE(asked, (QSet<QString>{"Haus", "Maus", "Baum"}));
+        QCOMPARE(words, QSet<QString>(asked.begin(), asked.end()));
+    }
+
+    // A cancelled second load empties the counts but keeps the words; the
+    // quiz goes on asking them as new words.
+    void afterCancelledLoad() {
+        WindowFixture f;
+        f.Start();
+        WriteBytes(f.folder.path("a.pauko1"),
+                   "14:05:33\r\nDeutsch\r\nEnglisch\r\nHaus\r\nMaus\r\nBaum\r\nhouse\r\n"
+                   "mouse\r\ntree\r\n0\r\n3\r\n0\r\n");
+        f.dialogs.AnswerOpen(f.folder.path("a.pauko1"));
+        f.ui().Button1->click();
+        f.ui().RadioGroup1Item0->setChecked(true);
+        f.dialogs.AnswerInput("mouse");
+        f.ui().Button6->click();
+        QVERIFY(f.dialogs.Texts(Kind::Message)
+                    .constFirst()
+                    .contains("Maus - mouse\n\rEs werden noch 3 Vokabeln abgefragt."));
+
+        f.dialogs.Clear();
+        f.dialogs.AnswerOpen(std::nullopt);
+        f.ui().Button1->click();
+        QVERIFY(f.state().RepeatCounts.empty());
+        QVERIFY(f.ui().Button6->isVisibleTo(f.form.get()));
+        f.dialogs.Clear();
+        f.dialogs.AnswerInput("x");
+        f.ui().Button6->click();
+        QCOMPARE(Asked(f.dialogs).size(), 1);
+        QVERIFY(f.dialogs.Texts(Kind::Message)
+                    .constFirst()
+                    .contains("Es werden noch 9 Vokabeln abgefragt."));
     }
 
     void countThatIsNoNumber() {
