@@ -9,24 +9,21 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/data_folder.h"
 #include "app/panel_steps.h"
 #include "platform/cp1252_validator.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
+#include "platform/outer_size.h"
 #include "platform/text_file.h"
 #include "platform/window_font.h"
 #include "ui_main_window.h"
-
-namespace {
-
-constexpr int kClientWidth = 471;
-
-}  // namespace
 
 TForm1::TForm1(Dialogs& dialogs_, QWidget* parent)
     : QMainWindow(parent),
@@ -62,8 +59,7 @@ void TForm1::SetUpControls() {
     for (QLabel* label : findChildren<QLabel*>()) {
         SetCaption(label, label->text());
     }
-    outerHeight_ = 209;
-    ApplyOuterSize();
+    SetOuterHeight(209);
     move(189, 115);
     ui->Label5->setEnabled(false);
     // The window keeps its alpha blending on; 255 is opaque.
@@ -306,32 +302,43 @@ void TForm1::HideTestModeControls() {
 // --- Geometry ------------------------------------------------------------
 
 int TForm1::OuterHeight() const {
-    return frameGeometry().height();
+    return outerHeight_;
 }
 int TForm1::OuterWidth() const {
-    return frameGeometry().width();
+    return outerWidth_;
 }
 
 void TForm1::SetOuterHeight(int height) {
-    outerHeight_ = height;
+    // A height from a damaged settings file may be anything; the window
+    // never grows past the screen (or the open height on a small screen) and
+    // keeps a client area.
+    const QScreen* screen = this->screen();
+    const int tallest = std::max(screen != nullptr ? screen->geometry().height() : 0, kOpenHeight);
+    outerHeight_ = std::clamp(height, kMainWindowFrame.height + 1, tallest);
     ApplyOuterSize();
 }
 
 void TForm1::SetOuterWidth(int width) {
-    outerWidth_ = width;
+    outerWidth_ = std::max(width, kMainWindowFrame.width + 1);
     ApplyOuterSize();
 }
 
+int TForm1::MenuBarHeight() const {
+    const QMenuBar* bar = ui->MainMenu1;
+    // A menu bar the desktop shows outside the window takes no room in it.
+    if (bar->isNativeMenuBar() || bar->isHidden()) {
+        return 0;
+    }
+    const int clientWidth = ClientSizeFor({outerWidth_, outerHeight_}, kMainWindowFrame).width();
+    const int wrapped = bar->heightForWidth(std::max(clientWidth, bar->minimumWidth()));
+    // As the window's layout places it.
+    return std::clamp(wrapped > 0 ? wrapped : bar->sizeHint().height(), bar->minimumHeight(),
+                      bar->maximumHeight());
+}
+
 void TForm1::ApplyOuterSize() {
-    const QSize frame = frameGeometry().size() - size();
-    // Until an outer width is set the client area keeps its design width.
-    const int width = outerWidth_ > 0 ? outerWidth_ - frame.width() : kClientWidth;
-    // A height from a damaged settings file may be anything; the window
-    // never grows past the screen (or the open height on a small screen).
-    const QScreen* screen = this->screen();
-    const int tallest = std::max(screen != nullptr ? screen->geometry().height() : 0, kOpenHeight);
-    const int height = std::clamp(outerHeight_, 1, tallest) - frame.height();
-    const QSize inner(std::max(1, width), std::max(1, height));
+    const QSize inner =
+        WidgetSizeFor({outerWidth_, outerHeight_}, kMainWindowFrame, MenuBarHeight());
     if (inner != size() || minimumSize() != maximumSize()) {
         setFixedSize(inner);
     }
@@ -339,9 +346,10 @@ void TForm1::ApplyOuterSize() {
 
 bool TForm1::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
-    // The frame arrives after the window is shown; keep the outer size.
-    if (event->type() == QEvent::Show || event->type() == QEvent::Move ||
-        event->type() == QEvent::Resize) {
+    // The menu bar may change its height once shown or when a caption makes
+    // it wrap; the client area below it keeps its size.
+    if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest ||
+        event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         ApplyOuterSize();
     }
     return handled;

@@ -113,7 +113,9 @@ class TForm1 : public QMainWindow {
     void SetNewListControlsVisible(bool visible);  // language and word boxes, add and save
     void HideTestModeControls();
 
-    // Window geometry as the window manager reports it, frame included.
+    // Outer sizes with the designed frame (kMainWindowFrame): the area below
+    // the menu bar is the outer size less that frame, whatever frame and
+    // menu bar the desktop draws.
     int OuterHeight() const;
     int OuterWidth() const;
     void SetOuterHeight(int height);
@@ -139,10 +141,12 @@ class TForm1 : public QMainWindow {
     void SetUpControls();
     // Runs a handler through the guard that reports failures.
     void Run(void (TForm1::*handler)());
-    // Sizes the window so its outer size is the one last set; the window
-    // manager's frame is known only once the window is on the screen.
+    // Sizes the window so the area below its menu bar is the client area of
+    // the outer size last set.
     void ApplyOuterSize();
+    int MenuBarHeight() const;
 
-    int outerWidth_ = 0;  // 0: not set yet
-    int outerHeight_ = 0;
+    // The design client width 471 with the designed frame.
+    int outerWidth_ = 479;
+    int outerHeight_ = 209;
 };

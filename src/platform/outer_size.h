@@ -25,3 +25,12 @@ inline QSize ClientSizeFor(QSize outer, DesignedFrame frame) {
 inline QSize OuterSizeFor(QSize client, DesignedFrame frame) {
     return {client.width() + frame.width, client.height() + frame.height};
 }
+
+// The size of a window's own widget that shows the client area of the
+// designed outer size: the client area plus the menu bar as the desktop
+// draws it (`menuBarHeight`, 0 without one). The frame the desktop draws
+// around the widget plays no part.
+inline QSize WidgetSizeFor(QSize outer, DesignedFrame frame, int menuBarHeight) {
+    const QSize client = ClientSizeFor(outer, frame);
+    return {client.width(), client.height() + menuBarHeight};
+}
