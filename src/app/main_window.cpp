@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "app/context_menu.h"
 #include "app/data_folder.h"
 #include "app/panel_steps.h"
 #include "platform/cp1252_validator.h"
@@ -220,7 +221,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
-    PopupMenu1->popup(event->globalPos());
+    PopUpSliding(PopupMenu1, event->globalPos());
 }
 
 // --- Start, close and end ------------------------------------------------

@@ -1,0 +1,55 @@
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+
+#include "test_main.h"
+#include "window_fixture.h"
+
+namespace {
+
+// The widget Qt shows while a popup slides in, if one is showing.
+QWidget* Slide() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && qstrcmp(top->metaObject()->className(), "QRollEffect") == 0) {
+            return top;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class ContextMenuTest : public QObject {
+    Q_OBJECT
+  private slots:
+    // A right click opens the context menu sliding in from the left and
+    // from the top: it grows from its top-left corner to its full size.
+    void slidesIn() {
+        WindowFixture f;
+        TForm1& w = f.Start();
+        QVERIFY(f.Show());
+        const bool menusAnimated = QApplication::isEffectEnabled(Qt::UI_AnimateMenu);
+        const bool menusFade = QApplication::isEffectEnabled(Qt::UI_FadeMenu);
+        const QPoint click(300, 60);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, click, w.mapToGlobal(click));
+        QApplication::sendEvent(&w, &event);
+
+        QWidget* slide = Slide();
+        QVERIFY(slide != nullptr);
+        const QRect full(w.mapToGlobal(click), w.PopupMenu1->sizeHint());
+        QCOMPARE(slide->pos(), full.topLeft());
+        QVERIFY(slide->width() < full.width());
+        QVERIFY(slide->height() < full.height());
+        QTRY_VERIFY(Slide() == nullptr);
+        QVERIFY(w.PopupMenu1->isVisible());
+        QCOMPARE(w.PopupMenu1->geometry(), full);
+        w.PopupMenu1->hide();
+
+        // The menu bar's menus open as the desktop has them.
+        QCOMPARE(QApplication::isEffectEnabled(Qt::UI_AnimateMenu), menusAnimated);
+        QCOMPARE(QApplication::isEffectEnabled(Qt::UI_FadeMenu), menusFade);
+    }
+};
+
+PAUKOMAT_TEST_MAIN(ContextMenuTest)
+#include "context_menu_test.moc"
