@@ -9,7 +9,6 @@
 #include <cstdio>
 
 #include "app/command_line.h"
-
 #include "app/main_window.h"
 #include "platform/qt_dialogs.h"
 #include "testsheet/preview_window.h"
