@@ -3,6 +3,7 @@
 #   BUILD_DIR  the configured and built tree
 #   STAGE      the staging folder
 #   VERSION    the project's version
+#   CACHES     whether an install by hand updates the desktop's caches
 
 file(REMOVE_RECURSE ${STAGE})
 set(ENV{DESTDIR} ${STAGE})
@@ -58,6 +59,29 @@ if(DESKTOP_FILE_VALIDATE)
                             ${STAGE}/usr/share/applications/paukomat.desktop RESULT_VARIABLE rc)
     if(NOT rc EQUAL 0)
         message(FATAL_ERROR "installed desktop entry does not validate")
+    endif()
+endif()
+# Installed by hand into a prefix, the desktop learns at once that the list
+# files open in Paukomat; the staging install above left no caches behind.
+if(CACHES)
+    set(prefix ${STAGE}/prefix)
+    unset(ENV{DESTDIR})
+    set(ENV{XDG_DATA_DIRS} ${prefix}/share)
+    execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "cmake --install --prefix failed:\n${out}${err}")
+    endif()
+    file(STRINGS ${prefix}/share/mime/globs2 globs REGEX "pauko")
+    file(STRINGS ${prefix}/share/applications/mimeinfo.cache opens REGEX "pauko")
+    list(SORT globs)
+    list(SORT opens)
+    set(wantedGlobs "50:application/x-paukomat-list:*.pauko1"
+                    "50:application/x-paukomat-old-list:*.pauko")
+    set(wantedOpens "application/x-paukomat-list=paukomat.desktop;"
+                    "application/x-paukomat-old-list=paukomat.desktop;")
+    if(NOT globs STREQUAL wantedGlobs OR NOT opens STREQUAL wantedOpens)
+        message(FATAL_ERROR "caches after install: '${globs}' '${opens}'")
     endif()
 endif()
 file(REMOVE_RECURSE ${STAGE})
