@@ -10,6 +10,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-translations-l10n
     fonts-liberation2 fonts-dejavu-core
+    librsvg2-bin desktop-file-utils libxml2-utils shared-mime-info
 )
 
 missing_packages() {

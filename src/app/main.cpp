@@ -1,18 +1,36 @@
-// Program start: the application object, Qt's own texts in German, the three
-// windows in their order, then the message loop until the main window closes.
+// Program start: the command line, the application object, Qt's own texts in
+// German, the three windows in their order, the list files named on the
+// command line, then the message loop until the main window closes.
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
+#include <cstdio>
 
+#include "app/command_line.h"
 #include "app/main_window.h"
 #include "platform/qt_dialogs.h"
 #include "testsheet/preview_window.h"
 #include "testsheet/test_dialog.h"
 
 int main(int argc, char** argv) {
+    // Help, version and mistakes are answered before any window exists, so
+    // they work on a terminal without a display too.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const CommandLine commandLine = ParseCommandLine(arguments, QStringLiteral(PAUKOMAT_VERSION));
+    if (commandLine.action != CommandLine::Action::Run) {
+        std::FILE* out = commandLine.action == CommandLine::Action::Fail ? stderr : stdout;
+        std::fputs(commandLine.output.toLocal8Bit().constData(), out);
+        return commandLine.exitCode;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Paukomat"));
+    QApplication::setApplicationVersion(QStringLiteral(PAUKOMAT_VERSION));
 
     QTranslator qtGerman;
     if (qtGerman.load(QStringLiteral("qtbase_de"),
@@ -26,5 +44,10 @@ int main(int argc, char** argv) {
     TForm2 form2;
     TForm3 form3;
     form1.show();
+    // The files load once the window is up, with its settings applied.
+    if (!commandLine.files.isEmpty()) {
+        QTimer::singleShot(0, &form1,
+                           [&form1, &commandLine] { form1.LoadStartFiles(commandLine.files); });
+    }
     return QApplication::exec();
 }

@@ -40,6 +40,7 @@ TForm1::TForm1(Dialogs& dialogs_, QWidget* parent)
       Timer4(new QTimer(this)) {
     ui->setupUi(this);
     SetUpControls();
+    SetUpAccessibility();
     ConnectHandlers();
     RunGuarded(dialogs, [this] { FormCreate(); });
 }

@@ -6,6 +6,9 @@
 #include <QColor>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
 
 #include "app/app_state.h"
 
@@ -88,6 +91,12 @@ class TForm1 : public QMainWindow {
 
     // Loading and saving lists, and the total vocabulary store.
     void Button1Click();
+    // Loads the list at `path` exactly as Button1Click does with that path
+    // chosen in the open dialog.
+    void LoadListFile(const QString& path);
+    // Loads the files named at start one after the other; a failure is
+    // reported and the next file still loads.
+    void LoadStartFiles(const QStringList& paths);
     void Button4Click();
     void Laden1Click();
     void Speichern1Click();
@@ -145,6 +154,10 @@ class TForm1 : public QMainWindow {
     // the outer size last set.
     void ApplyOuterSize();
     int MenuBarHeight() const;
+    // Loading with the path from `choosePath`; none means cancelled.
+    void LoadList(const std::function<std::optional<QString>()>& choosePath);
+    // Accessible names of the input controls and keyboard steps of the spin arrows.
+    void SetUpAccessibility();
 
     // The design client width 471 with the designed frame.
     int outerWidth_ = 479;

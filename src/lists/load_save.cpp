@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/finally.h"
+#include "platform/guard.h"
 #include "ui_main_window.h"
 
 namespace {
@@ -23,6 +24,22 @@ const QString kSaveFilter = QStringLiteral("Vokabeldateien|*.pauko");
 }  // namespace
 
 void TForm1::Button1Click() {
+    LoadList([this] { return dialogs.OpenFile(kOpenFilter, OpenDialog1FileName); });
+}
+
+void TForm1::LoadListFile(const QString& path) {
+    LoadList([&path] { return std::optional<QString>(path); });
+}
+
+void TForm1::LoadStartFiles(const QStringList& paths) {
+    // Each file on its own: one that cannot be read is reported and the
+    // next one still loads.
+    for (const QString& path : paths) {
+        RunGuarded(dialogs, [this, &path] { LoadListFile(path); });
+    }
+}
+
+void TForm1::LoadList(const std::function<std::optional<QString>()>& choosePath) {
     SetOuterWidth(kOuterWidth);
     HideTestModeControls();
     state.RepeatCounts.clear();
@@ -35,7 +52,7 @@ void TForm1::Button1Click() {
         ui->Speichern1->setEnabled(false);
         ui->RichEdit1->hide();
     });
-    const std::optional<QString> path = dialogs.OpenFile(kOpenFilter, OpenDialog1FileName);
+    const std::optional<QString> path = choosePath();
     if (!path) {
         return;
     }

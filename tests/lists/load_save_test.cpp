@@ -123,6 +123,35 @@ class LoadSaveTest : public QObject {
         CheckNormalView(f);
     }
 
+    // Files named at start take the load button's road with the path already
+    // chosen: no dialog, the same appending, view and error box, and a bad
+    // file in the middle stops neither the window nor the files after it.
+    void startFilesLoadLikeTheButton() {
+        WindowFixture f;
+        TForm1& w = f.Start();
+        WriteBytes(f.folder.path("a.pauko1"), kCurrentList);
+        WriteBytes(f.folder.path("b.pauko"), kOldList);
+        const QString missing = f.folder.path("fehlt.pauko1");
+        w.LoadStartFiles({f.folder.path("a.pauko1"), missing, f.folder.path("b.pauko")});
+        QCOMPARE(f.dialogs.Texts(Kind::OpenFile), QStringList());
+        QCOMPARE(f.dialogs.Texts(Kind::ErrorReport),
+                 QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden. Das System kann "
+                                            "die angegebene Datei oder den Pfad nicht finden.")
+                                 .arg(missing)});
+        QCOMPARE(f.state().FirstWords, (TextList{"Haus", "Maus", "casa"}));
+        QCOMPARE(f.state().SecondWords, (TextList{"house", "mouse", "Haus"}));
+        QCOMPARE(f.state().RepeatCounts, (TextList{"3", "3", "3"}));
+        QCOMPARE(f.state().FirstLanguage, Text("Spanisch"));
+        QCOMPARE(w.OpenDialog1FileName, f.folder.path("b.pauko"));
+        QCOMPARE(w.OuterWidth(), 479);
+        CheckNormalView(f);
+
+        // The load button's dialog then starts where the last file was.
+        f.dialogs.AnswerOpen(std::nullopt);
+        f.ui().Button1->click();
+        QCOMPARE(f.dialogs.lastOpenStart(), f.folder.path("b.pauko"));
+    }
+
     void savingWritesTheListAndTheStore() {
         WindowFixture f;
         f.Start();

@@ -1,0 +1,18 @@
+# Run at install time. Into a staging folder (DESTDIR) nothing is updated:
+# the caches belong to the machine the files finally land on.
+if(NOT "$ENV{DESTDIR}" STREQUAL "")
+    return()
+endif()
+set(share "${CMAKE_INSTALL_PREFIX}/${PAUKOMAT_DATADIR}")
+find_program(UPDATE_MIME update-mime-database)
+find_program(UPDATE_DESKTOP update-desktop-database)
+find_program(UPDATE_ICONS gtk-update-icon-cache)
+if(UPDATE_MIME)
+    execute_process(COMMAND ${UPDATE_MIME} "${share}/mime")
+endif()
+if(UPDATE_DESKTOP)
+    execute_process(COMMAND ${UPDATE_DESKTOP} -q "${share}/applications")
+endif()
+if(UPDATE_ICONS AND EXISTS "${share}/icons/hicolor/index.theme")
+    execute_process(COMMAND ${UPDATE_ICONS} -q -t -f "${share}/icons/hicolor")
+endif()

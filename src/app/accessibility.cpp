@@ -1,0 +1,112 @@
+// What a screen reader says for the main window's input controls, and the
+// arrow keys of the spin box. Buttons, check boxes and radio items need no
+// names here: they are read by their captions, relabelled ones included.
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "app/main_window.h"
+#include "app/up_down.h"
+#include "ui_main_window.h"
+
+namespace {
+
+// Up and down in the spin arrows' edit box step the arrows, as a click on
+// them would, so the number of typing errors can be set without a mouse.
+class ArrowKeysStep : public QObject {
+  public:
+    ArrowKeysStep(UpDown* arrows, QObject* parent) : QObject(parent), arrows_(arrows) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Up || key == Qt::Key_Down) {
+                arrows_->Step(key == Qt::Key_Up ? +1 : -1);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    UpDown* arrows_;
+};
+
+// Tabbing into the radio group lands on the selected item, as on other
+// desktops, not on whichever item comes first.
+class TabToSelectedItem : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            auto* item = qobject_cast<QRadioButton*>(watched);
+            if (item != nullptr && !item->isChecked() &&
+                (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+                for (QRadioButton* other : item->parentWidget()->findChildren<QRadioButton*>(
+                         Qt::FindDirectChildrenOnly)) {
+                    if (other->isChecked() && other->isEnabled() && other->isVisible()) {
+                        other->setFocus(reason);
+                        return true;
+                    }
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void Name(QWidget* widget, const QString& name) {
+    widget->setAccessibleName(name);
+}
+
+}  // namespace
+
+void TForm1::SetUpAccessibility() {
+    Name(ui->Edit1, QStringLiteral("Vokabel in der ersten Sprache"));
+    Name(ui->Edit4, QStringLiteral("Übersetzung in der zweiten Sprache"));
+    for (QComboBox* box : {ui->ComboBox1, ui->ComboBox2}) {
+        const QString name = box == ui->ComboBox1
+                                 ? QStringLiteral("Erste Sprache der neuen Vokabeldatei")
+                                 : QStringLiteral("Zweite Sprache der neuen Vokabeldatei");
+        Name(box, name);
+        // The editable text and the drop-down list are read on their own.
+        Name(box->lineEdit(), name);
+        Name(box->view(), name);
+        // On Linux Qt reads a combo box's text as its name and takes what it
+        // is for from a label naming it as its buddy; the window shows none,
+        // so an invisible one says it.
+        auto* label = new QLabel(name, box->parentWidget());
+        label->setObjectName(box->objectName() + QStringLiteral("AccessibleLabel"));
+        label->setBuddy(box);
+        label->hide();
+    }
+    Name(ui->Edit3, QStringLiteral("Suchtext für die geladenen Vokabeln"));
+    Name(ui->Edit7, QStringLiteral("Neue Beschriftung für ein Objekt"));
+    Name(ui->Edit5, QStringLiteral("Erste Sprache für die Suche zu Beginn des Programms"));
+    Name(ui->Edit6, QStringLiteral("Zweite Sprache für die Suche zu Beginn des Programms"));
+    Name(ui->Edit2, QStringLiteral("Anzahl zugelassener Tippfehler"));
+    Name(ui->UpDown1, QStringLiteral("Anzahl zugelassener Tippfehler ändern"));
+    for (QToolButton* arrow : ui->UpDown1->findChildren<QToolButton*>()) {
+        Name(arrow, arrow->arrowType() == Qt::UpArrow
+                        ? QStringLiteral("Einen Tippfehler mehr zulassen")
+                        : QStringLiteral("Einen Tippfehler weniger zulassen"));
+    }
+    Name(ui->TrackBar1, QStringLiteral("Geschwindigkeit der Einblendeeffekte"));
+    Name(ui->RichEdit1, QStringLiteral("Suchergebnisse"));
+
+    ui->Edit2->installEventFilter(new ArrowKeysStep(ui->UpDown1, this));
+    auto* tabToSelected = new TabToSelectedItem(this);
+    for (QRadioButton* item : ui->RadioGroup1->findChildren<QRadioButton*>()) {
+        item->installEventFilter(tabToSelected);
+    }
+}

@@ -1,0 +1,102 @@
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+#include "app/command_line.h"
+#include "test_main.h"
+
+Q_DECLARE_METATYPE(CommandLine::Action)
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void parse_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<CommandLine::Action>("action");
+        QTest::addColumn<QStringList>("files");  // relative to the working folder
+        QTest::addColumn<QString>("output");     // a piece of it
+        QTest::addColumn<int>("exitCode");
+        using A = CommandLine::Action;
+        QTest::newRow("nothing") << QStringList{} << A::Run << QStringList{} << "" << 0;
+        QTest::newRow("files in order")
+            << QStringList{"b.pauko1", "/tmp/ä ö.pauko", "a.pauko1"} << A::Run
+            << QStringList{"b.pauko1", "/tmp/ä ö.pauko", "a.pauko1"} << "" << 0;
+        QTest::newRow("a file that looks like an option")
+            << QStringList{"--", "-liste.pauko1"} << A::Run << QStringList{"-liste.pauko1"} << ""
+            << 0;
+        QTest::newRow("--help") << QStringList{"--help"} << A::Help << QStringList{}
+                                << "Aufruf: paukomat [Optionen] [Datei ...]" << 0;
+        QTest::newRow("-h before a file")
+            << QStringList{"-h", "a.pauko1"} << A::Help << QStringList{} << "--version" << 0;
+        QTest::newRow("--version")
+            << QStringList{"--version"} << A::Version << QStringList{} << "Paukomat 1.0\n"
+            << 0;
+        QTest::newRow("-v") << QStringList{"-v"} << A::Version << QStringList{} << "Paukomat 1.0"
+                            << 0;
+        QTest::newRow("unknown long option")
+            << QStringList{"a.pauko1", "--farbe=rot"} << A::Fail << QStringList{}
+            << "paukomat: Unbekannte Option \"--farbe\".\nMehr dazu mit: paukomat --help\n"
+            << 1;
+        QTest::newRow("unknown short option")
+            << QStringList{"-x"} << A::Fail << QStringList{} << "Unbekannte Option \"-x\"" << 1;
+        QTest::newRow("a value for a switch")
+            << QStringList{"--help=ja"} << A::Fail << QStringList{} << "paukomat: " << 1;
+    }
+    void parse() {
+        QFETCH(QStringList, arguments);
+        QFETCH(CommandLine::Action, action);
+        QFETCH(QStringList, files);
+        QFETCH(QString, output);
+        QFETCH(int, exitCode);
+        const CommandLine result =
+            ParseCommandLine(QStringList{"/usr/bin/paukomat"} + arguments, QStringLiteral("1.0"));
+        QCOMPARE(result.action, action);
+        QStringList absolute;
+        for (const QString& file : files) {
+            absolute << QDir::current().absoluteFilePath(file);
+        }
+        QCOMPARE(result.files, absolute);
+        QVERIFY2(result.output.contains(output), qPrintable(result.output));
+        QVERIFY(output.isEmpty() || result.output.endsWith(QLatin1Char('\n')));
+        QCOMPARE(result.exitCode, exitCode);
+    }
+
+    // The program answers these on the terminal before any window exists:
+    // it runs here with no display to open one on.
+    void programAnswersWithoutAWindow_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Optionen:"
+                              << "";
+        QTest::newRow("version") << QStringList{"--version"} << 0
+                                 << "Paukomat " PAUKOMAT_VERSION "\n"
+                                 << "";
+        QTest::newRow("unknown option") << QStringList{"--bunt"} << 1 << ""
+                                        << "Unbekannte Option \"--bunt\"";
+    }
+    void programAnswersWithoutAWindow() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(PAUKOMAT_PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        const QString stdOut = QString::fromLocal8Bit(program.readAllStandardOutput());
+        const QString stdErr = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(program.exitCode(), exitCode);
+        QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : stdOut.contains(out), qPrintable(stdOut));
+        QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.contains(err), qPrintable(stdErr));
+    }
+};
+
+PAUKOMAT_TEST_MAIN(CommandLineTest)
+#include "command_line_test.moc"
