@@ -35,13 +35,18 @@ void TForm1::Button1Click() {
         ui->Speichern1->setEnabled(false);
         ui->RichEdit1->hide();
     });
+    OpenListFile();
+}
+
+bool TForm1::OpenListFile() {
     const std::optional<QString> path = dialogs.OpenFile(kOpenFilter, OpenDialog1FileName);
     if (!path) {
-        return;
+        return false;
     }
     OpenDialog1FileName = *path;
     ReadListFile(*path, state.FirstLanguage, state.SecondLanguage, state.FirstWords,
                  state.SecondWords, state.RepeatCounts);
+    return true;
 }
 
 void TForm1::Button4Click() {
