@@ -52,6 +52,7 @@ void TForm3::Button1Click() {
         ImageCanvas canvas(preview_.Image(), WindowFont(11));
         DrawSheet(canvas, sheet);
     }
+    drawn_ = std::move(sheet);
     preview_.ShowSheet();
 }
 

@@ -37,6 +37,8 @@ class TForm3 : public QWidget {
 
     // The sheet as the dialog's values describe it, without words and size.
     Sheet SheetValues() const;
+    // What the last preview drew.
+    const Sheet& DrawnSheet() const { return drawn_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,4 +51,5 @@ class TForm3 : public QWidget {
     Dialogs& dialogs_;
     TForm2& preview_;
     const QString& listPath_;
+    Sheet drawn_;
 };
