@@ -3,7 +3,6 @@
 
 #include <QLineEdit>
 
-#include "lists/list_file.h"
 #include "platform/bitmap_file.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -11,6 +10,7 @@
 #include "platform/window_font.h"
 #include "testsheet/grade_scale.h"
 #include "testsheet/preview_window.h"
+#include "testsheet/sheet_list.h"
 #include "testsheet/test_dialog.h"
 #include "testsheet/word_draw.h"
 #include "ui_test_dialog.h"
@@ -29,11 +29,9 @@ void TForm3::Button1Click() {
     // The sheet asks the words of this file only; the loaded words are not
     // touched, so neither earlier lists nor earlier previews add to it.
     Sheet sheet = SheetValues();
-    TextList firstWords;
-    TextList secondWords;
-    TextList repeatCounts;
-    ReadListFile(listPath_, sheet.firstLanguage, sheet.secondLanguage, firstWords, secondWords,
-                 repeatCounts);
+    const SheetList list(listPath_);
+    sheet.firstLanguage = list.firstLanguage;
+    sheet.secondLanguage = list.secondLanguage;
 
     preview_.SizeToScreen();
     sheet.width = preview_.Image().width();
@@ -41,7 +39,7 @@ void TForm3::Button1Click() {
     sheet.outerWidth = preview_.OuterWidth();
     sheet.time = TimeOfDayText();
 
-    WordDraw draw = DrawWords(firstWords, StrToInt(wordCount));
+    WordDraw draw = DrawWords(list.firstWords, StrToInt(wordCount));
     if (draw.tooMany) {
         dialogs_.Message(QStringLiteral(
             "Der Wert ist zu groß. Es können nicht so viele Vokabeln aus dieser Liste "

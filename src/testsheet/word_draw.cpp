@@ -15,10 +15,11 @@ namespace {
 using Seen = std::unordered_set<std::string_view>;
 
 // Stops counting as soon as `count` different texts turned up.
-bool HasDifferentTexts(const TextList& entries, int count) {
+template <typename Entries>
+bool HasDifferentTexts(const Entries& entries, int count) {
     Seen seen;
     seen.reserve(std::min(entries.size(), static_cast<std::size_t>(count)));
-    for (const Text& entry : entries) {
+    for (const std::string_view entry : entries) {
         seen.insert(entry);
         if (seen.size() >= static_cast<std::size_t>(count)) {
             return true;
@@ -64,11 +65,12 @@ class WeightTree {
 // Draws `remaining` more texts among those not drawn yet, each with the
 // weight of its entries: the same chances as picking entries at random and
 // passing over texts already drawn.
-void DrawByWeight(const TextList& entries, Seen& drawn, int remaining, TextList& words) {
+template <typename Entries>
+void DrawByWeight(const Entries& entries, Seen& drawn, int remaining, TextList& words) {
     std::unordered_map<std::string_view, std::size_t> slot;
     std::vector<std::string_view> texts;
     std::vector<int> weights;
-    for (const Text& entry : entries) {
+    for (const std::string_view entry : entries) {
         if (drawn.count(entry) != 0) {
             continue;
         }
@@ -93,9 +95,8 @@ void DrawByWeight(const TextList& entries, Seen& drawn, int remaining, TextList&
     }
 }
 
-}  // namespace
-
-WordDraw DrawWords(const TextList& entries, int count, int picksPerWord) {
+template <typename Entries>
+WordDraw Draw(const Entries& entries, int count, int picksPerWord) {
     WordDraw draw;
     if (count <= 0) {
         return draw;
@@ -111,9 +112,9 @@ WordDraw DrawWords(const TextList& entries, int count, int picksPerWord) {
     while (draw.words.size() < static_cast<std::size_t>(count)) {
         bool found = false;
         for (int pick = 0; pick < picksPerWord && !found; ++pick) {
-            const Text& text = entries[static_cast<std::size_t>(RandomBelow(size))];
+            const std::string_view text = entries[static_cast<std::size_t>(RandomBelow(size))];
             if (drawn.insert(text).second) {
-                draw.words.push_back(text);
+                draw.words.emplace_back(text);
                 found = true;
             }
         }
@@ -123,4 +124,14 @@ WordDraw DrawWords(const TextList& entries, int count, int picksPerWord) {
         }
     }
     return draw;
+}
+
+}  // namespace
+
+WordDraw DrawWords(const std::vector<std::string_view>& entries, int count, int picksPerWord) {
+    return Draw(entries, count, picksPerWord);
+}
+
+WordDraw DrawWords(const TextList& entries, int count, int picksPerWord) {
+    return Draw(entries, count, picksPerWord);
 }
