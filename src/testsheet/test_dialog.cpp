@@ -63,6 +63,10 @@ void TForm3::SetUpControls() {
         {ui->LabeledEdit3Label, ui->LabeledEdit3},
         {ui->LabeledEdit4Label, ui->LabeledEdit4},
     };
+    // Labels take the size of their text, so nothing of it is cut off in
+    // whatever font the desktop has.
+    ui->Label1->adjustSize();
+    ui->Label2->adjustSize();
     for (const auto& [label, edit] : labelled) {
         label->adjustSize();
         label->move(edit->x(), edit->y() - kLabelSpacing - label->height());

@@ -89,11 +89,16 @@ class TestDialogTest : public QObject {
         f.StartAll();
         auto* widget = f.testDialog->findChild<QWidget*>(name);
         QVERIFY(widget != nullptr);
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            // A label stands at its place and shows the whole text.
+            QCOMPARE(label->pos(), place.topLeft());
+            QVERIFY(label->width() >= label->sizeHint().width());
+            QCOMPARE(label->text(), text);
+            return;
+        }
         QCOMPARE(widget->geometry(), place);
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             QCOMPARE(button->text(), text);
-        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-            QCOMPARE(label->text(), text);
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             QCOMPARE(edit->text(), text);
         }
