@@ -309,6 +309,11 @@ class TestFlowTest : public QObject {
         QCOMPARE(f.preview->OuterWidth(), outer.width());
         QCOMPARE(f.preview->windowTitle(), QStringLiteral("Form2"));
         QCOMPARE(f.testDialog->DrawnSheet().outerWidth, outer.width());
+        // The close box only hides it; the next preview shows it again.
+        QVERIFY(f.preview->close());
+        QVERIFY(!f.preview->isVisible());
+        f.testDialog->Button1Click();
+        QVERIFY(f.preview->isVisible());
     }
 
     void bitmapNameGetsBmpAppended_data() {
