@@ -42,7 +42,11 @@ int main(int argc, char** argv) {
     TForm1 form1(dialogs);
     dialogs.SetParent(&form1);
     TForm2 form2;
-    TForm3 form3;
+    // The test dialog's boxes belong to the test dialog.
+    QtDialogs testDialogs;
+    TForm3 form3(testDialogs, form2, form1.OpenDialog1FileName);
+    testDialogs.SetParent(&form3);
+    form1.TestDialog = &form3;
     form1.show();
     // The files load once the window is up, with its settings applied.
     if (!commandLine.files.isEmpty()) {

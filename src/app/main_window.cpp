@@ -118,6 +118,9 @@ void TForm1::ConnectHandlers() {
     click(ui->Button7, &TForm1::Button7Click);
     click(ui->Button8, &TForm1::Button8Click);
     click(ui->Button9, &TForm1::Button9Click);
+    click(ui->Button12, &TForm1::Button12Click);
+    click(ui->Button13, &TForm1::Button13Click);
+    click(ui->Button14, &TForm1::Button14Click);
     connect(ui->CheckBox2, &QCheckBox::toggled, this, [this] { Run(&TForm1::CheckBox2Click); });
     connect(ui->UpDown1, &UpDown::Clicked, this, [this] { Run(&TForm1::UpDown1Click); });
 

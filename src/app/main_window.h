@@ -101,6 +101,11 @@ class TForm1 : public QMainWindow {
     void Laden1Click();
     void Speichern1Click();
     void MergeIntoTotalStore();
+    // The open dialog, then the chosen list appended to the loaded words;
+    // false when the dialog was cancelled.
+    bool OpenListFile();
+    // The chosen list appended to the loaded words; false when none was chosen.
+    bool ReadChosenList(const std::optional<QString>& path);
 
     // The quiz.
     void Button6Click();
@@ -117,6 +122,13 @@ class TForm1 : public QMainWindow {
     // Reads the store of the pair named by the two answers, either way round,
     // into the loaded words; false when there is none.
     bool ReadSearchStore(const Text& first, const Text& second);
+
+    // The test flow.
+    void Button12Click();
+    void Button13Click();
+    void Button14Click();
+    // The test dialog that "Weiter" shows.
+    QWidget* TestDialog = nullptr;
 
     // The views of the upper area share these groups of controls.
     void SetNewListControlsVisible(bool visible);  // language and word boxes, add and save

@@ -52,13 +52,21 @@ void TForm1::LoadList(const std::function<std::optional<QString>()>& choosePath)
         ui->Speichern1->setEnabled(false);
         ui->RichEdit1->hide();
     });
-    const std::optional<QString> path = choosePath();
+    ReadChosenList(choosePath());
+}
+
+bool TForm1::OpenListFile() {
+    return ReadChosenList(dialogs.OpenFile(kOpenFilter, OpenDialog1FileName));
+}
+
+bool TForm1::ReadChosenList(const std::optional<QString>& path) {
     if (!path) {
-        return;
+        return false;
     }
     OpenDialog1FileName = *path;
     ReadListFile(*path, state.FirstLanguage, state.SecondLanguage, state.FirstWords,
                  state.SecondWords, state.RepeatCounts);
+    return true;
 }
 
 void TForm1::Button4Click() {

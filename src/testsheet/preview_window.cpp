@@ -1,7 +1,47 @@
 #include "testsheet/preview_window.h"
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <algorithm>
+
+#include "platform/outer_size.h"
+#include "testsheet/preview_size.h"
+
+TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window), Image1(new QLabel(this)) {
+    setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("Form2"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     // Closing the main window ends the program, whatever else is open.
     setAttribute(Qt::WA_QuitOnClose, false);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->move(0, 0);
+}
+
+void TForm2::SizeToScreen() {
+    const QScreen* screen =
+        this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    const int screenHeight = screen != nullptr ? screen->geometry().height() : 768;
+    const QSize outer = PreviewOuterSize(screenHeight);
+    const QSize designed = ClientSizeFor(outer, kSingleFrame);
+    // A screen too small for the frame still gets a sheet of one pixel.
+    const QSize client(std::max(1, designed.width()), std::max(1, designed.height()));
+    outerWidth_ = client.width() + kSingleFrame.width;
+    setFixedSize(client);
+    move(0, 0);
+    Image1->setGeometry(0, 0, client.width(), client.height());
+    if (image_.size() != client) {
+        image_ = QImage(client, QImage::Format_RGB32);
+        image_.fill(Qt::white);
+    }
+}
+
+void TForm2::ShowSheet() {
+    Image1->setPixmap(QPixmap::fromImage(image_));
+    show();
+    raise();
+    activateWindow();
 }

@@ -1,11 +1,55 @@
 #pragma once
-// The dialog that collects the settings of a printable vocabulary test;
-// hidden until the test flow shows it.
+// The dialog that collects the settings of a printable vocabulary test: the
+// heading, the items of the sheet, points and words, and the grade scale.
+// Hidden until the test flow shows it; hiding it keeps every value.
 
+#include <QString>
 #include <QWidget>
+
+#include "testsheet/sheet.h"
+
+class Dialogs;
+class QLineEdit;
+class QTimer;
+class TForm2;
+
+namespace Ui {
+class TForm3;
+}
 
 class TForm3 : public QWidget {
     Q_OBJECT
   public:
-    explicit TForm3(QWidget* parent = nullptr);
+    // `preview` shows the sheets; `listPath` is the path last chosen in the
+    // main window's open dialog, read at every preview.
+    TForm3(Dialogs& dialogs, TForm2& preview, const QString& listPath, QWidget* parent = nullptr);
+    ~TForm3() override;
+
+    Ui::TForm3* ui;
+    QTimer* Timer1;  // total points and the automatic grade scale
+    // Points per word times the number of words; 0 while either is no number.
+    int TotalPoints = 0;
+
+    void Timer1Timer();
+    void Button1Click();  // "Vorschau"
+    void Button2Click();  // "Abbrechen"
+    void Button3Click();  // "Als Bitmap speichern"
+
+    // The sheet as the dialog's values describe it, without words and size.
+    Sheet SheetValues() const;
+    // What the last preview drew.
+    const Sheet& DrawnSheet() const { return drawn_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void SetUpControls();
+    void ConnectHandlers();
+    void Run(void (TForm3::*handler)());
+
+    Dialogs& dialogs_;
+    TForm2& preview_;
+    const QString& listPath_;
+    Sheet drawn_;
 };

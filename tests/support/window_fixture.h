@@ -11,16 +11,28 @@
 #include "platform/text_file.h"
 #include "scripted_dialogs.h"
 #include "temp_data_folder.h"
+#include "testsheet/preview_window.h"
+#include "testsheet/test_dialog.h"
 #include "ui_main_window.h"
 
 struct WindowFixture {
     TempDataFolder folder;
     ScriptedDialogs dialogs;
     std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm2> preview;
+    std::unique_ptr<TForm3> testDialog;
 
     // Creates the window (FormCreate runs).
     TForm1& Start() {
         form = std::make_unique<TForm1>(dialogs);
+        return *form;
+    }
+    // Creates the three windows in the program's order, wired as there.
+    TForm1& StartAll() {
+        Start();
+        preview = std::make_unique<TForm2>();
+        testDialog = std::make_unique<TForm3>(dialogs, *preview, form->OpenDialog1FileName);
+        form->TestDialog = testDialog.get();
         return *form;
     }
     // Shows the window and makes it active, so focus and keys work.
