@@ -18,7 +18,8 @@ const QString kDragFormat = QStringLiteral("application/x-paukomat-new-caption")
 
 }  // namespace
 
-CaptionDrag::CaptionDrag(TForm1& form) : QObject(&form), form_(form) {
+CaptionDrag::CaptionDrag(TForm1& form)
+    : QObject(&form), form_(form), edit7_(form.ui->Edit7), edit7Object_(edit7_) {
     runDrag = [](QDrag& drag) { drag.exec(Qt::CopyAction); };
 
     for (const DropTarget& target : DropTargets(form)) {
@@ -57,7 +58,7 @@ bool CaptionDrag::FromEdit7(const QMimeData* data) const {
 }
 
 bool CaptionDrag::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == form_.ui->Edit7 && Edit7MouseEvent(event)) {
+    if (watched == edit7Object_ && Edit7MouseEvent(event)) {
         return true;
     }
     switch (event->type()) {
@@ -107,7 +108,7 @@ bool CaptionDrag::Edit7MouseEvent(QEvent* event) {
 
 void CaptionDrag::StartDrag() {
     // Parented to Edit7, the drag names it as its source.
-    auto* drag = new QDrag(form_.ui->Edit7);
+    auto* drag = new QDrag(edit7_);
     drag->setMimeData(NewDragData());
     pendingDrop_ = nullptr;
     pendingSource_ = nullptr;
@@ -130,7 +131,7 @@ void CaptionDrag::RunPendingDrop() {
 }
 
 QObject* CaptionDrag::SourceOf(const QDropEvent* event) const {
-    return FromEdit7(event->mimeData()) ? form_.ui->Edit7 : event->source();
+    return FromEdit7(event->mimeData()) ? edit7_ : event->source();
 }
 
 bool CaptionDrag::DragEvent(QWidget* widget, QEvent* event) {

@@ -10,6 +10,7 @@
 // client area claims the drag where it stands and refuses it, so a drop on
 // a control that is no target does nothing.
 
+#include <QLineEdit>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -18,6 +19,7 @@
 
 class QDrag;
 class QDropEvent;
+class QLineEdit;
 class QMimeData;
 class QWidget;
 class TForm1;
@@ -59,6 +61,10 @@ class CaptionDrag : public QObject {
     void RunPendingDrop();
 
     TForm1& form_;
+    QLineEdit* edit7_;
+    // Only compared with: while the window is destroyed, its widgets still
+    // send events here after the form's and Edit7's own parts are gone.
+    const QObject* edit7Object_;
     // Targets with their handlers; other widgets of the client area refuse.
     std::map<QWidget*, Handlers> targets_;
     QPoint pressedAt_;
