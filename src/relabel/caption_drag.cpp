@@ -40,21 +40,19 @@ void CaptionDrag::BeginDelayedDrag() {
     dragArmed_ = true;
 }
 
+QByteArray CaptionDrag::Mark() const {
+    return QByteArray::number(QCoreApplication::applicationPid()) + ' ' +
+           QByteArray::number(reinterpret_cast<quintptr>(&form_));
+}
+
 QMimeData* CaptionDrag::NewDragData() const {
     auto* data = new QMimeData;
-    data->setData(kDragFormat, QByteArray::number(QCoreApplication::applicationPid()) + ' ' +
-                                   QByteArray::number(reinterpret_cast<quintptr>(&form_)));
+    data->setData(kDragFormat, Mark());
     return data;
 }
 
 bool CaptionDrag::FromEdit7(const QMimeData* data) const {
-    if (data == nullptr || !data->hasFormat(kDragFormat)) {
-        return false;
-    }
-    const QMimeData* own = NewDragData();
-    const bool same = data->data(kDragFormat) == own->data(kDragFormat);
-    delete own;
-    return same;
+    return data != nullptr && data->hasFormat(kDragFormat) && data->data(kDragFormat) == Mark();
 }
 
 bool CaptionDrag::eventFilter(QObject* watched, QEvent* event) {

@@ -10,6 +10,7 @@
 // client area claims the drag where it stands and refuses it, so a drop on
 // a control that is no target does nothing.
 
+#include <QByteArray>
 #include <QLineEdit>
 #include <QObject>
 #include <QPoint>
@@ -54,6 +55,8 @@ class CaptionDrag : public QObject {
         DragDrop drop;
     };
 
+    // The process and the window, so a drag of another Paukomat is foreign.
+    QByteArray Mark() const;
     bool Edit7MouseEvent(QEvent* event);
     bool DragEvent(QWidget* widget, QEvent* event);
     QObject* SourceOf(const QDropEvent* event) const;
