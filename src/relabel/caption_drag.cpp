@@ -128,25 +128,24 @@ void CaptionDrag::RunPendingDrop() {
     }
 }
 
-QObject* CaptionDrag::SourceOf(const QDropEvent* event) const {
-    return FromEdit7(event->mimeData()) ? edit7_ : event->source();
-}
-
 bool CaptionDrag::DragEvent(QWidget* widget, QEvent* event) {
     if (event->type() == QEvent::DragLeave) {
-        return true;
+        return false;
     }
     auto* drop = static_cast<QDropEvent*>(event);
+    // Drags from elsewhere are the widgets' own business: an edit box takes
+    // dropped text as any box on the desktop does, the rest refuse.
+    if (!FromEdit7(drop->mimeData())) {
+        return false;
+    }
     const auto target = targets_.find(widget);
-    const bool isTarget = target != targets_.end();
     if (event->type() == QEvent::DragEnter) {
         // Whatever stands here answers for this spot, target or not.
         drop->acceptProposedAction();
         return true;
     }
-    QObject* source = SourceOf(drop);
-    const bool accepts = isTarget && (form_.*(target->second.over))(source);
-    if (!accepts) {
+    QObject* source = edit7_;
+    if (target == targets_.end() || !(form_.*(target->second.over))(source)) {
         drop->setDropAction(Qt::IgnoreAction);
         drop->ignore();
         return true;

@@ -8,7 +8,7 @@
 // ones to the widget behind; for the window that is its client area, whose
 // handlers are FormDragOver and FormDragDrop. Every other widget of the
 // client area claims the drag where it stands and refuses it, so a drop on
-// a control that is no target does nothing.
+// a control that is no target does nothing. Drags from elsewhere pass by.
 
 #include <QByteArray>
 #include <QLineEdit>
@@ -59,7 +59,6 @@ class CaptionDrag : public QObject {
     QByteArray Mark() const;
     bool Edit7MouseEvent(QEvent* event);
     bool DragEvent(QWidget* widget, QEvent* event);
-    QObject* SourceOf(const QDropEvent* event) const;
     void StartDrag();
     void RunPendingDrop();
 

@@ -215,24 +215,36 @@ class DropCaptionsTest : public QObject {
         QVERIFY(f.dialogs.shown().empty());
     }
 
-    // Text dragged from elsewhere is no new caption: every control refuses
-    // it, the edit boxes included.
-    void foreignDragIsRefused() {
+    // Text dragged from elsewhere is no new caption: no control and not the
+    // window takes it as one. An edit box takes it as text, like any box.
+    void foreignDrag_data() {
+        QTest::addColumn<QString>("over");
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("Button1") << "Button1" << false;
+        QTest::newRow("Label9") << "Label9" << false;
+        QTest::newRow("RadioGroup1") << "RadioGroup1" << false;
+        QTest::newRow("free space") << "" << false;
+        QTest::newRow("Edit1") << "Edit1" << true;
+    }
+    void foreignDrag() {
+        QFETCH(QString, over);
+        QFETCH(bool, dropped);
         WindowFixture f;
         TForm1& w = StartOpen(f);
         w.Button2Click();
+        const QString title = w.windowTitle();
         DragPlayer player(w);
+        player.to = over.isEmpty() ? f.ui().ClientArea->mapTo(&w, QPoint(420, 70))
+                                   : player.Centre(w.findChild<QWidget*>(over));
         QMimeData text;
         text.setText(QStringLiteral("fremd"));
-        for (QWidget* over :
-             std::initializer_list<QWidget*>{f.ui().Button1, f.ui().Edit1, f.ui().RadioGroup1}) {
-            player.to = player.Centre(over);
-            player.Play(&text);
-            QVERIFY(!player.dropped);
-        }
-        QCOMPARE(f.ui().Edit1->text(), QString());
-        QCOMPARE(w.windowTitle(), QStringLiteral("Paukomat"));
-        QVERIFY(f.ui().Edit1->text().isEmpty());
+        player.Play(&text);
+        QCOMPARE(player.dropped, dropped);
+        QCOMPARE(f.ui().Edit1->text(), dropped ? QStringLiteral("fremd") : QString());
+        QCOMPARE(w.windowTitle(), title);
+        QCOMPARE(f.ui().Button1->text(), QStringLiteral("Vokabeldatei laden"));
+        QCOMPARE(f.ui().Label9->text(), QStringLiteral("Tippfehler zugelassen."));
+        QVERIFY(f.dialogs.shown().empty());
     }
 
     // The drop on the radio group renames its selected item after OK; on
