@@ -42,6 +42,7 @@ TForm1::TForm1(Dialogs& dialogs_, QWidget* parent)
     SetUpControls();
     SetUpAccessibility();
     ConnectHandlers();
+    SetUpRelabelling();
     RunGuarded(dialogs, [this] { FormCreate(); });
 }
 
@@ -274,7 +275,9 @@ void TForm1::Button5Click() {
 }
 
 void TForm1::Beenden1Click() {
-    // The rename branch of the menu-rename mode comes first once it exists.
+    if (RenameArmedItem(ui->Beenden1)) {
+        return;
+    }
     close();
 }
 

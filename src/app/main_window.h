@@ -12,6 +12,7 @@
 
 #include "app/app_state.h"
 
+class CaptionDrag;
 class Dialogs;
 class QAction;
 class QComboBox;
@@ -129,6 +130,74 @@ class TForm1 : public QMainWindow {
     void Button14Click();
     // The test dialog that "Weiter" shows.
     QWidget* TestDialog = nullptr;
+    // Relabelling by drag and drop: Edit7 is dragged, the window and the
+    // controls below take its text as their caption. Source is the object
+    // dragged; a DragOver handler answers whether its target accepts.
+    void Edit7MouseDown(Qt::MouseButton Button);
+    bool FormDragOver(QObject* Source);
+    void FormDragDrop(QObject* Source);
+    bool Button1DragOver(QObject* Source);
+    void Button1DragDrop(QObject* Source);
+    bool Button2DragOver(QObject* Source);
+    void Button2DragDrop(QObject* Source);
+    bool Button3DragOver(QObject* Source);
+    void Button3DragDrop(QObject* Source);
+    bool Button4DragOver(QObject* Source);
+    void Button4DragDrop(QObject* Source);
+    bool Button5DragOver(QObject* Source);
+    void Button5DragDrop(QObject* Source);
+    bool Button6DragOver(QObject* Source);
+    void Button6DragDrop(QObject* Source);
+    bool Button7DragOver(QObject* Source);
+    void Button7DragDrop(QObject* Source);
+    bool Button8DragOver(QObject* Source);
+    void Button8DragDrop(QObject* Source);
+    bool Button9DragOver(QObject* Source);
+    void Button9DragDrop(QObject* Source);
+    bool Button10DragOver(QObject* Source);
+    void Button10DragDrop(QObject* Source);
+    bool Button11DragOver(QObject* Source);
+    void Button11DragDrop(QObject* Source);
+    bool Label2DragOver(QObject* Source);
+    void Label2DragDrop(QObject* Source);
+    bool Label5DragOver(QObject* Source);
+    void Label5DragDrop(QObject* Source);
+    bool Label6DragOver(QObject* Source);
+    void Label6DragDrop(QObject* Source);
+    bool Label7DragOver(QObject* Source);
+    void Label7DragDrop(QObject* Source);
+    bool Label8DragOver(QObject* Source);
+    void Label8DragDrop(QObject* Source);
+    bool Label9DragOver(QObject* Source);
+    void Label9DragDrop(QObject* Source);
+    bool CheckBox1DragOver(QObject* Source);
+    void CheckBox1DragDrop(QObject* Source);
+    bool CheckBox2DragOver(QObject* Source);
+    void CheckBox2DragDrop(QObject* Source);
+    bool Button12DragOver(QObject* Source);
+    void Button12DragDrop(QObject* Source);
+    bool Button13DragOver(QObject* Source);
+    void Button13DragDrop(QObject* Source);
+    bool Label10DragOver(QObject* Source);
+    void Label10DragDrop(QObject* Source);
+    bool Label11DragOver(QObject* Source);
+    void Label11DragDrop(QObject* Source);
+    bool Button14DragOver(QObject* Source);
+    void Button14DragDrop(QObject* Source);
+    bool RadioGroup1DragOver(QObject* Source);
+    void RadioGroup1DragDrop(QObject* Source);
+    // Starts and routes the drags of Edit7.
+    CaptionDrag* captionDrag = nullptr;
+
+    // Renaming menus.
+    void Button10Click();
+    void Button11Click();
+    void Datei1Click();
+    void Hilfe1Click();
+    void HilfebeidemUmbenenneneinesMens1Click();
+    // The rename branch of a menu item's handler: with the item mode armed
+    // the item takes Edit7's text and true comes back.
+    bool RenameArmedItem(QAction* item);
 
     // The views of the upper area share these groups of controls.
     void SetNewListControlsVisible(bool visible);  // language and word boxes, add and save
@@ -159,6 +228,7 @@ class TForm1 : public QMainWindow {
 
   private:
     void ConnectHandlers();
+    void SetUpRelabelling();
     void SetUpControls();
     // Runs a handler through the guard that reports failures.
     void Run(void (TForm1::*handler)());

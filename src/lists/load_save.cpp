@@ -86,12 +86,16 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::Laden1Click() {
-    // The menu-rename branch goes first here once renaming exists.
+    if (RenameArmedItem(ui->Laden1)) {
+        return;
+    }
     Button1Click();
 }
 
 void TForm1::Speichern1Click() {
-    // The menu-rename branch goes first here once renaming exists.
+    if (RenameArmedItem(ui->Speichern1)) {
+        return;
+    }
     Button4Click();
 }
 

@@ -54,7 +54,9 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Neu1Click() {
-    // The menu-rename branch goes first here once renaming exists.
+    if (RenameArmedItem(ui->Neu1)) {
+        return;
+    }
     Button2Click();
 }
 

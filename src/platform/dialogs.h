@@ -17,6 +17,9 @@ class Dialogs {
     virtual bool Confirm(const QString& text) = 0;
     // "Warnung", warning icon, Yes / No. True for Yes.
     virtual bool Warning(const QString& text) = 0;
+    // "Warnung", warning icon, "OK" / "Abbrechen". True for OK; closing the
+    // box otherwise counts as Abbrechen.
+    virtual bool WarningOkCancel(const QString& text) = 0;
     // The standard error report: error icon, the program's title, the text.
     virtual void ErrorReport(const QString& text) = 0;
     // Input box with an empty default: Cancel gives the empty text too. Only

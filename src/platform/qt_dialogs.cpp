@@ -54,6 +54,17 @@ bool QtDialogs::Warning(const QString& text) {
     return AskYesNo(QMessageBox::Warning, QStringLiteral("Warnung"), text);
 }
 
+bool QtDialogs::WarningOkCancel(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warnung"), DisplayText(text),
+                    QMessageBox::NoButton, parent_);
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == ok;
+}
+
 bool QtDialogs::AskYesNo(int icon, const QString& title, const QString& text) {
     QMessageBox box(static_cast<QMessageBox::Icon>(icon), title, DisplayText(text),
                     QMessageBox::NoButton, parent_);

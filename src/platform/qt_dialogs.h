@@ -16,6 +16,7 @@ class QtDialogs : public Dialogs {
     void Message(const QString& text) override;
     bool Confirm(const QString& text) override;
     bool Warning(const QString& text) override;
+    bool WarningOkCancel(const QString& text) override;
     void ErrorReport(const QString& text) override;
     Text Input(const QString& caption, const QString& prompt) override;
     std::optional<QString> OpenFile(const QString& filter, const QString& lastPath) override;

@@ -56,6 +56,11 @@ bool ScriptedDialogs::Warning(const QString& text) {
     return Next(warnings_, "warning", text, false);
 }
 
+bool ScriptedDialogs::WarningOkCancel(const QString& text) {
+    shown_.push_back({Kind::WarningOkCancel, QString(), text});
+    return Next(warnings_, "OK/Cancel warning", text, false);
+}
+
 void ScriptedDialogs::ErrorReport(const QString& text) {
     shown_.push_back({Kind::ErrorReport, QString(), text});
 }

@@ -12,7 +12,16 @@
 
 class ScriptedDialogs : public Dialogs {
   public:
-    enum class Kind { Message, Confirm, Warning, ErrorReport, Input, OpenFile, SaveFile };
+    enum class Kind {
+        Message,
+        Confirm,
+        Warning,
+        ErrorReport,
+        Input,
+        OpenFile,
+        SaveFile,
+        WarningOkCancel
+    };
 
     struct Shown {
         Kind kind;
@@ -22,7 +31,7 @@ class ScriptedDialogs : public Dialogs {
 
     // Answers, used in the order given.
     void AnswerConfirm(bool yes) { confirms_.push_back(yes); }
-    void AnswerWarning(bool yes) { warnings_.push_back(yes); }
+    void AnswerWarning(bool yes) { warnings_.push_back(yes); }  // also OK / Abbrechen
     void AnswerInput(const Text& text) { inputs_.push_back(text); }
     void AnswerOpen(std::optional<QString> path) { opens_.push_back(std::move(path)); }
     void AnswerSave(std::optional<QString> path) { saves_.push_back(std::move(path)); }
@@ -38,6 +47,7 @@ class ScriptedDialogs : public Dialogs {
     void Message(const QString& text) override;
     bool Confirm(const QString& text) override;
     bool Warning(const QString& text) override;
+    bool WarningOkCancel(const QString& text) override;
     void ErrorReport(const QString& text) override;
     Text Input(const QString& caption, const QString& prompt) override;
     std::optional<QString> OpenFile(const QString& filter, const QString& lastPath) override;

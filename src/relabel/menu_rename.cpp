@@ -1,0 +1,68 @@
+// Renaming menus: Button10 arms the mode for the two menus of the menu bar,
+// Button11 the mode for the items under them; the next menu opened or item
+// chosen takes Edit7's text.
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include "app/main_window.h"
+#include "platform/dialogs.h"
+#include "relabel/new_caption.h"
+#include "ui_main_window.h"
+
+namespace {
+
+// Runs when the menu opens, before it drops down. While the item mode is
+// armed it comes first, and the menu keeps its caption.
+void RenameArmedMenu(TForm1& form, QMenu* menu) {
+    AppState& state = form.state;
+    QLineEdit* edit7 = form.ui->Edit7;
+    if (!state.MenuRenameArmed || state.ItemRenameArmed || !HoldsNewCaption(edit7->text())) {
+        return;
+    }
+    menu->setTitle(edit7->text());
+    edit7->setText(QString());
+    state.MenuRenameArmed = false;
+}
+
+}  // namespace
+
+void TForm1::Button10Click() {
+    state.MenuRenameArmed = !state.MenuRenameArmed;
+}
+
+void TForm1::Button11Click() {
+    state.ItemRenameArmed = !state.ItemRenameArmed;
+    if (state.ItemRenameArmed && !HoldsNewCaption(ui->Edit7->text())) {
+        state.ItemRenameArmed = false;
+    }
+}
+
+void TForm1::Datei1Click() {
+    RenameArmedMenu(*this, ui->Datei1);
+}
+
+void TForm1::Hilfe1Click() {
+    RenameArmedMenu(*this, ui->Hilfe1);
+}
+
+bool TForm1::RenameArmedItem(QAction* item) {
+    if (!state.ItemRenameArmed) {
+        return false;
+    }
+    // Edit7 was looked at when the mode was armed; whatever it holds now,
+    // the placeholder or nothing included, becomes the caption.
+    item->setText(ui->Edit7->text());
+    ui->Edit7->setText(QString());
+    state.ItemRenameArmed = false;
+    return true;
+}
+
+void TForm1::HilfebeidemUmbenenneneinesMens1Click() {
+    if (RenameArmedItem(ui->HilfebeidemUmbenenneneinesMens1)) {
+        return;
+    }
+    dialogs.Message(MenuRenameHelp(ui->Button10->text(), ui->Button11->text()));
+}
