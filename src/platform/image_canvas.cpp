@@ -4,8 +4,12 @@
 
 namespace {
 
+// Pure black on white. Without smoothing, glyphs placed at fractional
+// advances open gaps inside words ("Deuts ch"); full hinting keeps every
+// glyph on whole pixels.
 QFont Unsmoothed(QFont font) {
     font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 
