@@ -5,6 +5,8 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/errors.h"
+#include "platform/line_scan.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -40,32 +42,64 @@ void AppendBlocks(Iterator first, std::size_t lineCount, TextList& firstBlock,
     AppendRange(secondBlock, first, 3 + n, 3 + 2 * n);
 }
 
-void ReadCurrentFormat(TextList& lines, Text& firstLanguage, Text& secondLanguage,
-                       TextList& firstWords, TextList& secondWords, TextList& repeatCounts) {
-    // One after the other, so a short file fails at its first missing line
-    // with the names before it already taken.
-    At(lines, 0);
-    firstLanguage = At(lines, 1);
-    secondLanguage = At(lines, 2);
+// A file's text, read whole: the bytes up to the first NUL.
+struct FileText {
+    explicit FileText(const QString& path)
+        : bytes(ReadFileBytes(path)), size(TextLength(bytes.data(), bytes.size())) {}
+    const char* data() const { return bytes.data(); }
+    std::string bytes;
+    std::size_t size;
+};
 
-    // Range inserts grow the lists once each; the lines are ours to move.
-    const std::size_t count = lines.size();
+// The words go straight from the file's bytes into the lists, so the file's
+// lines are never held as a list of their own next to them.
+void ReadCurrentFormat(const FileText& file, Text& firstLanguage, Text& secondLanguage,
+                       TextList& firstWords, TextList& secondWords, TextList& repeatCounts) {
+    const std::size_t count = CountLines(file.data(), file.size);
     const std::size_t n = PairCount(count);
-    const auto moving = std::make_move_iterator(lines.begin());
-    AppendBlocks(moving, count, firstWords, secondWords);
-    AppendRange(repeatCounts, moving, 3 + 2 * n, count);
+    GrowFor(firstWords, n);
+    GrowFor(secondWords, n);
+    GrowFor(repeatCounts, count < 3 ? 0 : count - 3 - 2 * n);
+    std::size_t index = 0;
+    ForEachLine(file.data(), file.size, [&](const char* line, std::size_t length) {
+        if (index == 1) {
+            firstLanguage.assign(line, length);
+        } else if (index == 2) {
+            secondLanguage.assign(line, length);
+        } else if (index >= 3) {
+            TextList& target = index < 3 + n       ? firstWords
+                               : index < 3 + 2 * n ? secondWords
+                                                   : repeatCounts;
+            target.emplace_back(line, length);
+        }
+        ++index;
+    });
+    // A short file fails at its first missing line, the names before it taken.
+    if (count < 3) {
+        throw ListIndexError(static_cast<long long>(count));
+    }
 }
 
-void ReadOldFormat(TextList& lines, Text& firstLanguage, Text& secondLanguage, TextList& firstWords,
-                   TextList& secondWords, TextList& repeatCounts) {
-    firstLanguage = At(lines, 0);
-    secondLanguage = At(lines, 1);
-
-    const std::size_t count = lines.size();
-    GrowFor(firstWords, (count - 1) / 2);
-    GrowFor(secondWords, (count - 2) / 2);
-    for (std::size_t i = 2; i < count; ++i) {
-        (i % 2 == 0 ? firstWords : secondWords).push_back(std::move(lines[i]));
+void ReadOldFormat(const FileText& file, Text& firstLanguage, Text& secondLanguage,
+                   TextList& firstWords, TextList& secondWords, TextList& repeatCounts) {
+    const std::size_t count = CountLines(file.data(), file.size);
+    if (count >= 2) {
+        GrowFor(firstWords, (count - 1) / 2);
+        GrowFor(secondWords, (count - 2) / 2);
+    }
+    std::size_t index = 0;
+    ForEachLine(file.data(), file.size, [&](const char* line, std::size_t length) {
+        if (index == 0) {
+            firstLanguage.assign(line, length);
+        } else if (index == 1) {
+            secondLanguage.assign(line, length);
+        } else {
+            (index % 2 == 0 ? firstWords : secondWords).emplace_back(line, length);
+        }
+        ++index;
+    });
+    if (count < 2) {
+        throw ListIndexError(static_cast<long long>(count));
     }
     // The old format has no counts: every word of the list as it now stands
     // is to be asked three times, also those loaded before.
@@ -80,11 +114,11 @@ bool IsOldFormatPath(const QString& path) {
 
 void ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage,
                   TextList& firstWords, TextList& secondWords, TextList& repeatCounts) {
-    TextList lines = ReadTextFile(path);
+    const FileText file(path);
     if (IsOldFormatPath(path)) {
-        ReadOldFormat(lines, firstLanguage, secondLanguage, firstWords, secondWords, repeatCounts);
+        ReadOldFormat(file, firstLanguage, secondLanguage, firstWords, secondWords, repeatCounts);
     } else {
-        ReadCurrentFormat(lines, firstLanguage, secondLanguage, firstWords, secondWords,
+        ReadCurrentFormat(file, firstLanguage, secondLanguage, firstWords, secondWords,
                           repeatCounts);
     }
 }
@@ -92,17 +126,50 @@ void ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage
 void WriteListFile(const QString& path, const Text& timeStamp, const Text& firstLanguage,
                    const Text& secondLanguage, const TextList& firstWords,
                    const TextList& secondWords) {
-    TextList lines;
-    lines.reserve(3 + firstWords.size() * 2 + secondWords.size());
-    lines.push_back(timeStamp);
-    lines.push_back(firstLanguage);
-    lines.push_back(secondLanguage);
-    lines.insert(lines.end(), firstWords.begin(), firstWords.end());
-    lines.insert(lines.end(), secondWords.begin(), secondWords.end());
-    lines.insert(lines.end(), firstWords.size(), Text("3"));
-    WriteTextFile(path, lines);
+    // The file's bytes are built straight from the lists: no list of lines
+    // copies every word first.
+    static const Text count = "3";
+    std::size_t total = timeStamp.size() + firstLanguage.size() + secondLanguage.size() + 6;
+    for (const TextList* list : {&firstWords, &secondWords}) {
+        for (const Text& word : *list) {
+            total += word.size() + 2;
+        }
+    }
+    total += firstWords.size() * (count.size() + 2);
+    std::string bytes;
+    bytes.reserve(total);
+    const auto line = [&bytes](const Text& text) { bytes.append(text).append("\r\n"); };
+    line(timeStamp);
+    line(firstLanguage);
+    line(secondLanguage);
+    std::for_each(firstWords.begin(), firstWords.end(), line);
+    std::for_each(secondWords.begin(), secondWords.end(), line);
+    for (std::size_t i = 0; i < firstWords.size(); ++i) {
+        line(count);
+    }
+    WriteFileBytes(path, bytes);
 }
 
 void AppendWordBlocks(const TextList& lines, TextList& firstBlock, TextList& secondBlock) {
     AppendBlocks(lines.begin(), lines.size(), firstBlock, secondBlock);
+}
+
+void ReadWordBlocks(const QString& path, TextList& header, TextList& firstBlock,
+                    TextList& secondBlock) {
+    const FileText file(path);
+    const std::size_t count = CountLines(file.data(), file.size);
+    const std::size_t n = PairCount(count);
+    GrowFor(firstBlock, n);
+    GrowFor(secondBlock, n);
+    std::size_t index = 0;
+    ForEachLine(file.data(), file.size, [&](const char* line, std::size_t length) {
+        if (index < 3) {
+            header.emplace_back(line, length);
+        } else if (index < 3 + n) {
+            firstBlock.emplace_back(line, length);
+        } else if (index < 3 + 2 * n) {
+            secondBlock.emplace_back(line, length);
+        }
+        ++index;
+    });
 }

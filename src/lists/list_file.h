@@ -29,3 +29,9 @@ void WriteListFile(const QString& path, const Text& timeStamp, const Text& first
 // n = (N - 3) div 3, appends lines 3 .. n+2 to `firstBlock` and
 // n+3 .. 2n+2 to `secondBlock`. Fewer than six lines give nothing.
 void AppendWordBlocks(const TextList& lines, TextList& firstBlock, TextList& secondBlock);
+
+// The same straight from the current-format file at `path`, without holding
+// its lines: `header` receives the file's lines 0 to 2, as many as it has.
+// Throws the file-open error.
+void ReadWordBlocks(const QString& path, TextList& header, TextList& firstBlock,
+                    TextList& secondBlock);

@@ -25,7 +25,8 @@ bool SameFile(const QString& a, const QString& b) {
 
 // Reads the word blocks of a store file; a file too short for a pair gives none.
 void ReadStoreBlocks(const QString& path, TextList& firstBlock, TextList& secondBlock) {
-    AppendWordBlocks(ReadTextFile(path), firstBlock, secondBlock);
+    TextList header;
+    ReadWordBlocks(path, header, firstBlock, secondBlock);
 }
 
 TextList Joined(const TextList& front, TextList&& back) {

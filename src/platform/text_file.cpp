@@ -12,28 +12,14 @@
 #include <cstring>
 
 #include "platform/errors.h"
+#include "platform/line_scan.h"
 
 TextList SplitLines(const char* data, std::size_t size) {
-    const void* nul = std::memchr(data, '\0', size);
-    if (nul != nullptr) {
-        size = static_cast<std::size_t>(static_cast<const char*>(nul) - data);
-    }
+    size = TextLength(data, size);
     TextList lines;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < size) {
-        const char c = data[i];
-        if (c == '\r' || c == '\n') {
-            lines.emplace_back(data + start, i - start);
-            i += (c == '\r' && i + 1 < size && data[i + 1] == '\n') ? 2 : 1;
-            start = i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < size) {
-        lines.emplace_back(data + start, size - start);
-    }
+    ForEachLine(data, size, [&lines](const char* line, std::size_t length) {
+        lines.emplace_back(line, length);
+    });
     return lines;
 }
 

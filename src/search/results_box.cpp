@@ -4,25 +4,39 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <algorithm>
+#include <limits>
 
 #include "search/word_match.h"
 
-void ResultsModel::SetLines(TextList lines) {
+void ResultsModel::SetResults(Text header, const TextList& firstWords, const TextList& secondWords,
+                              std::vector<std::size_t> pairs) {
     beginResetModel();
-    lines_ = std::move(lines);
+    hasLines_ = true;
+    header_ = std::move(header);
+    firstWords_ = &firstWords;
+    secondWords_ = &secondWords;
+    pairs_ = std::move(pairs);
     endResetModel();
 }
 
+Text ResultsModel::Line(std::size_t row) const {
+    if (row == 0) {
+        return header_;
+    }
+    return ResultLine(*firstWords_, *secondWords_, pairs_.at(row - 1));
+}
+
 int ResultsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+    // A view counts its rows in int; more lines than that are never shown.
+    const std::size_t most = static_cast<std::size_t>(std::numeric_limits<int>::max());
+    return parent.isValid() ? 0 : static_cast<int>(std::min(LineCount(), most));
 }
 
 QVariant ResultsModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() ||
-        static_cast<std::size_t>(index.row()) >= lines_.size()) {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) {
         return QVariant();
     }
-    return ToQString(lines_[static_cast<std::size_t>(index.row())]);
+    return ToQString(Line(static_cast<std::size_t>(index.row())));
 }
 
 ResultsBox::ResultsBox(QWidget* parent) : QListView(parent), model_(new ResultsModel(this)) {
@@ -40,8 +54,18 @@ ResultsBox::ResultsBox(QWidget* parent) : QListView(parent), model_(new ResultsM
     setPalette(p);
 }
 
-void ResultsBox::SetLines(TextList lines) {
-    model_->SetLines(std::move(lines));
+void ResultsBox::SetResults(Text header, const TextList& firstWords, const TextList& secondWords,
+                            std::vector<std::size_t> pairs) {
+    model_->SetResults(std::move(header), firstWords, secondWords, std::move(pairs));
+}
+
+TextList ResultsBox::Lines() const {
+    TextList lines;
+    lines.reserve(model_->LineCount());
+    for (std::size_t row = 0; row < model_->LineCount(); ++row) {
+        lines.push_back(model_->Line(row));
+    }
+    return lines;
 }
 
 QString ResultsBox::SelectedText() const {
@@ -51,7 +75,7 @@ QString ResultsBox::SelectedText() const {
     TextList lines;
     lines.reserve(static_cast<std::size_t>(rows.size()));
     for (const QModelIndex& row : rows) {
-        lines.push_back(model_->Lines()[static_cast<std::size_t>(row.row())]);
+        lines.push_back(model_->Line(static_cast<std::size_t>(row.row())));
     }
     return ResultsText(lines);
 }

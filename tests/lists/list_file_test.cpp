@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QTest>
+#include <algorithm>
 
 #include "lists/list_file.h"
 #include "platform/errors.h"
@@ -394,6 +395,22 @@ class ListFileTest : public QObject {
         QCOMPARE(first, firstBlock);
         QCOMPARE(second, secondBlock);
         QCOMPARE(lines, NumberedLines(lineCount));
+
+        // The same read straight from a file, its lines ended by LF alone
+        // and something after a NUL, with the header lines it has.
+        TempDataFolder folder;
+        QByteArray bytes;
+        for (const Text& line : lines) {
+            bytes.append(line.data(), static_cast<qsizetype>(line.size())).append('\n');
+        }
+        WriteBytes(folder.path("store"), bytes + QByteArray("\0z99\r\n", 7));
+        TextList header;
+        TextList fileFirst{"alt"};
+        TextList fileSecond{"alt"};
+        ReadWordBlocks(folder.path("store"), header, fileFirst, fileSecond);
+        QCOMPARE(fileFirst, firstBlock);
+        QCOMPARE(fileSecond, secondBlock);
+        QCOMPARE(header, NumberedLines(std::min(lineCount, 3)));
     }
 };
 
