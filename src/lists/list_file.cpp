@@ -7,6 +7,7 @@
 
 #include "platform/errors.h"
 #include "platform/line_scan.h"
+#include "platform/page_release.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -42,18 +43,30 @@ void AppendBlocks(Iterator first, std::size_t lineCount, TextList& firstBlock,
     AppendRange(secondBlock, first, 3 + n, 3 + 2 * n);
 }
 
-// A file's text, read whole: the bytes up to the first NUL.
+// A file's text, read whole: the bytes up to the first NUL. Lines taken
+// from it in order let it give back the memory of the lines before them.
 struct FileText {
     explicit FileText(const QString& path)
         : bytes(ReadFileBytes(path)), size(TextLength(bytes.data(), bytes.size())) {}
     const char* data() const { return bytes.data(); }
+
+    void Taken(const char* line) {
+        const auto done = static_cast<std::size_t>(line - data());
+        if (done - released >= kReleaseStep) {
+            ReleaseFront(bytes, done);
+            released = done;
+        }
+    }
+
+    static constexpr std::size_t kReleaseStep = std::size_t{1} << 20;
     std::string bytes;
     std::size_t size;
+    std::size_t released = 0;
 };
 
 // The words go straight from the file's bytes into the lists, so the file's
 // lines are never held as a list of their own next to them.
-void ReadCurrentFormat(const FileText& file, Text& firstLanguage, Text& secondLanguage,
+void ReadCurrentFormat(FileText& file, Text& firstLanguage, Text& secondLanguage,
                        TextList& firstWords, TextList& secondWords, TextList& repeatCounts) {
     const std::size_t count = CountLines(file.data(), file.size);
     const std::size_t n = PairCount(count);
@@ -73,6 +86,7 @@ void ReadCurrentFormat(const FileText& file, Text& firstLanguage, Text& secondLa
             target.emplace_back(line, length);
         }
         ++index;
+        file.Taken(line);
     });
     // A short file fails at its first missing line, the names before it taken.
     if (count < 3) {
@@ -80,8 +94,8 @@ void ReadCurrentFormat(const FileText& file, Text& firstLanguage, Text& secondLa
     }
 }
 
-void ReadOldFormat(const FileText& file, Text& firstLanguage, Text& secondLanguage,
-                   TextList& firstWords, TextList& secondWords, TextList& repeatCounts) {
+void ReadOldFormat(FileText& file, Text& firstLanguage, Text& secondLanguage, TextList& firstWords,
+                   TextList& secondWords, TextList& repeatCounts) {
     const std::size_t count = CountLines(file.data(), file.size);
     if (count >= 2) {
         GrowFor(firstWords, (count - 1) / 2);
@@ -97,6 +111,7 @@ void ReadOldFormat(const FileText& file, Text& firstLanguage, Text& secondLangua
             (index % 2 == 0 ? firstWords : secondWords).emplace_back(line, length);
         }
         ++index;
+        file.Taken(line);
     });
     if (count < 2) {
         throw ListIndexError(static_cast<long long>(count));
@@ -114,7 +129,7 @@ bool IsOldFormatPath(const QString& path) {
 
 void ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage,
                   TextList& firstWords, TextList& secondWords, TextList& repeatCounts) {
-    const FileText file(path);
+    FileText file(path);
     if (IsOldFormatPath(path)) {
         ReadOldFormat(file, firstLanguage, secondLanguage, firstWords, secondWords, repeatCounts);
     } else {
@@ -156,7 +171,7 @@ void AppendWordBlocks(const TextList& lines, TextList& firstBlock, TextList& sec
 
 void ReadWordBlocks(const QString& path, TextList& header, TextList& firstBlock,
                     TextList& secondBlock) {
-    const FileText file(path);
+    FileText file(path);
     const std::size_t count = CountLines(file.data(), file.size);
     const std::size_t n = PairCount(count);
     GrowFor(firstBlock, n);
@@ -171,5 +186,6 @@ void ReadWordBlocks(const QString& path, TextList& header, TextList& firstBlock,
             secondBlock.emplace_back(line, length);
         }
         ++index;
+        file.Taken(line);
     });
 }
