@@ -85,14 +85,15 @@ int main() {
             std::fprintf(stderr, "plain write failed\n");
         }
     };
-    // The three take turns, so a busy moment of the machine hits them alike;
-    // before each run the store is back at a million pairs and the files
-    // written are gone.
+    // The three take turns, so a busy moment of the machine hits them alike.
+    // Like the save and the merge, the plain writes make the list file anew
+    // and replace a store file of the same size; the store is back at a
+    // million pairs before each run.
+    plainly(false);
     const auto reset = [&] {
         WriteFileBytes(storePath, store);
-        for (const QString& path : {listPath, plainList, plainStore}) {
-            DeleteFile(path);
-        }
+        DeleteFile(listPath);
+        DeleteFile(plainList);
     };
     std::vector<double> merged;
     std::vector<double> synced;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <iterator>
 #include <utility>
 
@@ -141,28 +142,43 @@ void ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage
 void WriteListFile(const QString& path, const Text& timeStamp, const Text& firstLanguage,
                    const Text& secondLanguage, const TextList& firstWords,
                    const TextList& secondWords) {
-    // The file's bytes are built straight from the lists: no list of lines
-    // copies every word first.
-    static const Text count = "3";
-    std::size_t total = timeStamp.size() + firstLanguage.size() + secondLanguage.size() + 6;
-    for (const TextList* list : {&firstWords, &secondWords}) {
-        for (const Text& word : *list) {
+    WriteListFile(path, timeStamp, firstLanguage, secondLanguage, firstWords, secondWords,
+                  WordBlockBytes());
+}
+
+void WriteListFile(const QString& path, const Text& timeStamp, const Text& firstLanguage,
+                   const Text& secondLanguage, const TextList& firstWords,
+                   const TextList& secondWords, const WordBlockBytes& more) {
+    // The file is written in pieces built straight from the lists, the
+    // blocks of `more` as they stand: no list of lines copies every word,
+    // and no buffer holds the whole file.
+    const auto lines = [](std::initializer_list<const Text*> head, const TextList& words) {
+        std::size_t total = 0;
+        for (const Text* text : head) {
+            total += text->size() + 2;
+        }
+        for (const Text& word : words) {
             total += word.size() + 2;
         }
+        std::string bytes;
+        bytes.reserve(total);
+        for (const Text* text : head) {
+            bytes.append(*text).append("\r\n");
+        }
+        for (const Text& word : words) {
+            bytes.append(word).append("\r\n");
+        }
+        return bytes;
+    };
+    const std::string front = lines({&timeStamp, &firstLanguage, &secondLanguage}, firstWords);
+    const std::string middle = lines({}, secondWords);
+    std::string counts;
+    const std::size_t countLines = firstWords.size() + more.pairs;
+    counts.reserve(countLines * 3);
+    for (std::size_t i = 0; i < countLines; ++i) {
+        counts.append("3\r\n");
     }
-    total += firstWords.size() * (count.size() + 2);
-    std::string bytes;
-    bytes.reserve(total);
-    const auto line = [&bytes](const Text& text) { bytes.append(text).append("\r\n"); };
-    line(timeStamp);
-    line(firstLanguage);
-    line(secondLanguage);
-    std::for_each(firstWords.begin(), firstWords.end(), line);
-    std::for_each(secondWords.begin(), secondWords.end(), line);
-    for (std::size_t i = 0; i < firstWords.size(); ++i) {
-        line(count);
-    }
-    WriteFileBytes(path, bytes);
+    WriteFilePieces(path, {front, more.First(), middle, more.Second(), counts});
 }
 
 void AppendWordBlocks(const TextList& lines, TextList& firstBlock, TextList& secondBlock) {
@@ -188,4 +204,48 @@ void ReadWordBlocks(const QString& path, TextList& header, TextList& firstBlock,
         ++index;
         file.Taken(line);
     });
+}
+
+void WordBlockBytes::Swap() {
+    std::swap(firstBegin, secondBegin);
+    std::swap(firstEnd, secondEnd);
+}
+
+WordBlockBytes ReadWordBlockBytes(const QString& path) {
+    WordBlockBytes blocks;
+    blocks.bytes = ReadFileBytes(path);
+    const std::size_t size = TextLength(blocks.bytes.data(), blocks.bytes.size());
+    const LineMap lines(blocks.bytes.data(), size);
+    const std::size_t n = PairCount(lines.Lines());
+    blocks.pairs = n;
+    if (n == 0) {
+        blocks.bytes.clear();
+        return blocks;
+    }
+    // Lines 3, 3 + n and 3 + 2n, where the blocks start and end. With every
+    // line ending in CR LF the blocks are already what is written.
+    blocks.firstBegin = lines.LineStart(3);
+    blocks.firstEnd = blocks.secondBegin = lines.LineStart(3 + n);
+    blocks.secondEnd = lines.LineStart(3 + 2 * n);
+    if (lines.AllCrLf()) {
+        return blocks;
+    }
+    // Other line ends: each of the blocks' lines given CR LF, in bytes of
+    // their own.
+    std::string rebuilt;
+    rebuilt.reserve(blocks.secondEnd - blocks.firstBegin + 2 * n);
+    const std::size_t bounds[3] = {blocks.firstBegin, blocks.secondBegin, blocks.secondEnd};
+    std::size_t rebuiltBounds[3] = {0, 0, 0};
+    for (int b = 0; b < 2; ++b) {
+        ForEachLine(blocks.bytes.data() + bounds[b], bounds[b + 1] - bounds[b],
+                    [&rebuilt](const char* line, std::size_t length) {
+                        rebuilt.append(line, length).append("\r\n");
+                    });
+        rebuiltBounds[b + 1] = rebuilt.size();
+    }
+    blocks.firstBegin = 0;
+    blocks.firstEnd = blocks.secondBegin = rebuiltBounds[1];
+    blocks.secondEnd = rebuiltBounds[2];
+    blocks.bytes = std::move(rebuilt);
+    return blocks;
 }

@@ -86,6 +86,10 @@ QString CreateFailureReason(const QString& path, int savedErrno) {
 }  // namespace
 
 void WriteFileBytes(const QString& path, const std::string& bytes) {
+    WriteFilePieces(path, {std::string_view(bytes)});
+}
+
+void WriteFilePieces(const QString& path, const std::vector<std::string_view>& pieces) {
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     errno = 0;
@@ -93,9 +97,12 @@ void WriteFileBytes(const QString& path, const std::string& bytes) {
         throw FileCreateError(path, CreateFailureReason(path, errno));
     }
     errno = 0;
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
-        !file.commit()) {
+    bool written = true;
+    for (const std::string_view piece : pieces) {
+        written = written && file.write(piece.data(), static_cast<qint64>(piece.size())) ==
+                                 static_cast<qint64>(piece.size());
+    }
+    if (!written || !file.commit()) {
         const int error = errno;
         file.cancelWriting();
         throw FileCreateError(path, CreateFailureReason(path, error));

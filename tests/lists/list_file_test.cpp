@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QTest>
 #include <algorithm>
+#include <cstring>
 
 #include "lists/list_file.h"
 #include "platform/errors.h"
@@ -411,6 +412,33 @@ class ListFileTest : public QObject {
         QCOMPARE(fileFirst, firstBlock);
         QCOMPARE(fileSecond, secondBlock);
         QCOMPARE(header, NumberedLines(std::min(lineCount, 3)));
+
+        // And as the bytes they are written as, from lines ended by CR LF
+        // (passed on whole), by LF or by CR alone, or a mixture.
+        const auto written = [](TextList block) {
+            block.erase(block.begin());  // "alt"
+            return QByteArray(CrLfLines(block));
+        };
+        for (const char* const end : {"\r\n", "\n", "\r", "mixed"}) {
+            QByteArray text;
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                const char* const lineEnd = std::strcmp(end, "mixed") != 0 ? end
+                                            : i % 3 == 0                   ? "\r"
+                                            : i % 3 == 1                   ? "\r\n"
+                                                                           : "\n";
+                text.append(lines[i].data(), static_cast<qsizetype>(lines[i].size()))
+                    .append(lineEnd);
+            }
+            WriteBytes(folder.path("bytes"), text + QByteArray("\0z99\r\n", 7));
+            const WordBlockBytes blocks = ReadWordBlockBytes(folder.path("bytes"));
+            QCOMPARE(blocks.pairs, firstBlock.size() - 1);
+            QCOMPARE(
+                QByteArray(blocks.First().data(), static_cast<qsizetype>(blocks.First().size())),
+                written(firstBlock));
+            QCOMPARE(
+                QByteArray(blocks.Second().data(), static_cast<qsizetype>(blocks.Second().size())),
+                written(secondBlock));
+        }
     }
 };
 
