@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <algorithm>
 #include <limits>
@@ -39,11 +40,18 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const {
     return ToQString(Line(static_cast<std::size_t>(index.row())));
 }
 
-ResultsBox::ResultsBox(QWidget* parent) : QListView(parent), model_(new ResultsModel(this)) {
+ResultsBox::ResultsBox(QWidget* parent) : QTableView(parent), model_(new ResultsModel(this)) {
     setModel(model_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setUniformItemSizes(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setShowGrid(false);
+    setWordWrap(false);
+    horizontalHeader()->hide();
+    horizontalHeader()->setStretchLastSection(true);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setLayoutDirection(Qt::RightToLeft);
     QPalette p = palette();
@@ -85,5 +93,5 @@ void ResultsBox::keyPressEvent(QKeyEvent* event) {
         QApplication::clipboard()->setText(SelectedText());
         return;
     }
-    QListView::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
 }

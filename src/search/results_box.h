@@ -7,7 +7,7 @@
 // million results appear as fast as ten.
 
 #include <QAbstractListModel>
-#include <QListView>
+#include <QTableView>
 #include <cstddef>
 #include <vector>
 
@@ -39,7 +39,7 @@ class ResultsModel : public QAbstractListModel {
     std::vector<std::size_t> pairs_;
 };
 
-class ResultsBox : public QListView {
+class ResultsBox : public QTableView {
     Q_OBJECT
   public:
     explicit ResultsBox(QWidget* parent = nullptr);
