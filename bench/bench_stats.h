@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 struct Timings {
@@ -26,6 +27,20 @@ Timings TimeRuns(int runs, Work&& work) {
     }
     std::sort(ms.begin(), ms.end());
     return {ms.front(), ms[ms.size() / 2], ms.back()};
+}
+
+// Milliseconds of processor time the whole process (all its threads) spent
+// on one run of `work`: unlike the clock on the wall, this hardly changes
+// with how busy the machine is.
+template <typename Work>
+double ProcessorMs(Work&& work) {
+    timespec from{};
+    timespec to{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &from);
+    work();
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &to);
+    return static_cast<double>(to.tv_sec - from.tv_sec) * 1e3 +
+           static_cast<double>(to.tv_nsec - from.tv_nsec) / 1e6;
 }
 
 // One row of the goal table: "GOAL | figure | measured | goal | ratio", the

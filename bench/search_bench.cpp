@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
         {"xqy", MatchCase::Exact, "no match, exact"},
         {"\xC4u", MatchCase::FoldAtoZ, "umlaut + letter, A-Z folded"},
     };
-    std::printf("MatchingPairs, median of 9 ms     one part   all cores\n");
+    std::printf("MatchingPairs, median of 9 ms     one part   all cores  (processor ms)\n");
     double oneLetter = 0;
     for (const Case& c : cases) {
         std::size_t found = 0;
@@ -77,8 +77,10 @@ int main(int argc, char** argv) {
             TimeRuns(9, [&] { found = MatchingPairs(first, second, c.needle, c.mode, 1).size(); });
         const Timings all =
             TimeRuns(9, [&] { found = MatchingPairs(first, second, c.needle, c.mode).size(); });
-        std::printf("  %-30s %10.2f  %10.2f  (%zu pairs)\n", c.label, one.median, all.median,
-                    found);
+        const double processor =
+            ProcessorMs([&] { found = MatchingPairs(first, second, c.needle, c.mode).size(); });
+        std::printf("  %-30s %10.2f  %10.2f  (%.2f; %zu pairs)\n", c.label, one.median, all.median,
+                    processor, found);
         if (&c == &cases[0]) {
             oneLetter = all.median;
         }

@@ -51,7 +51,7 @@ ResultsBox::ResultsBox(QWidget* parent) : QTableView(parent), model_(new Results
     horizontalHeader()->setStretchLastSection(true);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2);
+    FitRowsToFont();
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setLayoutDirection(Qt::RightToLeft);
     QPalette p = palette();
@@ -86,6 +86,18 @@ QString ResultsBox::SelectedText() const {
         lines.push_back(model_->Line(static_cast<std::size_t>(row.row())));
     }
     return ResultsText(lines);
+}
+
+void ResultsBox::FitRowsToFont() {
+    // As high as a list's lines: the text and a pixel above and below.
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2);
+}
+
+void ResultsBox::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        FitRowsToFont();
+    }
 }
 
 void ResultsBox::keyPressEvent(QKeyEvent* event) {

@@ -53,8 +53,11 @@ class ResultsBox : public QTableView {
     QString SelectedText() const;
 
   protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void FitRowsToFont();
+
     ResultsModel* model_;
 };
