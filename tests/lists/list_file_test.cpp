@@ -244,6 +244,41 @@ class ListFileTest : public QObject {
                                              "ber"}
                                  << TextList{"apples", "street", "\xE0 propos \x80"};
         QTest::newRow("a word that looks like a count") << TextList{"3"} << TextList{"3"};
+        // Megabytes of words: reading gives back the memory of the bytes
+        // already taken while the rest is still to come.
+        TextList manyFirst;
+        TextList manySecond;
+        for (int i = 0; i < 60000; ++i) {
+            manyFirst.push_back(
+                "Stra\xDF"
+                "enbahnhaltestelle " +
+                std::to_string(i));
+            manySecond.push_back("tram stop number " + std::to_string(i));
+        }
+        QTest::newRow("three megabytes") << manyFirst << manySecond;
+    }
+
+    // The old format read from megabytes of lines, pair by pair.
+    void oldFormatMegabytes() {
+        TempDataFolder folder;
+        TextList lines{"Deutsch", "Englisch"};
+        TextList first;
+        TextList second;
+        for (int i = 0; i < 80000; ++i) {
+            first.push_back("Haltestelle Nummer " + std::to_string(i));
+            second.push_back("stop number " + std::to_string(i));
+            lines.push_back(first.back());
+            lines.push_back(second.back());
+        }
+        WriteBytes(folder.path("alt.pauko"), CrLfLines(lines));
+        Loaded loaded;
+        loaded.Read(folder.path("alt.pauko"));
+        QCOMPARE(loaded.error, QString());
+        first.insert(first.begin(), "vorher");
+        second.insert(second.begin(), "before");
+        QCOMPARE(loaded.firstWords, first);
+        QCOMPARE(loaded.secondWords, second);
+        QCOMPARE(loaded.repeatCounts.size(), first.size() + 1);
     }
     void roundTrip() {
         QFETCH(TextList, firstWords);
