@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -265,16 +266,23 @@ std::vector<std::size_t> Collect(const TextList& firstWords, const TextList& sec
     // Each part fills a list of its own; joined in part order they keep the
     // order of the loaded lists.
     std::vector<std::thread> threads;
+    threads.reserve(parts - 1);  // so adding one never fails with threads running
     std::vector<std::exception_ptr> failures(parts);
     for (unsigned part = 1; part < parts; ++part) {
-        threads.emplace_back([&, part] {
+        const auto run = [&, part] {
             try {
                 CollectRange(firstWords, secondWords, matcher, bounds(part), bounds(part + 1),
                              found[part]);
             } catch (...) {
                 failures[part] = std::current_exception();
             }
-        });
+        };
+        // Without a thread to be had, this one does that part too.
+        try {
+            threads.emplace_back(run);
+        } catch (const std::system_error&) {
+            run();
+        }
     }
     try {
         CollectRange(firstWords, secondWords, matcher, 0, bounds(1), found[0]);
