@@ -21,6 +21,20 @@ constexpr std::array<unsigned char, 256> MakeFoldTable() {
 
 constexpr std::array<unsigned char, 256> kFold = MakeFoldTable();
 
+// The number of the lowest set bit of a value that is not zero.
+int LowestBit(std::uint64_t bits) {
+#if defined(__GNUC__)
+    return __builtin_ctzll(bits);
+#else
+    int n = 0;
+    while ((bits & 1) == 0) {
+        bits >>= 1;
+        ++n;
+    }
+    return n;
+#endif
+}
+
 // Finds the needle in one word, eight bytes at a time: a byte-parallel test
 // picks the places where the needle's first byte could start, and only those
 // are compared further. Every load is a whole eight bytes of the word (the
@@ -91,7 +105,7 @@ class Matcher {
             std::uint64_t hits =
                 Candidates(chunk) & (SecondCandidates(chunk) >> 8) & 0x0080808000808080ULL;
             while (hits != 0) {
-                const auto k = static_cast<std::size_t>(Lowest(hits)) / 8;
+                const auto k = static_cast<std::size_t>(LowestBit(hits)) / 8;
                 const std::size_t start = k < 4 ? k : size - 8 + k;
                 if (start < starts && RestMatches(bytes + start)) {
                     return true;
@@ -120,7 +134,7 @@ class Matcher {
                 hits &= (std::uint64_t{1} << (8 * (starts - base))) - 1;
             }
             while (hits != 0) {
-                const std::size_t start = base + static_cast<std::size_t>(Lowest(hits)) / 8;
+                const std::size_t start = base + static_cast<std::size_t>(LowestBit(hits)) / 8;
                 if (RestMatches(bytes + start)) {
                     return true;
                 }
@@ -178,19 +192,6 @@ class Matcher {
 #endif
     }
 
-    static int Lowest(std::uint64_t bits) {
-#if defined(__GNUC__)
-        return __builtin_ctzll(bits);
-#else
-        int n = 0;
-        while ((bits & 1) == 0) {
-            bits >>= 1;
-            ++n;
-        }
-        return n;
-#endif
-    }
-
     bool RestMatches(const unsigned char* at) const {
         const auto* want = reinterpret_cast<const unsigned char*>(needle_.data());
         const std::size_t length = needle_.size();
@@ -215,34 +216,34 @@ class Matcher {
     unsigned char firstLetterBit_ = 0;
 };
 
-// The matching pairs among [begin, end), appended to `found`. A one-byte
-// needle, the common first keystroke, takes both words of a pair without a
-// branch between them and stores the result without one either.
-void CollectRange(const TextList& firstWords, const TextList& secondWords, const Matcher& matcher,
-                  std::size_t begin, std::size_t end, std::vector<std::size_t>& found) {
+// Marks the matching pairs among [begin, end) in `hits`, one bit per pair
+// (bit i % 64 of word i / 64), and returns how many there are. `begin` is a
+// multiple of 64, so parts side by side never write the same word. A
+// one-byte needle, the common first keystroke, takes both words of a pair
+// without a branch between them.
+std::size_t MarkRange(const TextList& firstWords, const TextList& secondWords,
+                      const Matcher& matcher, std::size_t begin, std::size_t end,
+                      std::vector<std::uint64_t>& hits) {
     const std::size_t withPartner = std::min(end, std::max(begin, secondWords.size()));
-    if (matcher.OneByte() && begin < withPartner) {
-        std::size_t count = found.size();
-        found.resize(count + withPartner - begin);
+    std::size_t count = 0;
+    const auto mark = [&](std::size_t i, bool hit) {
+        hits[i / 64] |= std::uint64_t{hit} << (i % 64);
+        count += static_cast<std::size_t>(hit);
+    };
+    if (matcher.OneByte()) {
         for (std::size_t i = begin; i < withPartner; ++i) {
-            found[count] = i;
-            count += static_cast<std::size_t>(matcher.AnyCandidate(firstWords[i]) |
-                                              matcher.AnyCandidate(secondWords[i]));
+            mark(i, matcher.AnyCandidate(firstWords[i]) | matcher.AnyCandidate(secondWords[i]));
         }
-        found.resize(count);
     } else {
         for (std::size_t i = begin; i < withPartner; ++i) {
-            if (matcher.In(firstWords[i]) || matcher.In(secondWords[i])) {
-                found.push_back(i);
-            }
+            mark(i, matcher.In(firstWords[i]) || matcher.In(secondWords[i]));
         }
     }
     // The empty partner never holds a non-empty needle.
     for (std::size_t i = withPartner; i < end; ++i) {
-        if (matcher.In(firstWords[i])) {
-            found.push_back(i);
-        }
+        mark(i, matcher.In(firstWords[i]));
     }
+    return count;
 }
 
 // Below this many pairs a thread costs more than it saves.
@@ -257,38 +258,36 @@ unsigned ChosenParts(std::size_t pairs) {
 std::vector<std::size_t> Collect(const TextList& firstWords, const TextList& secondWords,
                                  const Matcher& matcher, unsigned parts) {
     const std::size_t count = firstWords.size();
+    const std::size_t words = (count + 63) / 64;
     if (parts == 0) {
         parts = ChosenParts(count);
     }
-    parts = static_cast<unsigned>(std::max<std::size_t>(1, std::min<std::size_t>(parts, count)));
-    std::vector<std::vector<std::size_t>> found(parts);
-    const auto bounds = [&](unsigned part) { return count * part / parts; };
-    // Each part fills a list of its own; joined in part order they keep the
-    // order of the loaded lists.
+    parts = static_cast<unsigned>(std::max<std::size_t>(1, std::min<std::size_t>(parts, words)));
+    // Each part marks its own run of pairs, a whole number of 64, then the
+    // marks are read in order: the results keep the order of the lists.
+    std::vector<std::uint64_t> hits(words);
+    const auto bounds = [&](unsigned part) { return std::min(count, words * part / parts * 64); };
+    std::vector<std::size_t> found(parts);
+    std::vector<std::exception_ptr> failures(parts);
+    const auto run = [&](unsigned part) {
+        try {
+            found[part] =
+                MarkRange(firstWords, secondWords, matcher, bounds(part), bounds(part + 1), hits);
+        } catch (...) {
+            failures[part] = std::current_exception();
+        }
+    };
     std::vector<std::thread> threads;
     threads.reserve(parts - 1);  // so adding one never fails with threads running
-    std::vector<std::exception_ptr> failures(parts);
     for (unsigned part = 1; part < parts; ++part) {
-        const auto run = [&, part] {
-            try {
-                CollectRange(firstWords, secondWords, matcher, bounds(part), bounds(part + 1),
-                             found[part]);
-            } catch (...) {
-                failures[part] = std::current_exception();
-            }
-        };
         // Without a thread to be had, this one does that part too.
         try {
-            threads.emplace_back(run);
+            threads.emplace_back(run, part);
         } catch (const std::system_error&) {
-            run();
+            run(part);
         }
     }
-    try {
-        CollectRange(firstWords, secondWords, matcher, 0, bounds(1), found[0]);
-    } catch (...) {
-        failures[0] = std::current_exception();
-    }
+    run(0);
     for (std::thread& thread : threads) {
         thread.join();
     }
@@ -297,19 +296,18 @@ std::vector<std::size_t> Collect(const TextList& firstWords, const TextList& sec
             std::rethrow_exception(failure);
         }
     }
-    if (parts == 1) {
-        return std::move(found[0]);
-    }
     std::size_t total = 0;
-    for (const auto& part : found) {
-        total += part.size();
+    for (const std::size_t n : found) {
+        total += n;
     }
-    std::vector<std::size_t> all;
-    all.reserve(total);
-    for (const auto& part : found) {
-        all.insert(all.end(), part.begin(), part.end());
+    std::vector<std::size_t> pairs;
+    pairs.reserve(total);
+    for (std::size_t w = 0; w < words; ++w) {
+        for (std::uint64_t bits = hits[w]; bits != 0; bits &= bits - 1) {
+            pairs.push_back(w * 64 + static_cast<std::size_t>(LowestBit(bits)));
+        }
     }
-    return all;
+    return pairs;
 }
 
 // ToQString's mapping of every byte, taken from it once so both agree.
