@@ -47,6 +47,8 @@ ResultsBox::ResultsBox(QWidget* parent) : QTableView(parent), model_(new Results
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setShowGrid(false);
     setWordWrap(false);
+    // Tab goes on to the next control, as from any list, not to the next row.
+    setTabKeyNavigation(false);
     horizontalHeader()->hide();
     horizontalHeader()->setStretchLastSection(true);
     verticalHeader()->hide();

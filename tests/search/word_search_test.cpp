@@ -263,6 +263,20 @@ class WordSearchTest : public QObject {
         QCOMPARE(QGuiApplication::clipboard()->text(), lines.mid(1).join('\n'));
     }
 
+    // The box is one stop in the tab order, like the other controls.
+    void tabLeavesTheResults() {
+        WindowFixture f;
+        f.Start();
+        QVERIFY(f.Show());
+        LoadExample(f);
+        f.ui().Edit3->setText("H");
+        ResultsBox* box = f.ui().RichEdit1;
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_Tab);
+        QTRY_VERIFY(!box->hasFocus());
+    }
+
     void hidingAndSearchingAgain() {
         WindowFixture f;
         f.Start();
