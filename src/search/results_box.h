@@ -54,6 +54,7 @@ class ResultsBox : public QTableView {
 
   protected:
     void changeEvent(QEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:

@@ -263,8 +263,9 @@ class WordSearchTest : public QObject {
         QCOMPARE(QGuiApplication::clipboard()->text(), lines.mid(1).join('\n'));
     }
 
-    // The box is one stop in the tab order, like the other controls.
-    void tabLeavesTheResults() {
+    // The keys move through the lines as in a list: End to the last, Home
+    // to the first; Tab leaves the box for the next control.
+    void keysMoveAsInAList() {
         WindowFixture f;
         f.Start();
         QVERIFY(f.Show());
@@ -273,6 +274,12 @@ class WordSearchTest : public QObject {
         ResultsBox* box = f.ui().RichEdit1;
         box->setFocus();
         QTRY_VERIFY(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_End);
+        QCOMPARE(box->currentIndex().row(), 2);
+        QTest::keyClick(box, Qt::Key_Home);
+        QCOMPARE(box->currentIndex().row(), 0);
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(box->currentIndex().row(), 1);
         QTest::keyClick(box, Qt::Key_Tab);
         QTRY_VERIFY(!box->hasFocus());
     }
