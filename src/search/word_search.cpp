@@ -25,9 +25,11 @@ void Enable(QTimer* timer) {
     }
 }
 
-// Searching this many pairs takes long enough on a slow machine that the
-// pointer should say so; below it a keystroke is instant.
-constexpr std::size_t kLongSearchPairs = 250000;
+// From this many pairs on, a keystroke's search can take a noticeable part
+// of a second on a busy machine, and the pointer says so. Below it a
+// keystroke is done within a few frames (a million pairs: about 20 ms), and
+// a pointer changing at every key would only flicker.
+constexpr std::size_t kLongSearchPairs = 2000000;
 
 bool IsLongSearch(const AppState& s) {
     return s.FirstWords.size() >= kLongSearchPairs;
