@@ -1,35 +1,22 @@
-// How long one keystroke of the search takes over a million loaded pairs, and
-// how long the results box needs for a hundred thousand lines.
+// How long one keystroke in the search box takes over a million loaded
+// pairs: the matching alone, and the whole keystroke in the main window from
+// the changed text to the results box laid out and painted.
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <random>
 
+#include "app/main_window.h"
+#include "bench_stats.h"
+#include "platform/qt_dialogs.h"
 #include "platform/text.h"
-#include "search/results_box.h"
 #include "search/word_match.h"
+#include "ui_main_window.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-// Best of `runs`, in ms: the figure least disturbed by whatever else runs.
-double BestOf(int runs, const std::function<void()>& work) {
-    double best = 1e300;
-    for (int n = 0; n < runs; ++n) {
-        const auto start = Clock::now();
-        work();
-        best = std::min(best, Milliseconds(start, Clock::now()));
-    }
-    return best;
-}
 
 // Word-like text: a capital now and then, mostly lower case, some umlauts.
 Text MakeWord(std::mt19937& random) {
@@ -51,6 +38,9 @@ Text MakeWord(std::mt19937& random) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The window's data folder goes to a folder of its own, not the home.
+    QTemporaryDir home;
+    qputenv("USERPROFILE", QFile::encodeName(home.path()));
     QApplication app(argc, argv);
 
     constexpr std::size_t kPairs = 1000000;
@@ -79,48 +69,76 @@ int main(int argc, char** argv) {
         {"xqy", MatchCase::Exact, "no match, exact"},
         {"\xC4u", MatchCase::FoldAtoZ, "umlaut + letter, A-Z folded"},
     };
+    std::printf("MatchingPairs, median of 9 ms     one part   all cores  (processor ms)\n");
+    double oneLetter = 0;
     for (const Case& c : cases) {
         std::size_t found = 0;
-        const double ms =
-            BestOf(7, [&] { found = MatchingPairs(first, second, c.needle, c.mode).size(); });
-        std::printf("MatchingPairs, %-30s %8.2f ms  (%zu pairs)\n", c.label, ms, found);
+        const Timings one =
+            TimeRuns(9, [&] { found = MatchingPairs(first, second, c.needle, c.mode, 1).size(); });
+        const Timings all =
+            TimeRuns(9, [&] { found = MatchingPairs(first, second, c.needle, c.mode).size(); });
+        const double processor =
+            ProcessorMs([&] { found = MatchingPairs(first, second, c.needle, c.mode).size(); });
+        std::printf("  %-30s %10.2f  %10.2f  (%.2f; %zu pairs)\n", c.label, one.median, all.median,
+                    processor, found);
+        if (&c == &cases[0]) {
+            oneLetter = all.median;
+        }
     }
 
-    // About 100,000 result lines: the first matches of a common letter.
-    std::vector<std::size_t> pairs = MatchingPairs(first, second, "k", MatchCase::FoldAtoZ);
-    pairs.resize(std::min<std::size_t>(pairs.size(), 100000));
-    TextList lines;
-    QString text;
-    const double linesMs =
-        BestOf(5, [&] { lines = ResultLines("Deutsch", "Englisch", first, second, pairs); });
-    const double textMs = BestOf(5, [&] { text = ResultsText(lines); });
-    std::printf("ResultLines, %zu lines %25s %8.2f ms\n", lines.size(), "", linesMs);
-    std::printf("ResultsText, %zu characters %19s %8.2f ms\n",
-                static_cast<std::size_t>(text.size()), "", textMs);
-
-    // What the window does with them: the results box, shown, its lines
-    // replaced and the events that follow handled.
-    ResultsBox box;
-    box.resize(321, 113);
-    box.show();
+    // The whole keystroke, as the window runs it: the search box's text
+    // changes, the handler matches and fills the results box, and the events
+    // that follow (layout, painting) are handled.
+    QtDialogs dialogs;
+    TForm1 window(dialogs);
+    dialogs.SetParent(&window);
+    window.show();
     QApplication::processEvents();
-    const double boxMs = BestOf(3, [&] {
-        TextList copy = lines;
-        box.SetLines(std::move(copy));
-        QApplication::processEvents();
-    });
-    std::printf("ResultsBox, %zu lines replaced + events %11s %8.2f ms\n", lines.size(), "", boxMs);
+    window.state.FirstLanguage = "Deutsch";
+    window.state.SecondLanguage = "Englisch";
+    window.state.FirstWords = std::move(first);
+    window.state.SecondWords = std::move(second);
+    window.state.SearchLanguagesAsked = true;
+    QLineEdit* box = window.ui->Edit3;
+    const auto keystroke = [&](const char* text) {
+        return TimeRuns(1, [&] {
+            box->setText(QString::fromLatin1(text));
+            QApplication::processEvents();
+        });
+    };
+    // Letters that most pairs contain, one after the other, so every
+    // keystroke replaces a box of most of a million lines.
+    const char* const letters[] = {"e", "K", "a", "n", "s"};
+    constexpr int kRounds = 7;
+    std::vector<std::vector<double>> ms(std::size(letters));
+    for (int round = 0; round < kRounds; ++round) {
+        for (std::size_t l = 0; l < std::size(letters); ++l) {
+            ms[l].push_back(keystroke(letters[l]).median);
+        }
+    }
+    double worstMedian = 0;
+    double slowest = 0;
+    std::printf("Keystroke in the window, ms       median     slowest   (lines shown)\n");
+    for (std::size_t l = 0; l < std::size(letters); ++l) {
+        box->setText(QString::fromLatin1(letters[l]));
+        const std::size_t shown = window.ui->RichEdit1->model()->rowCount();
+        std::sort(ms[l].begin(), ms[l].end());
+        const double median = ms[l][ms[l].size() / 2];
+        std::printf("  '%s'%30s %10.2f  %10.2f  (%zu)\n", letters[l], "", median, ms[l].back(),
+                    shown);
+        worstMedian = std::max(worstMedian, median);
+        slowest = std::max(slowest, ms[l].back());
+    }
+    // Typing a word and taking it back letter by letter.
+    const char* const typing[] = {"k", "ka", "kat", "katz", "katze", "katz", "kat", "ka", "k"};
+    double typingWorst = 0;
+    for (const char* text : typing) {
+        typingWorst = std::max(typingWorst, keystroke(text).median);
+    }
+    std::printf("  typing \"katze\" and back, slowest %10.2f\n", typingWorst);
+    std::printf("  slowest single keystroke         %10.2f\n", slowest);
 
-    // A whole keystroke of the worst kind: one common letter over a million
-    // pairs, every match shown.
-    std::size_t shown = 0;
-    const double keystrokeMs = BestOf(3, [&] {
-        const std::vector<std::size_t> all = MatchingPairs(first, second, "e", MatchCase::FoldAtoZ);
-        box.SetLines(ResultLines("Deutsch", "Englisch", first, second, all));
-        QApplication::processEvents();
-        shown = box.Lines().size();
-    });
-    std::printf("Keystroke 'e': match, %zu lines, box + events %3s %8.2f ms\n", shown, "",
-                keystrokeMs);
+    GoalRow("One search keystroke matching most pairs (worst median)", worstMedian, "ms", 50);
+    GoalRow("Matching alone, one letter, A-Z folded", oneLetter, "ms", 15);
     return 0;
 }

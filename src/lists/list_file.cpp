@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <iterator>
 #include <utility>
 
+#include "platform/errors.h"
+#include "platform/line_scan.h"
+#include "platform/page_release.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -40,32 +44,78 @@ void AppendBlocks(Iterator first, std::size_t lineCount, TextList& firstBlock,
     AppendRange(secondBlock, first, 3 + n, 3 + 2 * n);
 }
 
-void ReadCurrentFormat(TextList& lines, Text& firstLanguage, Text& secondLanguage,
-                       TextList& firstWords, TextList& secondWords, TextList& repeatCounts) {
-    // One after the other, so a short file fails at its first missing line
-    // with the names before it already taken.
-    At(lines, 0);
-    firstLanguage = At(lines, 1);
-    secondLanguage = At(lines, 2);
+// A file's text, read whole: the bytes up to the first NUL. Lines taken
+// from it in order let it give back the memory of the lines before them.
+struct FileText {
+    explicit FileText(const QString& path)
+        : bytes(ReadFileBytes(path)), size(TextLength(bytes.data(), bytes.size())) {}
+    const char* data() const { return bytes.data(); }
 
-    // Range inserts grow the lists once each; the lines are ours to move.
-    const std::size_t count = lines.size();
+    void Taken(const char* line) {
+        const auto done = static_cast<std::size_t>(line - data());
+        if (done - released >= kReleaseStep) {
+            ReleaseFront(bytes, done);
+            released = done;
+        }
+    }
+
+    static constexpr std::size_t kReleaseStep = std::size_t{1} << 20;
+    std::string bytes;
+    std::size_t size;
+    std::size_t released = 0;
+};
+
+// The words go straight from the file's bytes into the lists, so the file's
+// lines are never held as a list of their own next to them.
+void ReadCurrentFormat(FileText& file, Text& firstLanguage, Text& secondLanguage,
+                       TextList& firstWords, TextList& secondWords, TextList& repeatCounts) {
+    const std::size_t count = CountLines(file.data(), file.size);
     const std::size_t n = PairCount(count);
-    const auto moving = std::make_move_iterator(lines.begin());
-    AppendBlocks(moving, count, firstWords, secondWords);
-    AppendRange(repeatCounts, moving, 3 + 2 * n, count);
+    GrowFor(firstWords, n);
+    GrowFor(secondWords, n);
+    GrowFor(repeatCounts, count < 3 ? 0 : count - 3 - 2 * n);
+    std::size_t index = 0;
+    ForEachLine(file.data(), file.size, [&](const char* line, std::size_t length) {
+        if (index == 1) {
+            firstLanguage.assign(line, length);
+        } else if (index == 2) {
+            secondLanguage.assign(line, length);
+        } else if (index >= 3) {
+            TextList& target = index < 3 + n       ? firstWords
+                               : index < 3 + 2 * n ? secondWords
+                                                   : repeatCounts;
+            target.emplace_back(line, length);
+        }
+        ++index;
+        file.Taken(line);
+    });
+    // A short file fails at its first missing line, the names before it taken.
+    if (count < 3) {
+        throw ListIndexError(static_cast<long long>(count));
+    }
 }
 
-void ReadOldFormat(TextList& lines, Text& firstLanguage, Text& secondLanguage, TextList& firstWords,
+void ReadOldFormat(FileText& file, Text& firstLanguage, Text& secondLanguage, TextList& firstWords,
                    TextList& secondWords, TextList& repeatCounts) {
-    firstLanguage = At(lines, 0);
-    secondLanguage = At(lines, 1);
-
-    const std::size_t count = lines.size();
-    GrowFor(firstWords, (count - 1) / 2);
-    GrowFor(secondWords, (count - 2) / 2);
-    for (std::size_t i = 2; i < count; ++i) {
-        (i % 2 == 0 ? firstWords : secondWords).push_back(std::move(lines[i]));
+    const std::size_t count = CountLines(file.data(), file.size);
+    if (count >= 2) {
+        GrowFor(firstWords, (count - 1) / 2);
+        GrowFor(secondWords, (count - 2) / 2);
+    }
+    std::size_t index = 0;
+    ForEachLine(file.data(), file.size, [&](const char* line, std::size_t length) {
+        if (index == 0) {
+            firstLanguage.assign(line, length);
+        } else if (index == 1) {
+            secondLanguage.assign(line, length);
+        } else {
+            (index % 2 == 0 ? firstWords : secondWords).emplace_back(line, length);
+        }
+        ++index;
+        file.Taken(line);
+    });
+    if (count < 2) {
+        throw ListIndexError(static_cast<long long>(count));
     }
     // The old format has no counts: every word of the list as it now stands
     // is to be asked three times, also those loaded before.
@@ -80,11 +130,11 @@ bool IsOldFormatPath(const QString& path) {
 
 void ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage,
                   TextList& firstWords, TextList& secondWords, TextList& repeatCounts) {
-    TextList lines = ReadTextFile(path);
+    FileText file(path);
     if (IsOldFormatPath(path)) {
-        ReadOldFormat(lines, firstLanguage, secondLanguage, firstWords, secondWords, repeatCounts);
+        ReadOldFormat(file, firstLanguage, secondLanguage, firstWords, secondWords, repeatCounts);
     } else {
-        ReadCurrentFormat(lines, firstLanguage, secondLanguage, firstWords, secondWords,
+        ReadCurrentFormat(file, firstLanguage, secondLanguage, firstWords, secondWords,
                           repeatCounts);
     }
 }
@@ -92,17 +142,110 @@ void ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage
 void WriteListFile(const QString& path, const Text& timeStamp, const Text& firstLanguage,
                    const Text& secondLanguage, const TextList& firstWords,
                    const TextList& secondWords) {
-    TextList lines;
-    lines.reserve(3 + firstWords.size() * 2 + secondWords.size());
-    lines.push_back(timeStamp);
-    lines.push_back(firstLanguage);
-    lines.push_back(secondLanguage);
-    lines.insert(lines.end(), firstWords.begin(), firstWords.end());
-    lines.insert(lines.end(), secondWords.begin(), secondWords.end());
-    lines.insert(lines.end(), firstWords.size(), Text("3"));
-    WriteTextFile(path, lines);
+    WriteListFile(path, timeStamp, firstLanguage, secondLanguage, firstWords, secondWords,
+                  WordBlockBytes());
+}
+
+void WriteListFile(const QString& path, const Text& timeStamp, const Text& firstLanguage,
+                   const Text& secondLanguage, const TextList& firstWords,
+                   const TextList& secondWords, const WordBlockBytes& more) {
+    // The file is written in pieces built straight from the lists, the
+    // blocks of `more` as they stand: no list of lines copies every word,
+    // and no buffer holds the whole file.
+    const auto lines = [](std::initializer_list<const Text*> head, const TextList& words) {
+        std::size_t total = 0;
+        for (const Text* text : head) {
+            total += text->size() + 2;
+        }
+        for (const Text& word : words) {
+            total += word.size() + 2;
+        }
+        std::string bytes;
+        bytes.reserve(total);
+        for (const Text* text : head) {
+            bytes.append(*text).append("\r\n");
+        }
+        for (const Text& word : words) {
+            bytes.append(word).append("\r\n");
+        }
+        return bytes;
+    };
+    const std::string front = lines({&timeStamp, &firstLanguage, &secondLanguage}, firstWords);
+    const std::string middle = lines({}, secondWords);
+    std::string counts;
+    const std::size_t countLines = firstWords.size() + more.pairs;
+    counts.reserve(countLines * 3);
+    for (std::size_t i = 0; i < countLines; ++i) {
+        counts.append("3\r\n");
+    }
+    WriteFilePieces(path, {front, more.First(), middle, more.Second(), counts});
 }
 
 void AppendWordBlocks(const TextList& lines, TextList& firstBlock, TextList& secondBlock) {
     AppendBlocks(lines.begin(), lines.size(), firstBlock, secondBlock);
+}
+
+void ReadWordBlocks(const QString& path, TextList& header, TextList& firstBlock,
+                    TextList& secondBlock) {
+    FileText file(path);
+    const std::size_t count = CountLines(file.data(), file.size);
+    const std::size_t n = PairCount(count);
+    GrowFor(firstBlock, n);
+    GrowFor(secondBlock, n);
+    std::size_t index = 0;
+    ForEachLine(file.data(), file.size, [&](const char* line, std::size_t length) {
+        if (index < 3) {
+            header.emplace_back(line, length);
+        } else if (index < 3 + n) {
+            firstBlock.emplace_back(line, length);
+        } else if (index < 3 + 2 * n) {
+            secondBlock.emplace_back(line, length);
+        }
+        ++index;
+        file.Taken(line);
+    });
+}
+
+void WordBlockBytes::Swap() {
+    std::swap(firstBegin, secondBegin);
+    std::swap(firstEnd, secondEnd);
+}
+
+WordBlockBytes ReadWordBlockBytes(const QString& path) {
+    WordBlockBytes blocks;
+    blocks.bytes = ReadFileBytes(path);
+    const std::size_t size = TextLength(blocks.bytes.data(), blocks.bytes.size());
+    const LineMap lines(blocks.bytes.data(), size);
+    const std::size_t n = PairCount(lines.Lines());
+    blocks.pairs = n;
+    if (n == 0) {
+        blocks.bytes.clear();
+        return blocks;
+    }
+    // Lines 3, 3 + n and 3 + 2n, where the blocks start and end. With every
+    // line ending in CR LF the blocks are already what is written.
+    blocks.firstBegin = lines.LineStart(3);
+    blocks.firstEnd = blocks.secondBegin = lines.LineStart(3 + n);
+    blocks.secondEnd = lines.LineStart(3 + 2 * n);
+    if (lines.AllCrLf()) {
+        return blocks;
+    }
+    // Other line ends: each of the blocks' lines given CR LF, in bytes of
+    // their own.
+    std::string rebuilt;
+    rebuilt.reserve(blocks.secondEnd - blocks.firstBegin + 2 * n);
+    const std::size_t bounds[3] = {blocks.firstBegin, blocks.secondBegin, blocks.secondEnd};
+    std::size_t rebuiltBounds[3] = {0, 0, 0};
+    for (int b = 0; b < 2; ++b) {
+        ForEachLine(blocks.bytes.data() + bounds[b], bounds[b + 1] - bounds[b],
+                    [&rebuilt](const char* line, std::size_t length) {
+                        rebuilt.append(line, length).append("\r\n");
+                    });
+        rebuiltBounds[b + 1] = rebuilt.size();
+    }
+    blocks.firstBegin = 0;
+    blocks.firstEnd = blocks.secondBegin = rebuiltBounds[1];
+    blocks.secondEnd = rebuiltBounds[2];
+    blocks.bytes = std::move(rebuilt);
+    return blocks;
 }

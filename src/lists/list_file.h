@@ -4,6 +4,9 @@
 // names, then the pairs line by line), which is still read but never written.
 
 #include <QString>
+#include <cstddef>
+#include <string>
+#include <string_view>
 
 #include "platform/text.h"
 
@@ -25,7 +28,42 @@ void WriteListFile(const QString& path, const Text& timeStamp, const Text& first
                    const Text& secondLanguage, const TextList& firstWords,
                    const TextList& secondWords);
 
+// The two word blocks of a list file as they are written: each block's lines
+// followed by CR LF. Words that are only passed on to another file need not
+// become a Text each: the blocks stay in the file's bytes where they can.
+struct WordBlockBytes {
+    std::size_t pairs = 0;  // lines in each block
+    std::string bytes;      // what the blocks are taken from
+    std::size_t firstBegin = 0, firstEnd = 0, secondBegin = 0, secondEnd = 0;
+
+    std::string_view First() const { return View(firstBegin, firstEnd); }
+    std::string_view Second() const { return View(secondBegin, secondEnd); }
+    // The blocks change places: the file was read under its other name.
+    void Swap();
+
+  private:
+    std::string_view View(std::size_t begin, std::size_t end) const {
+        return std::string_view(bytes).substr(begin, end - begin);
+    }
+};
+
+// The word blocks of the current-format file at `path`, by the same line
+// count arithmetic as AppendWordBlocks. Throws the file-open error.
+WordBlockBytes ReadWordBlockBytes(const QString& path);
+
+// WriteListFile for the list of `firstWords` followed by the first block of
+// `more`, and `secondWords` followed by its second block.
+void WriteListFile(const QString& path, const Text& timeStamp, const Text& firstLanguage,
+                   const Text& secondLanguage, const TextList& firstWords,
+                   const TextList& secondWords, const WordBlockBytes& more);
+
 // The two word blocks of a current-format list of N lines: with
 // n = (N - 3) div 3, appends lines 3 .. n+2 to `firstBlock` and
 // n+3 .. 2n+2 to `secondBlock`. Fewer than six lines give nothing.
 void AppendWordBlocks(const TextList& lines, TextList& firstBlock, TextList& secondBlock);
+
+// The same straight from the current-format file at `path`, without holding
+// its lines: `header` receives the file's lines 0 to 2, as many as it has.
+// Throws the file-open error.
+void ReadWordBlocks(const QString& path, TextList& header, TextList& firstBlock,
+                    TextList& secondBlock);

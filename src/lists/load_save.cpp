@@ -8,6 +8,7 @@
 #include "app/panel_steps.h"
 #include "lists/list_file.h"
 #include "lists/total_store.h"
+#include "platform/busy_cursor.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/finally.h"
@@ -64,6 +65,7 @@ bool TForm1::ReadChosenList(const std::optional<QString>& path) {
         return false;
     }
     OpenDialog1FileName = *path;
+    const BusyCursor busy;
     ReadListFile(*path, state.FirstLanguage, state.SecondLanguage, state.FirstWords,
                  state.SecondWords, state.RepeatCounts);
     return true;
@@ -76,8 +78,11 @@ void TForm1::Button4Click() {
         return;
     }
     if (const std::optional<QString> path = dialogs.SaveFile(kSaveFilter)) {
-        WriteListFile(*path + QStringLiteral(".pauko1"), TimeOfDayText(), state.FirstLanguage,
-                      state.SecondLanguage, state.NewFirstWords, state.NewSecondWords);
+        {
+            const BusyCursor busy;
+            WriteListFile(*path + QStringLiteral(".pauko1"), TimeOfDayText(), state.FirstLanguage,
+                          state.SecondLanguage, state.NewFirstWords, state.NewSecondWords);
+        }
         dialogs.Message(QStringLiteral("Es wurde Gespeichert."));
         SetCaption(ui->Label1, QStringLiteral("Speichern war Erfolgreich."));
     }
@@ -100,6 +105,7 @@ void TForm1::Speichern1Click() {
 }
 
 void TForm1::MergeIntoTotalStore() {
+    const BusyCursor busy;
     MergeListIntoStore(state.DataFolder, TimeOfDayText(), state.FirstLanguage, state.SecondLanguage,
                        state.NewFirstWords, state.NewSecondWords);
 }

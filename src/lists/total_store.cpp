@@ -23,20 +23,6 @@ bool SameFile(const QString& a, const QString& b) {
                                        QFile::encodeName(b).toStdString(), error);
 }
 
-// Reads the word blocks of a store file; a file too short for a pair gives none.
-void ReadStoreBlocks(const QString& path, TextList& firstBlock, TextList& secondBlock) {
-    AppendWordBlocks(ReadTextFile(path), firstBlock, secondBlock);
-}
-
-TextList Joined(const TextList& front, TextList&& back) {
-    TextList all;
-    all.reserve(front.size() + back.size());
-    all.insert(all.end(), front.begin(), front.end());
-    all.insert(all.end(), std::make_move_iterator(back.begin()),
-               std::make_move_iterator(back.end()));
-    return all;
-}
-
 }  // namespace
 
 QString StoreFolder(const QString& dataFolder) {
@@ -66,20 +52,20 @@ void MergeListIntoStore(const QString& dataFolder, const Text& timeStamp, const 
     CreateFolder(StoreFolder(dataFolder));
     const QString pathB = StorePath(dataFolder, secondLanguage, firstLanguage);
 
-    // The store's pairs follow the list's own; read into lists of our own so
-    // the list being built stays as the learner made it.
-    TextList storeFirst;
-    TextList storeSecond;
+    // The store's pairs follow the list's own; they are passed on as the
+    // bytes of their blocks, and the list being built stays as the learner
+    // made it.
+    WordBlockBytes store;
     if (FileExists(pathA)) {
-        ReadStoreBlocks(pathA, storeFirst, storeSecond);
+        store = ReadWordBlockBytes(pathA);
     } else if (FileExists(pathB)) {
-        ReadStoreBlocks(pathB, storeSecond, storeFirst);
+        store = ReadWordBlockBytes(pathB);
+        store.Swap();
     }
 
     // Written whole before the other name goes, so a failed write loses nothing.
-    WriteListFile(pathA, timeStamp, firstLanguage, secondLanguage,
-                  Joined(newFirstWords, std::move(storeFirst)),
-                  Joined(newSecondWords, std::move(storeSecond)));
+    WriteListFile(pathA, timeStamp, firstLanguage, secondLanguage, newFirstWords, newSecondWords,
+                  store);
     // The store lives under one name only; a failed removal is not reported.
     if (FileExists(pathB) && !SameFile(pathA, pathB)) {
         DeleteFile(pathB);

@@ -12,28 +12,14 @@
 #include <cstring>
 
 #include "platform/errors.h"
+#include "platform/line_scan.h"
 
 TextList SplitLines(const char* data, std::size_t size) {
-    const void* nul = std::memchr(data, '\0', size);
-    if (nul != nullptr) {
-        size = static_cast<std::size_t>(static_cast<const char*>(nul) - data);
-    }
+    size = TextLength(data, size);
     TextList lines;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < size) {
-        const char c = data[i];
-        if (c == '\r' || c == '\n') {
-            lines.emplace_back(data + start, i - start);
-            i += (c == '\r' && i + 1 < size && data[i + 1] == '\n') ? 2 : 1;
-            start = i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < size) {
-        lines.emplace_back(data + start, size - start);
-    }
+    ForEachLine(data, size, [&lines](const char* line, std::size_t length) {
+        lines.emplace_back(line, length);
+    });
     return lines;
 }
 
@@ -100,6 +86,10 @@ QString CreateFailureReason(const QString& path, int savedErrno) {
 }  // namespace
 
 void WriteFileBytes(const QString& path, const std::string& bytes) {
+    WriteFilePieces(path, {std::string_view(bytes)});
+}
+
+void WriteFilePieces(const QString& path, const std::vector<std::string_view>& pieces) {
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     errno = 0;
@@ -107,9 +97,12 @@ void WriteFileBytes(const QString& path, const std::string& bytes) {
         throw FileCreateError(path, CreateFailureReason(path, errno));
     }
     errno = 0;
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
-        !file.commit()) {
+    bool written = true;
+    for (const std::string_view piece : pieces) {
+        written = written && file.write(piece.data(), static_cast<qint64>(piece.size())) ==
+                                 static_cast<qint64>(piece.size());
+    }
+    if (!written || !file.commit()) {
         const int error = errno;
         file.cancelWriting();
         throw FileCreateError(path, CreateFailureReason(path, error));

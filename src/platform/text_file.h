@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/text.h"
 
@@ -25,6 +27,9 @@ TextList ReadTextFile(const QString& path);
 void WriteTextFile(const QString& path, const TextList& lines);
 // The same for bytes of any kind (a picture, say).
 void WriteFileBytes(const QString& path, const std::string& bytes);
+// The same for bytes given in pieces, written one after the other, so a
+// large file made of parts need not be joined in memory first.
+void WriteFilePieces(const QString& path, const std::vector<std::string_view>& pieces);
 
 // A file, not a folder, is at the path.
 bool FileExists(const QString& path);

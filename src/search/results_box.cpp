@@ -2,34 +2,58 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <algorithm>
+#include <limits>
 
 #include "search/word_match.h"
 
-void ResultsModel::SetLines(TextList lines) {
+void ResultsModel::SetResults(Text header, const TextList& firstWords, const TextList& secondWords,
+                              std::vector<std::size_t> pairs) {
     beginResetModel();
-    lines_ = std::move(lines);
+    hasLines_ = true;
+    header_ = std::move(header);
+    firstWords_ = &firstWords;
+    secondWords_ = &secondWords;
+    pairs_ = std::move(pairs);
     endResetModel();
 }
 
+Text ResultsModel::Line(std::size_t row) const {
+    if (row == 0) {
+        return header_;
+    }
+    return ResultLine(*firstWords_, *secondWords_, pairs_.at(row - 1));
+}
+
 int ResultsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+    // A view counts its rows in int; more lines than that are never shown.
+    const std::size_t most = static_cast<std::size_t>(std::numeric_limits<int>::max());
+    return parent.isValid() ? 0 : static_cast<int>(std::min(LineCount(), most));
 }
 
 QVariant ResultsModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() ||
-        static_cast<std::size_t>(index.row()) >= lines_.size()) {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) {
         return QVariant();
     }
-    return ToQString(lines_[static_cast<std::size_t>(index.row())]);
+    return ToQString(Line(static_cast<std::size_t>(index.row())));
 }
 
-ResultsBox::ResultsBox(QWidget* parent) : QListView(parent), model_(new ResultsModel(this)) {
+ResultsBox::ResultsBox(QWidget* parent) : QTableView(parent), model_(new ResultsModel(this)) {
     setModel(model_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setUniformItemSizes(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setShowGrid(false);
+    setWordWrap(false);
+    // Tab goes on to the next control, as from any list, not to the next row.
+    setTabKeyNavigation(false);
+    horizontalHeader()->hide();
+    horizontalHeader()->setStretchLastSection(true);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    FitRowsToFont();
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setLayoutDirection(Qt::RightToLeft);
     QPalette p = palette();
@@ -40,8 +64,18 @@ ResultsBox::ResultsBox(QWidget* parent) : QListView(parent), model_(new ResultsM
     setPalette(p);
 }
 
-void ResultsBox::SetLines(TextList lines) {
-    model_->SetLines(std::move(lines));
+void ResultsBox::SetResults(Text header, const TextList& firstWords, const TextList& secondWords,
+                            std::vector<std::size_t> pairs) {
+    model_->SetResults(std::move(header), firstWords, secondWords, std::move(pairs));
+}
+
+TextList ResultsBox::Lines() const {
+    TextList lines;
+    lines.reserve(model_->LineCount());
+    for (std::size_t row = 0; row < model_->LineCount(); ++row) {
+        lines.push_back(model_->Line(row));
+    }
+    return lines;
 }
 
 QString ResultsBox::SelectedText() const {
@@ -51,9 +85,29 @@ QString ResultsBox::SelectedText() const {
     TextList lines;
     lines.reserve(static_cast<std::size_t>(rows.size()));
     for (const QModelIndex& row : rows) {
-        lines.push_back(model_->Lines()[static_cast<std::size_t>(row.row())]);
+        lines.push_back(model_->Line(static_cast<std::size_t>(row.row())));
     }
     return ResultsText(lines);
+}
+
+void ResultsBox::FitRowsToFont() {
+    // As high as a list's lines: the text and a pixel above and below.
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2);
+}
+
+void ResultsBox::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        FitRowsToFont();
+    }
+}
+
+QModelIndex ResultsBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // One column: Home and End go to the first and the last line, as in a list.
+    if (action == MoveHome || action == MoveEnd) {
+        modifiers |= Qt::ControlModifier;
+    }
+    return QTableView::moveCursor(action, modifiers);
 }
 
 void ResultsBox::keyPressEvent(QKeyEvent* event) {
@@ -61,5 +115,5 @@ void ResultsBox::keyPressEvent(QKeyEvent* event) {
         QApplication::clipboard()->setText(SelectedText());
         return;
     }
-    QListView::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
 }

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
+#include <cstdint>
+#include <cstring>
+#include <exception>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -17,67 +21,293 @@ constexpr std::array<unsigned char, 256> MakeFoldTable() {
 
 constexpr std::array<unsigned char, 256> kFold = MakeFoldTable();
 
-// Both matchers take the needle as given to MatchingPairs, never empty. The
-// folding one folds the words byte by byte while comparing, so a keystroke
-// allocates nothing per word.
-class ExactMatcher {
+// The number of the lowest set bit of a value that is not zero.
+int LowestBit(std::uint64_t bits) {
+#if defined(__GNUC__)
+    return __builtin_ctzll(bits);
+#else
+    int n = 0;
+    while ((bits & 1) == 0) {
+        bits >>= 1;
+        ++n;
+    }
+    return n;
+#endif
+}
+
+// Finds the needle in one word, eight bytes at a time: a byte-parallel test
+// picks the places where the needle's first byte could start, and only those
+// are compared further. Every load is a whole eight bytes of the word (the
+// last one overlapping the one before), so short words cost no byte loop.
+// With A-Z folded, a lower-case letter of the needle stands for itself and
+// its capital, and setting bit 0x20 of a byte turns exactly those two into
+// the letter; every other byte must be equal.
+class Matcher {
   public:
-    explicit ExactMatcher(const Text& needle) : needle_(needle) {}
-    bool In(const Text& word) const {
-        return std::string_view(word).find(needle_) != std::string_view::npos;
+    Matcher(const Text& needle, MatchCase mode)
+        : fold_(mode == MatchCase::FoldAtoZ), needle_(fold_ ? FoldAtoZ(needle) : needle) {
+        const auto first = static_cast<unsigned char>(needle_[0]);
+        firstBytes_ = Broadcast(first);
+        letterBits_ = Broadcast(LetterBit(first));
+        first_ = first;
+        firstLetterBit_ = LetterBit(first);
+        if (needle_.size() > 1) {
+            const auto second = static_cast<unsigned char>(needle_[1]);
+            secondBytes_ = Broadcast(second);
+            secondLetterBits_ = Broadcast(LetterBit(second));
+        }
     }
 
-  private:
-    std::string_view needle_;
-};
+    bool OneByte() const { return needle_.size() == 1; }
 
-class FoldedMatcher {
-  public:
-    explicit FoldedMatcher(const Text& needle) : needle_(FoldAtoZ(needle)) {}
-    bool In(const Text& word) const {
-        const std::size_t length = needle_.size();
-        if (word.size() < length) {
+    // Whether any byte of the word could start the needle; for a one-byte
+    // needle, whether the word contains it. The word is covered by whole
+    // loads, overlapping where its length asks for it, without a branch per
+    // byte.
+    bool AnyCandidate(const Text& word) const {
+        const std::size_t size = word.size();
+        const auto* bytes = reinterpret_cast<const unsigned char*>(word.data());
+        if (size >= 8) {
+            std::uint64_t hits = Candidates(Load8(bytes + size - 8));
+            for (std::size_t at = 0; at + 8 < size; at += 8) {
+                hits |= Candidates(Load8(bytes + at));
+            }
+            return hits != 0;
+        }
+        if (size >= 4) {
+            return Candidates(Load4(bytes) | Load4(bytes + size - 4) << 32) != 0;
+        }
+        if (size == 0) {
             return false;
         }
-        const auto* hay = reinterpret_cast<const unsigned char*>(word.data());
-        const auto* want = reinterpret_cast<const unsigned char*>(needle_.data());
-        const std::size_t lastStart = word.size() - length;
-        for (std::size_t start = 0; start <= lastStart; ++start) {
-            if (kFold[hay[start]] != want[0]) {
-                continue;
+        // Positions 0, size / 2 and size - 1 cover words of one to three bytes.
+        return Candidates((Broadcast(bytes[0]) & 0xFFFFULL) |
+                          (Broadcast(bytes[size / 2]) & 0xFF0000ULL) |
+                          (Broadcast(bytes[size - 1]) & ~0xFFFFFFULL)) != 0;
+    }
+
+    // The needle is never empty here.
+    bool In(const Text& word) const {
+        if (needle_.size() == 1) {
+            return AnyCandidate(word);
+        }
+        const std::size_t size = word.size();
+        if (size < needle_.size()) {
+            return false;
+        }
+        const auto* bytes = reinterpret_cast<const unsigned char*>(word.data());
+        const std::size_t starts = size - needle_.size() + 1;  // places the needle can begin
+        if (size >= 4 && size < 8) {
+            // Bytes 0-3 and the last four, each group testing its first
+            // three places; together they cover every place of a word this
+            // short.
+            const std::uint64_t chunk = Load4(bytes) | Load4(bytes + size - 4) << 32;
+            std::uint64_t hits =
+                Candidates(chunk) & (SecondCandidates(chunk) >> 8) & 0x0080808000808080ULL;
+            while (hits != 0) {
+                const auto k = static_cast<std::size_t>(LowestBit(hits)) / 8;
+                const std::size_t start = k < 4 ? k : size - 8 + k;
+                if (start < starts && RestMatches(bytes + start)) {
+                    return true;
+                }
+                hits &= hits - 1;
             }
-            std::size_t k = 1;
-            while (k < length && kFold[hay[start + k]] == want[k]) {
-                ++k;
+            return false;
+        }
+        if (size < 8) {
+            for (std::size_t at = 0; at < starts; ++at) {
+                if ((bytes[at] | firstLetterBit_) == first_ && RestMatches(bytes + at)) {
+                    return true;
+                }
             }
-            if (k == length) {
-                return true;
+            return false;
+        }
+        // Each load of eight bytes tests seven places, the eighth byte being
+        // the second byte of the last of them. Near the end the last eight
+        // bytes are loaded; places before `at` were tested already.
+        for (std::size_t at = 0; at < starts; at += 7) {
+            const std::size_t base = std::min(at, size - 8);
+            const std::uint64_t chunk = Load8(bytes + base);
+            std::uint64_t hits = Candidates(chunk) & (SecondCandidates(chunk) >> 8);
+            hits &= ~std::uint64_t{0} << (8 * (at - base));
+            if (starts - base < 8) {
+                hits &= (std::uint64_t{1} << (8 * (starts - base))) - 1;
+            }
+            while (hits != 0) {
+                const std::size_t start = base + static_cast<std::size_t>(LowestBit(hits)) / 8;
+                if (RestMatches(bytes + start)) {
+                    return true;
+                }
+                hits &= hits - 1;
             }
         }
         return false;
     }
 
   private:
+    static constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+
+    static std::uint64_t Broadcast(unsigned char b) { return b * 0x0101010101010101ULL; }
+
+    unsigned char LetterBit(unsigned char b) const {
+        return fold_ && b >= 'a' && b <= 'z' ? 0x20 : 0;
+    }
+
+    // Bit 7 of each byte equal to `bytes` once `letterBits` are set, and nothing else.
+    static std::uint64_t Equal(std::uint64_t chunk, std::uint64_t letterBits, std::uint64_t bytes) {
+        const std::uint64_t x = (chunk | letterBits) ^ bytes;
+        return ~(((x & kLow7) + kLow7) | x | kLow7);
+    }
+    // The bytes that could be the needle's first (second) byte.
+    std::uint64_t Candidates(std::uint64_t chunk) const {
+        return Equal(chunk, letterBits_, firstBytes_);
+    }
+    std::uint64_t SecondCandidates(std::uint64_t chunk) const {
+        return Equal(chunk, secondLetterBits_, secondBytes_);
+    }
+
+    // Eight (four) bytes, the first in the lowest bits.
+    static std::uint64_t Load8(const unsigned char* bytes) {
+        std::uint64_t chunk = 0;
+        std::memcpy(&chunk, bytes, 8);
+        return FromLittleEndian(chunk);
+    }
+    static std::uint64_t Load4(const unsigned char* bytes) {
+        std::uint32_t chunk = 0;
+        std::memcpy(&chunk, bytes, 4);
+        return FromLittleEndian(std::uint64_t{chunk}) >> (IsBigEndian() ? 32 : 0);
+    }
+    static constexpr bool IsBigEndian() {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        return true;
+#else
+        return false;
+#endif
+    }
+    static std::uint64_t FromLittleEndian(std::uint64_t chunk) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        return __builtin_bswap64(chunk);
+#else
+        return chunk;
+#endif
+    }
+
+    bool RestMatches(const unsigned char* at) const {
+        const auto* want = reinterpret_cast<const unsigned char*>(needle_.data());
+        const std::size_t length = needle_.size();
+        if (!fold_) {
+            return std::memcmp(at + 1, want + 1, length - 1) == 0;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            if (kFold[at[k]] != want[k]) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool fold_;
     Text needle_;
+    std::uint64_t firstBytes_ = 0;
+    std::uint64_t letterBits_ = 0;
+    std::uint64_t secondBytes_ = 0;
+    std::uint64_t secondLetterBits_ = 0;
+    unsigned char first_ = 0;
+    unsigned char firstLetterBit_ = 0;
 };
 
-template <class Matcher>
-std::vector<std::size_t> Collect(const TextList& firstWords, const TextList& secondWords,
-                                 const Matcher& matcher) {
-    std::vector<std::size_t> found;
-    const std::size_t withPartner = std::min(firstWords.size(), secondWords.size());
-    for (std::size_t i = 0; i < withPartner; ++i) {
-        if (matcher.In(firstWords[i]) || matcher.In(secondWords[i])) {
-            found.push_back(i);
+// Marks the matching pairs among [begin, end) in `hits`, one bit per pair
+// (bit i % 64 of word i / 64), and returns how many there are. `begin` is a
+// multiple of 64, so parts side by side never write the same word. A
+// one-byte needle, the common first keystroke, takes both words of a pair
+// without a branch between them.
+std::size_t MarkRange(const TextList& firstWords, const TextList& secondWords,
+                      const Matcher& matcher, std::size_t begin, std::size_t end,
+                      std::vector<std::uint64_t>& hits) {
+    const std::size_t withPartner = std::min(end, std::max(begin, secondWords.size()));
+    std::size_t count = 0;
+    const auto mark = [&](std::size_t i, bool hit) {
+        hits[i / 64] |= std::uint64_t{hit} << (i % 64);
+        count += static_cast<std::size_t>(hit);
+    };
+    if (matcher.OneByte()) {
+        for (std::size_t i = begin; i < withPartner; ++i) {
+            mark(i, matcher.AnyCandidate(firstWords[i]) | matcher.AnyCandidate(secondWords[i]));
+        }
+    } else {
+        for (std::size_t i = begin; i < withPartner; ++i) {
+            mark(i, matcher.In(firstWords[i]) || matcher.In(secondWords[i]));
         }
     }
     // The empty partner never holds a non-empty needle.
-    for (std::size_t i = withPartner; i < firstWords.size(); ++i) {
-        if (matcher.In(firstWords[i])) {
-            found.push_back(i);
+    for (std::size_t i = withPartner; i < end; ++i) {
+        mark(i, matcher.In(firstWords[i]));
+    }
+    return count;
+}
+
+// Below this many pairs a thread costs more than it saves.
+constexpr std::size_t kPairsPerPart = 50000;
+
+unsigned ChosenParts(std::size_t pairs) {
+    const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
+    const std::size_t useful = std::max<std::size_t>(1, pairs / kPairsPerPart);
+    return static_cast<unsigned>(std::min<std::size_t>({cores, useful, 8}));
+}
+
+std::vector<std::size_t> Collect(const TextList& firstWords, const TextList& secondWords,
+                                 const Matcher& matcher, unsigned parts) {
+    const std::size_t count = firstWords.size();
+    const std::size_t words = (count + 63) / 64;
+    if (parts == 0) {
+        parts = ChosenParts(count);
+    }
+    parts = static_cast<unsigned>(std::max<std::size_t>(1, std::min<std::size_t>(parts, words)));
+    // Each part marks its own run of pairs, a whole number of 64, then the
+    // marks are read in order: the results keep the order of the lists.
+    std::vector<std::uint64_t> hits(words);
+    const auto bounds = [&](unsigned part) { return std::min(count, words * part / parts * 64); };
+    std::vector<std::size_t> found(parts);
+    std::vector<std::exception_ptr> failures(parts);
+    const auto run = [&](unsigned part) {
+        try {
+            found[part] =
+                MarkRange(firstWords, secondWords, matcher, bounds(part), bounds(part + 1), hits);
+        } catch (...) {
+            failures[part] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(parts - 1);  // so adding one never fails with threads running
+    for (unsigned part = 1; part < parts; ++part) {
+        // Without a thread to be had, this one does that part too.
+        try {
+            threads.emplace_back(run, part);
+        } catch (const std::system_error&) {
+            run(part);
         }
     }
-    return found;
+    run(0);
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+    }
+    std::size_t total = 0;
+    for (const std::size_t n : found) {
+        total += n;
+    }
+    std::vector<std::size_t> pairs;
+    pairs.reserve(total);
+    for (std::size_t w = 0; w < words; ++w) {
+        for (std::uint64_t bits = hits[w]; bits != 0; bits &= bits - 1) {
+            pairs.push_back(w * 64 + static_cast<std::size_t>(LowestBit(bits)));
+        }
+    }
+    return pairs;
 }
 
 // ToQString's mapping of every byte, taken from it once so both agree.
@@ -100,7 +330,7 @@ const std::array<char16_t, 256>& ByteToUtf16() {
 }  // namespace
 
 std::vector<std::size_t> MatchingPairs(const TextList& firstWords, const TextList& secondWords,
-                                       const Text& needle, MatchCase mode) {
+                                       const Text& needle, MatchCase mode, unsigned parts) {
     if (needle.empty()) {
         std::vector<std::size_t> all(firstWords.size());
         for (std::size_t i = 0; i < all.size(); ++i) {
@@ -108,10 +338,17 @@ std::vector<std::size_t> MatchingPairs(const TextList& firstWords, const TextLis
         }
         return all;
     }
-    if (mode == MatchCase::Exact) {
-        return Collect(firstWords, secondWords, ExactMatcher(needle));
-    }
-    return Collect(firstWords, secondWords, FoldedMatcher(needle));
+    return Collect(firstWords, secondWords, Matcher(needle, mode), parts);
+}
+
+Text ResultLine(const TextList& firstWords, const TextList& secondWords, std::size_t pair) {
+    static const Text missing;
+    const Text& first = pair < firstWords.size() ? firstWords[pair] : missing;
+    const Text& second = pair < secondWords.size() ? secondWords[pair] : missing;
+    Text line;
+    line.reserve(first.size() + 3 + second.size());
+    line.append(first).append(" - ").append(second);
+    return line;
 }
 
 TextList ResultLines(const Text& firstLanguage, const Text& secondLanguage,

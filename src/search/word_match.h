@@ -19,8 +19,15 @@ enum class MatchCase {
 // matches on both sides appears once. A pair without partner (secondWords is
 // shorter) has the empty text as its second word. The needle is used as it
 // is, spaces included; the empty needle is contained in every pair.
+// `parts` splits the lists into that many runs of pairs searched side by
+// side on threads of their own; 0 chooses by the size of the search and the
+// machine (one part for small lists).
 std::vector<std::size_t> MatchingPairs(const TextList& firstWords, const TextList& secondWords,
-                                       const Text& needle, MatchCase mode);
+                                       const Text& needle, MatchCase mode, unsigned parts = 0);
+
+// The result line of one pair: firstWords[pair] + " - " + secondWords[pair],
+// a missing word being empty.
+Text ResultLine(const TextList& firstWords, const TextList& secondWords, std::size_t pair);
 
 // Line 0: firstLanguage + " - " + secondLanguage; then firstWords[i] + " - " +
 // secondWords[i] for each index of `pairs`, a missing partner being empty.

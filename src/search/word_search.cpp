@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "lists/list_file.h"
 #include "lists/total_store.h"
+#include "platform/busy_cursor.h"
 #include "platform/dialogs.h"
 #include "platform/text_file.h"
 #include "search/word_match.h"
@@ -24,11 +25,21 @@ void Enable(QTimer* timer) {
     }
 }
 
+// From this many pairs on, a keystroke's search can take a noticeable part
+// of a second on a busy machine, and the pointer says so. Below it a
+// keystroke is done within a few frames (a million pairs: about 20 ms), and
+// a pointer changing at every key would only flicker.
+constexpr std::size_t kLongSearchPairs = 2000000;
+
+bool IsLongSearch(const AppState& s) {
+    return s.FirstWords.size() >= kLongSearchPairs;
+}
+
 // Replaces the results box's lines with the header and the matching pairs.
-void ShowResults(TForm1& w, const std::vector<std::size_t>& pairs) {
+void ShowResults(TForm1& w, std::vector<std::size_t> pairs) {
     const AppState& s = w.state;
-    w.ui->RichEdit1->SetLines(
-        ResultLines(s.FirstLanguage, s.SecondLanguage, s.FirstWords, s.SecondWords, pairs));
+    w.ui->RichEdit1->SetResults(s.FirstLanguage + " - " + s.SecondLanguage, s.FirstWords,
+                                s.SecondWords, std::move(pairs));
 }
 
 }  // namespace
@@ -44,9 +55,9 @@ void TForm1::Edit3Enter() {
     }
     ui->RichEdit1->show();
     ui->Button7->show();
-    const std::vector<std::size_t> pairs =
-        MatchingPairs(state.FirstWords, state.SecondWords, FromQString(text), MatchCase::Exact);
-    ShowResults(*this, pairs);
+    const BusyCursor busy(IsLongSearch(state));
+    ShowResults(*this, MatchingPairs(state.FirstWords, state.SecondWords, FromQString(text),
+                                     MatchCase::Exact));
 }
 
 void TForm1::Edit3Exit() {
@@ -66,14 +77,16 @@ bool TForm1::ReadSearchStore(const Text& first, const Text& second) {
         if (!FileExists(path)) {
             continue;
         }
-        const TextList lines = ReadTextFile(path);
-        // A file too short for its header is no store of ours.
-        if (lines.size() < 3) {
+        const BusyCursor busy;
+        // A file too short for its header is no store of ours; it has no
+        // pairs either, so nothing was appended.
+        TextList header;
+        ReadWordBlocks(path, header, state.FirstWords, state.SecondWords);
+        if (header.size() < 3) {
             continue;
         }
-        state.FirstLanguage = lines[1];
-        state.SecondLanguage = lines[2];
-        AppendWordBlocks(lines, state.FirstWords, state.SecondWords);
+        state.FirstLanguage = header[1];
+        state.SecondLanguage = header[2];
         return true;
     }
     return false;
@@ -110,7 +123,8 @@ void TForm1::Edit3Change() {
     }
     ui->RichEdit1->show();
     ui->Button7->show();
-    const std::vector<std::size_t> pairs =
+    const BusyCursor busy(IsLongSearch(state));
+    std::vector<std::size_t> pairs =
         MatchingPairs(state.FirstWords, state.SecondWords, FromQString(text), MatchCase::FoldAtoZ);
     if (pairs.empty()) {
         ui->Label4->show();
@@ -118,7 +132,7 @@ void TForm1::Edit3Change() {
         Enable(Timer4);
         return;
     }
-    ShowResults(*this, pairs);
+    ShowResults(*this, std::move(pairs));
 }
 
 void TForm1::Button7Click() {

@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QTest>
+#include <algorithm>
+#include <cstring>
 
 #include "lists/list_file.h"
 #include "platform/errors.h"
@@ -242,6 +244,41 @@ class ListFileTest : public QObject {
                                              "ber"}
                                  << TextList{"apples", "street", "\xE0 propos \x80"};
         QTest::newRow("a word that looks like a count") << TextList{"3"} << TextList{"3"};
+        // Megabytes of words: reading gives back the memory of the bytes
+        // already taken while the rest is still to come.
+        TextList manyFirst;
+        TextList manySecond;
+        for (int i = 0; i < 60000; ++i) {
+            manyFirst.push_back(
+                "Stra\xDF"
+                "enbahnhaltestelle " +
+                std::to_string(i));
+            manySecond.push_back("tram stop number " + std::to_string(i));
+        }
+        QTest::newRow("three megabytes") << manyFirst << manySecond;
+    }
+
+    // The old format read from megabytes of lines, pair by pair.
+    void oldFormatMegabytes() {
+        TempDataFolder folder;
+        TextList lines{"Deutsch", "Englisch"};
+        TextList first;
+        TextList second;
+        for (int i = 0; i < 80000; ++i) {
+            first.push_back("Haltestelle Nummer " + std::to_string(i));
+            second.push_back("stop number " + std::to_string(i));
+            lines.push_back(first.back());
+            lines.push_back(second.back());
+        }
+        WriteBytes(folder.path("alt.pauko"), CrLfLines(lines));
+        Loaded loaded;
+        loaded.Read(folder.path("alt.pauko"));
+        QCOMPARE(loaded.error, QString());
+        first.insert(first.begin(), "vorher");
+        second.insert(second.begin(), "before");
+        QCOMPARE(loaded.firstWords, first);
+        QCOMPARE(loaded.secondWords, second);
+        QCOMPARE(loaded.repeatCounts.size(), first.size() + 1);
     }
     void roundTrip() {
         QFETCH(TextList, firstWords);
@@ -394,6 +431,49 @@ class ListFileTest : public QObject {
         QCOMPARE(first, firstBlock);
         QCOMPARE(second, secondBlock);
         QCOMPARE(lines, NumberedLines(lineCount));
+
+        // The same read straight from a file, its lines ended by LF alone
+        // and something after a NUL, with the header lines it has.
+        TempDataFolder folder;
+        QByteArray bytes;
+        for (const Text& line : lines) {
+            bytes.append(line.data(), static_cast<qsizetype>(line.size())).append('\n');
+        }
+        WriteBytes(folder.path("store"), bytes + QByteArray("\0z99\r\n", 7));
+        TextList header;
+        TextList fileFirst{"alt"};
+        TextList fileSecond{"alt"};
+        ReadWordBlocks(folder.path("store"), header, fileFirst, fileSecond);
+        QCOMPARE(fileFirst, firstBlock);
+        QCOMPARE(fileSecond, secondBlock);
+        QCOMPARE(header, NumberedLines(std::min(lineCount, 3)));
+
+        // And as the bytes they are written as, from lines ended by CR LF
+        // (passed on whole), by LF or by CR alone, or a mixture.
+        const auto written = [](TextList block) {
+            block.erase(block.begin());  // "alt"
+            return QByteArray(CrLfLines(block));
+        };
+        for (const char* const end : {"\r\n", "\n", "\r", "mixed"}) {
+            QByteArray text;
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                const char* const lineEnd = std::strcmp(end, "mixed") != 0 ? end
+                                            : i % 3 == 0                   ? "\r"
+                                            : i % 3 == 1                   ? "\r\n"
+                                                                           : "\n";
+                text.append(lines[i].data(), static_cast<qsizetype>(lines[i].size()))
+                    .append(lineEnd);
+            }
+            WriteBytes(folder.path("bytes"), text + QByteArray("\0z99\r\n", 7));
+            const WordBlockBytes blocks = ReadWordBlockBytes(folder.path("bytes"));
+            QCOMPARE(blocks.pairs, firstBlock.size() - 1);
+            QCOMPARE(
+                QByteArray(blocks.First().data(), static_cast<qsizetype>(blocks.First().size())),
+                written(firstBlock));
+            QCOMPARE(
+                QByteArray(blocks.Second().data(), static_cast<qsizetype>(blocks.Second().size())),
+                written(secondBlock));
+        }
     }
 };
 

@@ -1,4 +1,5 @@
 #include <QTest>
+#include <random>
 
 #include "platform/errors.h"
 #include "platform/text.h"
@@ -11,6 +12,50 @@ Q_DECLARE_METATYPE(MatchCase)
 namespace {
 
 using Indices = std::vector<std::size_t>;
+
+// The definition, without any speed: fold both sides when asked, then look
+// for the needle as one piece.
+Indices ReferenceMatches(const TextList& first, const TextList& second, const Text& needle,
+                         MatchCase mode) {
+    const auto prepared = [mode](const Text& t) {
+        return mode == MatchCase::FoldAtoZ ? FoldAtoZ(t) : t;
+    };
+    const Text want = prepared(needle);
+    Indices found;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        const Text partner = i < second.size() ? second[i] : Text();
+        if (prepared(first[i]).find(want) != Text::npos ||
+            prepared(partner).find(want) != Text::npos) {
+            found.push_back(i);
+        }
+    }
+    return found;
+}
+
+// Words of every length from 0 to 24 over all 256 bytes, with letters in
+// both cases more common, so that needles of two and three bytes match
+// somewhere; a few first words have no partner.
+struct EveryByteLists {
+    TextList first;
+    TextList second;
+    EveryByteLists() {
+        std::mt19937 random(2024);
+        const auto word = [&random](std::size_t length) {
+            Text w;
+            for (std::size_t k = 0; k < length; ++k) {
+                const unsigned r = random() % 512;
+                w.push_back(static_cast<char>(r < 256 ? r : "aAbBzZ@[`{"[r % 10]));
+            }
+            return w;
+        };
+        for (std::size_t i = 0; i < 700; ++i) {
+            first.push_back(word(i % 25));
+            if (i < 693) {
+                second.push_back(word((i * 7) % 25));
+            }
+        }
+    }
+};
 
 }  // namespace
 
@@ -113,6 +158,86 @@ class WordMatchTest : public QObject {
         QFETCH(MatchCase, mode);
         QFETCH(Indices, pairs);
         QCOMPARE(MatchingPairs(Texts(first), Texts(second), FromQString(needle), mode), pairs);
+    }
+
+    // The fast matcher and its split over threads against the definition,
+    // for every byte as the first byte of the needle: alone, followed by a
+    // byte taken from the lists (its letters' case swapped), and as part of
+    // three bytes found in a word.
+    void everyFirstByte_data() {
+        QTest::addColumn<MatchCase>("mode");
+        QTest::addColumn<int>("length");
+        for (int length : {1, 2, 3}) {
+            const QByteArray size = QByteArray::number(length);
+            QTest::newRow("folded, " + size) << MatchCase::FoldAtoZ << length;
+            QTest::newRow("exact, " + size) << MatchCase::Exact << length;
+        }
+    }
+    void everyFirstByte() {
+        QFETCH(MatchCase, mode);
+        QFETCH(int, length);
+        static const EveryByteLists lists;
+        const auto swapCase = [](char c) {
+            const auto b = static_cast<unsigned char>(c);
+            const unsigned lower = b | 0x20U;
+            return lower >= 'a' && lower <= 'z' ? static_cast<char>(b ^ 0x20U) : c;
+        };
+        for (int b = 0; b < 256; ++b) {
+            Text needle(1, static_cast<char>(b));
+            // The bytes after the first place this byte occurs, case swapped.
+            for (const Text& w : lists.first) {
+                const std::size_t at = w.find(static_cast<char>(b));
+                if (at != Text::npos && at + static_cast<std::size_t>(length) <= w.size()) {
+                    for (int k = 1; k < length; ++k) {
+                        needle.push_back(swapCase(w[at + static_cast<std::size_t>(k)]));
+                    }
+                    break;
+                }
+            }
+            const Indices expected = ReferenceMatches(lists.first, lists.second, needle, mode);
+            for (unsigned parts : {1U, 2U, 3U, 0U}) {
+                const Indices found = MatchingPairs(lists.first, lists.second, needle, mode, parts);
+                if (found != expected) {
+                    QFAIL(qPrintable(
+                        QStringLiteral("byte %1, needle %2, %3 parts: %4 pairs, not %5")
+                            .arg(b)
+                            .arg(QString::fromLatin1(QByteArray::fromStdString(needle).toHex()))
+                            .arg(parts)
+                            .arg(found.size())
+                            .arg(expected.size())));
+                }
+            }
+        }
+    }
+
+    // Places near the ends of words of every length up to 20, where the
+    // matcher's eight-byte loads overlap.
+    void everyPlaceInEveryLength_data() {
+        QTest::addColumn<MatchCase>("mode");
+        QTest::newRow("folded") << MatchCase::FoldAtoZ;
+        QTest::newRow("exact") << MatchCase::Exact;
+    }
+    void everyPlaceInEveryLength() {
+        QFETCH(MatchCase, mode);
+        for (std::size_t size = 1; size <= 20; ++size) {
+            for (std::size_t needleSize = 1; needleSize <= std::min<std::size_t>(size, 4);
+                 ++needleSize) {
+                for (std::size_t at = 0; at + needleSize <= size; ++at) {
+                    Text word(size, '.');
+                    word.replace(at, needleSize, Text("Kxyz", needleSize));
+                    const Text needle = Text("kXYZ", needleSize);
+                    const Text wrong = Text("kXYQ", needleSize - 1) + "Q";
+                    const TextList first{word, "..", word};
+                    const TextList second{"", word, ""};
+                    const Indices all{0, 1, 2};
+                    const Indices none{};
+                    const bool folded = mode == MatchCase::FoldAtoZ;
+                    QCOMPARE(MatchingPairs(first, second, needle, mode, 1), folded ? all : none);
+                    QCOMPARE(MatchingPairs(first, second, Text("Kxyz", needleSize), mode, 1), all);
+                    QCOMPARE(MatchingPairs(first, second, wrong, mode, 1), none);
+                }
+            }
+        }
     }
 
     void resultLinesWithMissingPartner() {

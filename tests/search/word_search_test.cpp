@@ -1,7 +1,10 @@
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QTest>
 
 #include "lists/total_store.h"
+#include "search/results_box.h"
 #include "test_main.h"
 #include "text_fixtures.h"
 #include "window_fixture.h"
@@ -194,6 +197,91 @@ class WordSearchTest : public QObject {
         f.ui().Edit3->setText("Vokabel suchen");
         QCOMPARE(Results(f), (QStringList{"Deutsch - Englisch", "Maus - mouse"}));
         QVERIFY(!f.ui().Label4->isVisibleTo(f.form.get()));
+    }
+
+    // What the box shows, line by line, and what copying puts on the
+    // clipboard: the lines the search has always given, built only when
+    // asked for.
+    void linesShownAndCopied_data() {
+        QTest::addColumn<QString>("needle");
+        QTest::addColumn<QStringList>("lines");
+        const QString header = "Deutsch - Englisch";
+        QTest::newRow("ous") << "ous" << QStringList{header, "Haus - house", "Maus - mouse"};
+        QTest::newRow("E in all but one") << "E"
+                                          << QStringList{header,
+                                                         "Haus - house",
+                                                         "Maus - mouse",
+                                                         "Hausaufgabe - homework",
+                                                         QStringLiteral("Äpfel - apples"),
+                                                         QStringLiteral("Straße - street"),
+                                                         " - empty",
+                                                         "to go - gehen"};
+        QTest::newRow("ß") << QStringLiteral("ß")
+                           << QStringList{header, QStringLiteral("Straße - street")};
+        QTest::newRow("Ä") << QStringLiteral("Ä")
+                           << QStringList{header, QStringLiteral("Äpfel - apples")};
+        QTest::newRow("space inside") << "o g" << QStringList{header, "to go - gehen"};
+        QTest::newRow("no partner") << "UND" << QStringList{header, "Hund - "};
+        QTest::newRow("empty first word") << "mpty" << QStringList{header, " - empty"};
+    }
+    void linesShownAndCopied() {
+        QFETCH(QString, needle);
+        QFETCH(QStringList, lines);
+        WindowFixture f;
+        f.Start();
+        QVERIFY(f.Show());
+        f.state().SearchLanguagesAsked = true;
+        f.state().FirstLanguage = "Deutsch";
+        f.state().SecondLanguage = "Englisch";
+        f.state().FirstWords = Texts({"Haus", "Maus", "Hausaufgabe", QStringLiteral("Äpfel"),
+                                      QStringLiteral("Straße"), "", "to go", "Hund"});
+        f.state().SecondWords =
+            Texts({"house", "mouse", "homework", "apples", "street", "empty", "gehen"});
+        f.ui().Edit3->setText(needle);
+
+        ResultsBox* box = f.ui().RichEdit1;
+        QCOMPARE(Results(f), lines);
+        QAbstractItemModel* model = box->model();
+        QCOMPARE(model->rowCount(), lines.size());
+        for (int row = 0; row < lines.size(); ++row) {
+            QCOMPARE(model->data(model->index(row, 0)).toString(), lines[row]);
+        }
+
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), lines.join('\n'));
+
+        // The last line alone, then from the second line to the end.
+        const int last = static_cast<int>(lines.size()) - 1;
+        box->selectionModel()->select(model->index(last, 0), QItemSelectionModel::ClearAndSelect);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), lines[last]);
+        box->selectionModel()->select(QItemSelection(model->index(1, 0), model->index(last, 0)),
+                                      QItemSelectionModel::ClearAndSelect);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), lines.mid(1).join('\n'));
+    }
+
+    // The keys move through the lines as in a list: End to the last, Home
+    // to the first; Tab leaves the box for the next control.
+    void keysMoveAsInAList() {
+        WindowFixture f;
+        f.Start();
+        QVERIFY(f.Show());
+        LoadExample(f);
+        f.ui().Edit3->setText("H");
+        ResultsBox* box = f.ui().RichEdit1;
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_End);
+        QCOMPARE(box->currentIndex().row(), 2);
+        QTest::keyClick(box, Qt::Key_Home);
+        QCOMPARE(box->currentIndex().row(), 0);
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(box->currentIndex().row(), 1);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QTRY_VERIFY(!box->hasFocus());
     }
 
     void hidingAndSearchingAgain() {

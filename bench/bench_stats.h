@@ -1,0 +1,51 @@
+#pragma once
+// Timing helpers shared by the benchmarks: several runs of the same work, of
+// which the median is the figure (one slow or lucky run does not move it),
+// and the goal rows that scripts/bench gathers into one table.
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+struct Timings {
+    double best = 0;
+    double median = 0;
+    double worst = 0;
+};
+
+// Milliseconds of `runs` runs of `work`.
+template <typename Work>
+Timings TimeRuns(int runs, Work&& work) {
+    std::vector<double> ms;
+    for (int n = 0; n < runs; ++n) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return {ms.front(), ms[ms.size() / 2], ms.back()};
+}
+
+// Milliseconds of processor time the whole process (all its threads) spent
+// on one run of `work`: unlike the clock on the wall, this hardly changes
+// with how busy the machine is.
+template <typename Work>
+double ProcessorMs(Work&& work) {
+    timespec from{};
+    timespec to{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &from);
+    work();
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &to);
+    return static_cast<double>(to.tv_sec - from.tv_sec) * 1e3 +
+           static_cast<double>(to.tv_nsec - from.tv_nsec) / 1e6;
+}
+
+// One row of the goal table: "GOAL | figure | measured | goal | ratio", the
+// ratio being measured / goal, so 1.00 or less meets the goal.
+inline void GoalRow(const char* figure, double measured, const char* unit, double goal) {
+    std::printf("GOAL | %-58s | %10.2f %-2s | <= %8.2f %-2s | %5.2f |\n", figure, measured, unit,
+                goal, unit, measured / goal);
+}

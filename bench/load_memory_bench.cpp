@@ -1,0 +1,114 @@
+// How much memory loading a list of a million pairs takes: the peak while
+// ReadListFile runs against what the loaded lists keep once it is done. The
+// loading runs in a fresh process of its own (this program started again),
+// so nothing of making the file counts.
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "bench_stats.h"
+#include "lists/list_file.h"
+
+namespace {
+
+constexpr int kPairs = 1000000;
+
+// A figure of /proc/self/status in kB ("VmRSS", "VmHWM"); 0 where there is none.
+long StatusKb(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(field) + ":";
+    while (std::getline(status, line)) {
+        if (line.compare(0, prefix.size(), prefix) == 0) {
+            return std::stol(line.substr(prefix.size()));
+        }
+    }
+    return 0;
+}
+
+int Load(const char* path) {
+    const long before = StatusKb("VmRSS");
+    Text firstLanguage;
+    Text secondLanguage;
+    TextList firstWords;
+    TextList secondWords;
+    TextList counts;
+    ReadListFile(QFile::decodeName(path), firstLanguage, secondLanguage, firstWords, secondWords,
+                 counts);
+    std::printf("%ld %ld %ld %zu\n", before, StatusKb("VmRSS"), StatusKb("VmHWM"),
+                firstWords.size() + secondWords.size() + counts.size());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--load") == 0) {
+        return Load(argv[2]);
+    }
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "no temporary folder\n");
+        return 1;
+    }
+    const QString path = dir.filePath("Gross.pauko1");
+    {
+        TextList first;
+        TextList second;
+        for (int i = 0; i < kPairs; ++i) {
+            const std::string number = std::to_string(i);
+            first.push_back(
+                "Stra\xDF"
+                "enbahnhaltestelle " +
+                number);
+            second.push_back("tram stop " + number);
+        }
+        WriteListFile(path, "12:00:00", "Deutsch", "Englisch", first, second);
+    }
+    const double fileMb = static_cast<double>(QFile(path).size()) / 1e6;
+    std::printf("list file: %d pairs, %.1f MB\n", kPairs, fileMb);
+
+    // Several loads, each in a new process; the median of each figure counts.
+    std::vector<double> settled;
+    std::vector<double> peaks;
+    std::vector<double> lists;
+    for (int run = 0; run < 5; ++run) {
+        QProcess child;
+        child.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--load"), path});
+        if (!child.waitForFinished(120000) || child.exitCode() != 0) {
+            std::fprintf(stderr, "loading failed\n");
+            return 1;
+        }
+        long before = 0;
+        long after = 0;
+        long peak = 0;
+        std::size_t lines = 0;
+        if (std::sscanf(child.readAllStandardOutput().constData(), "%ld %ld %ld %zu", &before,
+                        &after, &peak, &lines) != 4 ||
+            lines != 3 * static_cast<std::size_t>(kPairs)) {
+            std::fprintf(stderr, "unexpected answer from the loading process\n");
+            return 1;
+        }
+        settled.push_back(static_cast<double>(after) / 1000);
+        peaks.push_back(static_cast<double>(peak) / 1000);
+        lists.push_back(static_cast<double>(after - before) / 1000);
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double settledMb = median(settled);
+    const double peakMb = median(peaks);
+    std::printf("process before loading:  %8.1f MB\n", settledMb - median(lists));
+    std::printf("loaded lists:            %8.1f MB\n", median(lists));
+    std::printf("settled (whole process): %8.1f MB\n", settledMb);
+    std::printf("peak while loading:      %8.1f MB\n", peakMb);
+    GoalRow("Peak memory while loading / settled size", peakMb / settledMb, "x", 1.3);
+    GoalRow("Settled size / file size", settledMb / fileMb, "x", 3);
+    return 0;
+}
