@@ -72,7 +72,7 @@ int main() {
         Text secondLanguage;
         TextList firstWords;
         TextList secondWords;
-        TextList counts;
+        CountList counts;
         ReadListFile(path, firstLanguage, secondLanguage, firstWords, secondWords, counts);
         return 3 + firstWords.size() + secondWords.size() + counts.size();
     };

@@ -37,7 +37,7 @@ int Load(const char* path) {
     Text secondLanguage;
     TextList firstWords;
     TextList secondWords;
-    TextList counts;
+    CountList counts;
     ReadListFile(QFile::decodeName(path), firstLanguage, secondLanguage, firstWords, secondWords,
                  counts);
     std::printf("%ld %ld %ld %zu\n", before, StatusKb("VmRSS"), StatusKb("VmHWM"),

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "lists/count_list.h"
 #include "platform/text.h"
 
 struct AppState {
@@ -14,7 +15,7 @@ struct AppState {
     // test sheets append to it, nothing empties it.
     TextList FirstWords;
     TextList SecondWords;
-    TextList RepeatCounts;  // decimal counts, parallel to FirstWords
+    CountList RepeatCounts;  // decimal counts, parallel to FirstWords
     Text FirstLanguage;
     Text SecondLanguage;
     Text QuestionWord;

@@ -68,23 +68,22 @@ struct FileText {
 // The words go straight from the file's bytes into the lists, so the file's
 // lines are never held as a list of their own next to them.
 void ReadCurrentFormat(FileText& file, Text& firstLanguage, Text& secondLanguage,
-                       TextList& firstWords, TextList& secondWords, TextList& repeatCounts) {
+                       TextList& firstWords, TextList& secondWords, CountList& repeatCounts) {
     const std::size_t count = CountLines(file.data(), file.size);
     const std::size_t n = PairCount(count);
     GrowFor(firstWords, n);
     GrowFor(secondWords, n);
-    GrowFor(repeatCounts, count < 3 ? 0 : count - 3 - 2 * n);
+    repeatCounts.Reserve(count < 3 ? 0 : count - 3 - 2 * n);
     std::size_t index = 0;
     ForEachLine(file.data(), file.size, [&](const char* line, std::size_t length) {
         if (index == 1) {
             firstLanguage.assign(line, length);
         } else if (index == 2) {
             secondLanguage.assign(line, length);
+        } else if (index >= 3 + 2 * n) {
+            repeatCounts.Append(std::string_view(line, length));
         } else if (index >= 3) {
-            TextList& target = index < 3 + n       ? firstWords
-                               : index < 3 + 2 * n ? secondWords
-                                                   : repeatCounts;
-            target.emplace_back(line, length);
+            (index < 3 + n ? firstWords : secondWords).emplace_back(line, length);
         }
         ++index;
         file.Taken(line);
@@ -96,7 +95,7 @@ void ReadCurrentFormat(FileText& file, Text& firstLanguage, Text& secondLanguage
 }
 
 void ReadOldFormat(FileText& file, Text& firstLanguage, Text& secondLanguage, TextList& firstWords,
-                   TextList& secondWords, TextList& repeatCounts) {
+                   TextList& secondWords, CountList& repeatCounts) {
     const std::size_t count = CountLines(file.data(), file.size);
     if (count >= 2) {
         GrowFor(firstWords, (count - 1) / 2);
@@ -119,7 +118,7 @@ void ReadOldFormat(FileText& file, Text& firstLanguage, Text& secondLanguage, Te
     }
     // The old format has no counts: every word of the list as it now stands
     // is to be asked three times, also those loaded before.
-    repeatCounts.insert(repeatCounts.end(), firstWords.size(), Text("3"));
+    repeatCounts.Append(firstWords.size(), "3");
 }
 
 }  // namespace
@@ -129,7 +128,7 @@ bool IsOldFormatPath(const QString& path) {
 }
 
 void ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage,
-                  TextList& firstWords, TextList& secondWords, TextList& repeatCounts) {
+                  TextList& firstWords, TextList& secondWords, CountList& repeatCounts) {
     FileText file(path);
     if (IsOldFormatPath(path)) {
         ReadOldFormat(file, firstLanguage, secondLanguage, firstWords, secondWords, repeatCounts);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "lists/count_list.h"
 #include "platform/text.h"
 
 // Only the path tells the formats apart: the old format exactly when the sixth
@@ -20,7 +21,7 @@ bool IsOldFormatPath(const QString& path);
 // Throws the file-open error, or the list-index error for a file too short for
 // its header; whatever was taken before the missing line stays.
 void ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage,
-                  TextList& firstWords, TextList& secondWords, TextList& repeatCounts);
+                  TextList& firstWords, TextList& secondWords, CountList& repeatCounts);
 
 // Writes a list in the current format, one "3" per pair, replacing any file at
 // the path. Throws the file-create error.

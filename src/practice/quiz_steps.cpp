@@ -3,16 +3,25 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <optional>
 
 #include "platform/errors.h"
 #include "platform/random.h"
 
 namespace {
 
-const Text kNewWordCount = "3";
+const int kNewWordCount = 3;
 
-int EffectiveCount(const TextList& repeatCounts, std::size_t index) {
-    return StrToInt(index < repeatCounts.size() ? repeatCounts[index] : kNewWordCount);
+int EffectiveCount(const CountList& repeatCounts, std::size_t index) {
+    if (index >= repeatCounts.size()) {
+        return kNewWordCount;
+    }
+    // A plain number is its own value; any other text goes through StrToInt,
+    // which takes it or gives its error.
+    if (const std::optional<int> number = repeatCounts.NumberAt(index)) {
+        return *number;
+    }
+    return StrToInt(repeatCounts.TextAt(index));
 }
 
 // Line feed first, then carriage return, as the message has always had it.
@@ -20,7 +29,7 @@ const Text kLineBreak = "\n\r";
 
 }  // namespace
 
-int SumRepeatCounts(const TextList& repeatCounts, std::size_t wordCount) {
+int SumRepeatCounts(const CountList& repeatCounts, std::size_t wordCount) {
     // 64 bits cannot overflow here: it would take 2^32 counts of extreme size.
     std::int64_t total = 0;
     for (std::size_t i = 0; i < wordCount; ++i) {
@@ -29,7 +38,7 @@ int SumRepeatCounts(const TextList& repeatCounts, std::size_t wordCount) {
     return static_cast<int>(std::clamp<std::int64_t>(total, INT_MIN, INT_MAX));
 }
 
-int PickRandomWord(const TextList& repeatCounts, std::size_t wordCount) {
+int PickRandomWord(const CountList& repeatCounts, std::size_t wordCount) {
     Randomize();
     // The total over exactly the words that can be drawn.
     const int bound = static_cast<int>(std::min<std::size_t>(wordCount, INT_MAX));

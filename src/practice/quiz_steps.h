@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "lists/count_list.h"
 #include "platform/text.h"
 
 // Each of the first `wordCount` words is asked as often as its count says;
@@ -15,13 +16,13 @@
 // The total of the effective counts of the words. Throws the integer error
 // for a count that is no whole number. The total is exact and then held to
 // the 32-bit range, so its sign is always the true one.
-int SumRepeatCounts(const TextList& repeatCounts, std::size_t wordCount);
+int SumRepeatCounts(const CountList& repeatCounts, std::size_t wordCount);
 
 // Re-seeds the random generator from the clock, then draws an index from
 // 0 to wordCount - 1, drawing again while the total is positive and the
 // effective count at the index is 0 or less. Returns -1 when wordCount is 0.
 // Throws like SumRepeatCounts.
-int PickRandomWord(const TextList& repeatCounts, std::size_t wordCount);
+int PickRandomWord(const CountList& repeatCounts, std::size_t wordCount);
 
 struct Question {
     Text questionWord;

@@ -39,7 +39,7 @@ struct Loaded {
     Text secondLanguage = "alt2";
     TextList firstWords{"vorher"};
     TextList secondWords{"before"};
-    TextList repeatCounts{"7"};
+    CountList repeatCounts{TextList{"7"}};
     QString error;
 
     void Read(const QString& path) {
@@ -173,7 +173,7 @@ class ListFileTest : public QObject {
         QCOMPARE(loaded.secondLanguage, FromQString(secondLanguage));
         QCOMPARE(loaded.firstWords, firstWords);
         QCOMPARE(loaded.secondWords, secondWords);
-        QCOMPARE(loaded.repeatCounts, repeatCounts);
+        QCOMPARE(loaded.repeatCounts.Texts(), repeatCounts);
     }
 
     // The same two pairs however the lines end; a NUL ends the text.
@@ -218,13 +218,13 @@ class ListFileTest : public QObject {
         Text secondLanguage;
         TextList first;
         TextList second;
-        TextList counts;
+        CountList counts;
         ReadListFile(path, firstLanguage, secondLanguage, first, second, counts);
         QCOMPARE(firstLanguage, Text("D"));
         QCOMPARE(secondLanguage, Text("E"));
         QCOMPARE(first, firstWords);
         QCOMPARE(second, secondWords);
-        QCOMPARE(counts, repeatCounts);
+        QCOMPARE(counts.Texts(), repeatCounts);
     }
 
     // Writing gives exactly the current layout with CR LF, and reading gives
@@ -297,13 +297,13 @@ class ListFileTest : public QObject {
         Text secondLanguage;
         TextList first;
         TextList second;
-        TextList counts;
+        CountList counts;
         ReadListFile(path, firstLanguage, secondLanguage, first, second, counts);
         QCOMPARE(firstLanguage, Text("Deutsch"));
         QCOMPARE(secondLanguage, Text("Franz\xF6sisch"));
         QCOMPARE(first, firstWords);
         QCOMPARE(second, secondWords);
-        QCOMPARE(counts, TextList(firstWords.size(), "3"));
+        QCOMPARE(counts.Texts(), TextList(firstWords.size(), "3"));
     }
 
     // A list saved by the Windows program: umlauts are single bytes, lines end
@@ -320,7 +320,7 @@ class ListFileTest : public QObject {
         Text secondLanguage;
         TextList first;
         TextList second;
-        TextList counts;
+        CountList counts;
         ReadListFile(path, firstLanguage, secondLanguage, first, second, counts);
         QCOMPARE(first, (TextList{"\xC4pfel",
                                   "Stra\xDF"
@@ -343,19 +343,19 @@ class ListFileTest : public QObject {
         Text secondLanguage;
         TextList first;
         TextList second;
-        TextList counts;
+        CountList counts;
         ReadListFile(path, firstLanguage, secondLanguage, first, second, counts);
         QCOMPARE(firstLanguage, Text("Deutsch"));
         QCOMPARE(secondLanguage, Text("Englisch"));
         QCOMPARE(first, (TextList{"Haus", "Maus"}));
         QCOMPARE(second, (TextList{"house", "mouse"}));
-        QCOMPARE(counts, (TextList{"3", "3"}));
+        QCOMPARE(counts.Texts(), (TextList{"3", "3"}));
 
         // Read a second time: every word twice, and a count for each of them.
         ReadListFile(path, firstLanguage, secondLanguage, first, second, counts);
         QCOMPARE(first, (TextList{"Haus", "Maus", "Haus", "Maus"}));
         QCOMPARE(second, (TextList{"house", "mouse", "house", "mouse"}));
-        QCOMPARE(counts, TextList(6, "3"));
+        QCOMPARE(counts.Texts(), TextList(6, "3"));
     }
 
     void readFailureChangesNothing_data() {
@@ -380,7 +380,7 @@ class ListFileTest : public QObject {
         QCOMPARE(loaded.secondLanguage, Text("alt2"));
         QCOMPARE(loaded.firstWords, TextList{"vorher"});
         QCOMPARE(loaded.secondWords, TextList{"before"});
-        QCOMPARE(loaded.repeatCounts, TextList{"7"});
+        QCOMPARE(loaded.repeatCounts.Texts(), TextList{"7"});
     }
 
     void writeReplacesAndFails() {

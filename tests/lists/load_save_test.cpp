@@ -59,7 +59,7 @@ class LoadSaveTest : public QObject {
         QCOMPARE(f.state().FirstLanguage, Text("Deutsch"));
         QCOMPARE(f.state().FirstWords, (TextList{"Haus", "Maus"}));
         QCOMPARE(f.state().SecondWords, (TextList{"house", "mouse"}));
-        QCOMPARE(f.state().RepeatCounts, (TextList{"3", "2"}));
+        QCOMPARE(f.state().RepeatCounts.Texts(), (TextList{"3", "2"}));
         QCOMPARE(w.OuterWidth(), 479);
         CheckNormalView(f);
 
@@ -72,7 +72,7 @@ class LoadSaveTest : public QObject {
         QCOMPARE(f.state().FirstWords, (TextList{"Haus", "Maus", "casa"}));
         QCOMPARE(f.state().SecondWords, (TextList{"house", "mouse", "Haus"}));
         // The old format gives every loaded word a new count.
-        QCOMPARE(f.state().RepeatCounts, (TextList{"3", "3", "3"}));
+        QCOMPARE(f.state().RepeatCounts.Texts(), (TextList{"3", "3", "3"}));
         QCOMPARE(w.OpenDialog1FileName, f.folder.path("b.pauko"));
     }
 
@@ -104,7 +104,7 @@ class LoadSaveTest : public QObject {
         f.state().FirstLanguage = "alt";
         f.state().FirstWords = {"a"};
         f.state().SecondWords = {"b"};
-        f.state().RepeatCounts = {"3"};
+        f.state().RepeatCounts = CountList({"3"});
         if (file.isEmpty()) {
             f.dialogs.AnswerOpen(std::nullopt);
         } else {
@@ -140,7 +140,7 @@ class LoadSaveTest : public QObject {
                                  .arg(missing)});
         QCOMPARE(f.state().FirstWords, (TextList{"Haus", "Maus", "casa"}));
         QCOMPARE(f.state().SecondWords, (TextList{"house", "mouse", "Haus"}));
-        QCOMPARE(f.state().RepeatCounts, (TextList{"3", "3", "3"}));
+        QCOMPARE(f.state().RepeatCounts.Texts(), (TextList{"3", "3", "3"}));
         QCOMPARE(f.state().FirstLanguage, Text("Spanisch"));
         QCOMPARE(w.OpenDialog1FileName, f.folder.path("b.pauko"));
         QCOMPARE(w.OuterWidth(), 479);

@@ -61,16 +61,19 @@ class QuizStepsTest : public QObject {
         QTest::newRow("store words after the list") << QStringList{"2", "0"} << 4 << 8;
         QTest::newRow("no words, counts left over") << QStringList{"3", "3"} << 0 << 0;
         QTest::newRow("count lines beyond the words") << QStringList{"0", "7", "-9"} << 1 << 0;
+        // Counts not written as IntToStr writes them are read all the same.
+        QTest::newRow("signs and leading zeros")
+            << QStringList{"03", "+3", "-0", "+0", "-002", "0000000000007"} << 6 << 11;
     }
     void sum() {
         QFETCH(QStringList, counts);
         QFETCH(int, words);
         QFETCH(int, sum);
-        QCOMPARE(SumRepeatCounts(Texts(counts), static_cast<std::size_t>(words)), sum);
+        QCOMPARE(SumRepeatCounts(CountList(Texts(counts)), static_cast<std::size_t>(words)), sum);
     }
 
     void sumRejectsNonNumbers() {
-        const TextList counts{"3", "x", "3"};
+        const CountList counts({"3", "x", "3"});
         QCOMPARE(ErrorOf([&] { SumRepeatCounts(counts, counts.size()); }),
                  QStringLiteral("'x' ist kein gültiger Integerwert"));
         QCOMPARE(ErrorOf([&] { PickRandomWord(counts, counts.size()); }),
@@ -78,6 +81,27 @@ class QuizStepsTest : public QObject {
         // A line that belongs to no word is not read.
         QCOMPARE(ErrorOf([&] { SumRepeatCounts(counts, 1); }), QString());
         QCOMPARE(ErrorOf([&] { PickRandomWord(counts, 1); }), QString());
+    }
+
+    // Every count a word is drawn with goes through StrToInt, so each text
+    // it refuses stops the quiz with its error.
+    void sumRejects_data() {
+        QTest::addColumn<QByteArray>("count");
+        QTest::newRow("blank before") << QByteArray(" 3");
+        QTest::newRow("blank after") << QByteArray("3 ");
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("sign alone") << QByteArray("-");
+        QTest::newRow("beyond 32 bits") << QByteArray("2147483648");
+        QTest::newRow("wraps to 3 in 32 bits") << QByteArray("4294967299");
+        QTest::newRow("superscript three") << QByteArray("\xB3");
+    }
+    void sumRejects() {
+        QFETCH(QByteArray, count);
+        const CountList counts({"3", count.toStdString(), "3"});
+        const QString error = QStringLiteral("'%1' ist kein gültiger Integerwert")
+                                  .arg(ToQString(count.toStdString()));
+        QCOMPARE(ErrorOf([&] { SumRepeatCounts(counts, counts.size()); }), error);
+        QCOMPARE(ErrorOf([&] { PickRandomWord(counts, counts.size()); }), error);
     }
 
     void pick_data() {
@@ -112,7 +136,7 @@ class QuizStepsTest : public QObject {
         QFETCH(QStringList, counts);
         QFETCH(int, wordCount);
         QFETCH(QList<int>, indices);
-        const TextList repeatCounts = Texts(counts);
+        const CountList repeatCounts(Texts(counts));
         QSet<int> seen;
         for (int n = 0; n < 300; ++n) {
             const int index = PickRandomWord(repeatCounts, static_cast<std::size_t>(wordCount));
@@ -125,7 +149,7 @@ class QuizStepsTest : public QObject {
     void pickReseedsFromTheClock() {
         // Without re-seeding, every start of the program (fixed seed) would ask
         // the same words in the same order.
-        const TextList counts(1000, "3");
+        const CountList counts(TextList(1000, "3"));
         auto draws = [&] {
             SeedRandom(7);
             QList<int> picked;
@@ -246,7 +270,7 @@ class QuizStepsTest : public QObject {
         QFETCH(QByteArray, message);
         // One question of the quiz, step by step, as a press of the button runs it.
         const HouseList list;
-        const TextList counts{"3", "3", "3"};
+        const CountList counts({"3", "3", "3"});
         const int sum = SumRepeatCounts(counts, list.first.size());
         const Question q = ChooseDirection(list.first, list.second, 0, mode, list.firstLanguage,
                                            list.secondLanguage);

@@ -13,7 +13,7 @@ void Load(WindowFixture& f, const TextList& first, const TextList& second, const
     f.state().SecondLanguage = "Englisch";
     f.state().FirstWords = first;
     f.state().SecondWords = second;
-    f.state().RepeatCounts = counts;
+    f.state().RepeatCounts = CountList(counts);
 }
 
 // The input boxes shown so far, as "caption|prompt".
@@ -53,7 +53,7 @@ class QuizTest : public QObject {
         QCOMPARE(f.state().ExpectedAnswer, Text("house"));
         QCOMPARE(f.state().WrongLetterCount, 1);
         // The quiz changes no count.
-        QCOMPARE(f.state().RepeatCounts, (TextList{"3", "0", "0"}));
+        QCOMPARE(f.state().RepeatCounts.Texts(), (TextList{"3", "0", "0"}));
     }
 
     // The same question comes again while the number of alternatives

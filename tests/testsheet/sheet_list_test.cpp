@@ -26,7 +26,7 @@ struct Read {
 Read ByListFile(const QString& path) {
     Read read;
     TextList second;
-    TextList counts;
+    CountList counts;
     try {
         ReadListFile(path, read.firstLanguage, read.secondLanguage, read.firstWords, second,
                      counts);

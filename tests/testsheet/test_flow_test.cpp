@@ -102,13 +102,13 @@ class TestFlowTest : public QObject {
         Ui::TForm1& ui = f.ui();
         f.form->Button12Click();
         QVERIFY(!ui.Button14->isEnabled());
-        f.state().RepeatCounts = {"9"};
+        f.state().RepeatCounts = CountList({"9"});
         const QString path = WriteList(f, "b.pauko1", "Englisch", "Deutsch", {"cat", "dog"});
         f.dialogs.AnswerOpen(path);
         ui.Button13->click();
         QCOMPARE(f.state().FirstWords, (TextList{"cat", "dog"}));
         QCOMPARE(f.state().SecondWords, (TextList{"cat-t", "dog-t"}));
-        QCOMPARE(f.state().RepeatCounts, (TextList{"3", "3"}));
+        QCOMPARE(f.state().RepeatCounts.Texts(), (TextList{"3", "3"}));
         QCOMPARE(f.state().FirstLanguage, Text("Englisch"));
         QCOMPARE(f.form->OpenDialog1FileName, path);
         QVERIFY(ui.Button14->isEnabled());
@@ -135,7 +135,7 @@ class TestFlowTest : public QObject {
             f.state().FirstWords = {"cat"};
             f.state().SecondWords = {"Katze"};
         }
-        f.state().RepeatCounts = {"3"};
+        f.state().RepeatCounts = CountList({"3"});
         f.form->Button12Click();
         f.dialogs.AnswerOpen(cancel ? std::nullopt
                                     : std::optional<QString>(f.folder.path("fehlt.pauko1")));
@@ -223,7 +223,7 @@ class TestFlowTest : public QObject {
             QVERIFY(f.preview->isVisible());
             QCOMPARE(f.state().FirstWords, before.FirstWords);
             QCOMPARE(f.state().SecondWords, before.SecondWords);
-            QCOMPARE(f.state().RepeatCounts, before.RepeatCounts);
+            QCOMPARE(f.state().RepeatCounts.Texts(), before.RepeatCounts.Texts());
             QCOMPARE(f.state().FirstLanguage, before.FirstLanguage);
         }
         QCOMPARE(d.TotalPoints, count);
