@@ -68,8 +68,10 @@ void CountList::Append(std::size_t copies, std::string_view text) {
     const std::optional<int> number = PlainNumber(text);
     if (number) {
         stored = static_cast<std::uint32_t>(*number);
+    } else if (!others.empty() && others.back() == text) {
+        // Copies of one text, and a run of equal texts, share one stored copy.
+        stored = static_cast<std::uint32_t>(others.size() - 1);
     } else {
-        // Copies of one text share its single stored copy.
         if (others.size() > UINT32_MAX) {
             throw std::length_error("CountList: too many counts that are no plain number");
         }

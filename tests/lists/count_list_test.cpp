@@ -97,6 +97,15 @@ class CountListTest : public QObject {
         counts.Append(0, "5");
         counts.Append(1, "-2");
         QCOMPARE(counts.Texts(), (TextList{"3", "3", "3", "+1", "+1", "-2"}));
+        // Runs of one text that is no plain number, and a different one after.
+        CountList run;
+        run.Append(" 3");
+        run.Append(" 3");
+        run.Append(2, " 3");
+        run.Append(" 4");
+        run.Append("");
+        run.Append("");
+        QCOMPARE(run.Texts(), (TextList{" 3", " 3", " 3", " 3", " 4", "", ""}));
         QCOMPARE(counts.NumberAt(4), std::nullopt);
         QCOMPARE(counts.NumberAt(5), std::optional<int>(-2));
         QVERIFY(counts == CountList({"3", "3", "3", "+1", "+1", "-2"}));
