@@ -1,4 +1,6 @@
 #include <QTest>
+#include <new>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/errors.h"
@@ -40,6 +42,30 @@ class DialogsTest : public QObject {
         QVERIFY(after);
         QCOMPARE(dialogs.Texts(ScriptedDialogs::Kind::ErrorReport),
                  QStringList{"'x' ist kein gültiger Integerwert."});
+    }
+
+    // The library's English texts for sizes beyond every limit never reach
+    // the learner.
+    void guardShowsMemoryFailuresInGerman_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("allocation") << 0;
+        QTest::newRow("length") << 1;
+        QTest::newRow("array length") << 2;
+    }
+    void guardShowsMemoryFailuresInGerman() {
+        QFETCH(int, kind);
+        ScriptedDialogs dialogs;
+        RunGuarded(dialogs, [kind] {
+            if (kind == 0) {
+                throw std::bad_alloc();
+            }
+            if (kind == 1) {
+                std::string().resize(std::string().max_size() + 1);
+            }
+            throw std::bad_array_new_length();
+        });
+        QCOMPARE(dialogs.Texts(ScriptedDialogs::Kind::ErrorReport),
+                 QStringList{"Zu wenig Arbeitsspeicher."});
     }
 
     void timeOfDayHasNoZone() {
