@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "platform/cp1252_validator.h"
+#include "platform/shown_text.h"
 
 QString QtFileFilter(const QString& barFilter) {
     const QStringList parts = barFilter.split(QLatin1Char('|'));
@@ -24,7 +25,7 @@ QString QtFileFilter(const QString& barFilter) {
 }
 
 QString DisplayText(const QString& text) {
-    QString out = text;
+    QString out = ShownText(text);
     out.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
     out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -75,8 +76,8 @@ void QtDialogs::ErrorReport(const QString& text) {
 Text QtDialogs::Input(const QString& caption, const QString& prompt) {
     QInputDialog dialog(parent_);
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowTitle(caption);
-    dialog.setLabelText(prompt);
+    dialog.setWindowTitle(ShownText(caption));
+    dialog.setLabelText(DisplayText(prompt));
     dialog.setTextValue(QString());
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Abbrechen"));

@@ -1,4 +1,7 @@
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <new>
 #include <string>
 
@@ -6,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/guard.h"
 #include "platform/qt_dialogs.h"
+#include "platform/shown_text.h"
 #include "scripted_dialogs.h"
 #include "test_main.h"
 
@@ -32,6 +36,59 @@ class DialogsTest : public QObject {
     void lineFeedCarriageReturnShowsAsOneBreak() {
         QCOMPARE(DisplayText(QStringLiteral("a\n\rb\n\rc")), QStringLiteral("a\nb\nc"));
         QCOMPARE(DisplayText(QStringLiteral("a\r\nb\rc")), QStringLiteral("a\nb\nc"));
+    }
+
+    void shownTextIsCut_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        const QString full(kMaxShownLength, 'x');
+        const QString cut = QString(kMaxShownLength - 1, 'x') + QChar(0x2026);
+        QTest::newRow("short") << "Deutsch"
+                               << "Deutsch";
+        QTest::newRow("at the limit") << full << full;
+        QTest::newRow("one over") << full + "y" << cut;
+        QTest::newRow("megabytes") << QString(20 * 1024 * 1024, 'x') << cut;
+        // "😀" is two UTF-16 units; its first half must not stand alone.
+        const QString wide = QString(kMaxShownLength - 2, 'x') + QString::fromUtf8("😀😀");
+        QTest::newRow("wide character at the cut")
+            << wide << QString(kMaxShownLength - 2, 'x') + QChar(0x2026);
+    }
+    void shownTextIsCut() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(ShownText(text), shown);
+    }
+
+    // A 20 MiB language name once reached the input box's title and killed
+    // the program; the real boxes show it cut.
+    void realBoxesShowHugeTextsCut() {
+        QtDialogs dialogs;
+        const QString huge(20 * 1024 * 1024, QLatin1Char('x'));
+        QStringList seen;
+        auto closeNextBox = [&seen] {
+            QTimer::singleShot(0, [&seen] {
+                QWidget* box = QApplication::activeModalWidget();
+                QVERIFY(box != nullptr);
+                seen << box->windowTitle();
+                if (auto* input = qobject_cast<QInputDialog*>(box)) {
+                    seen << input->labelText();
+                } else if (auto* message = qobject_cast<QMessageBox*>(box)) {
+                    seen << message->text();
+                }
+                box->close();
+            });
+        };
+        closeNextBox();
+        QCOMPARE(dialogs.Input(huge, huge), Text());
+        closeNextBox();
+        dialogs.Message(huge);
+        closeNextBox();
+        dialogs.ErrorReport(huge);
+        QCOMPARE(seen.size(), 6);
+        for (const QString& text : seen) {
+            QVERIFY2(text.size() <= kMaxShownLength, qPrintable(QString::number(text.size())));
+        }
+        QCOMPARE(seen[0], ShownText(huge));
     }
 
     void guardShowsErrorAndRunsOn() {
