@@ -36,6 +36,10 @@ template <typename Iterator>
 void AppendBlocks(Iterator first, std::size_t lineCount, TextList& firstBlock,
                   TextList& secondBlock) {
     const std::size_t n = PairCount(lineCount);
+    if (n == 0) {
+        // first + 3 would lie past the end of a list of fewer than 3 lines.
+        return;
+    }
     AppendRange(firstBlock, first, 3, 3 + n);
     AppendRange(secondBlock, first, 3 + n, 3 + 2 * n);
 }

@@ -70,9 +70,14 @@ void MergeListIntoStore(const QString& dataFolder, const Text& timeStamp, const 
     // the list being built stays as the learner made it.
     TextList storeFirst;
     TextList storeSecond;
-    if (FileExists(pathA)) {
+    const bool hasA = FileExists(pathA);
+    if (hasA) {
         ReadStoreBlocks(pathA, storeFirst, storeSecond);
-    } else if (FileExists(pathB)) {
+    }
+    // Both names are left by a merge stopped between its write and its
+    // removal: the pairs under B may be found nowhere else, so they follow
+    // A's (blocks swapped) before B goes.
+    if (FileExists(pathB) && !(hasA && SameFile(pathA, pathB))) {
         ReadStoreBlocks(pathB, storeSecond, storeFirst);
     }
 
