@@ -85,10 +85,21 @@ class DialogsTest : public QObject {
         closeNextBox();
         dialogs.ErrorReport(huge);
         QCOMPARE(seen.size(), 6);
-        for (const QString& text : seen) {
+        for (QString text : seen) {
+            text.remove(QChar(0x200B));  // wrap points, see longWordsCanWrap
             QVERIFY2(text.size() <= kMaxShownLength, qPrintable(QString::number(text.size())));
         }
         QCOMPARE(seen[0], ShownText(huge));
+    }
+
+    // A long word from a file may wrap, so the box stays on the screen;
+    // ordinary texts are shown as they are.
+    void longWordsCanWrap() {
+        const QString word80(80, 'L');
+        QCOMPARE(DisplayText("Haus " + word80 + " Maus"), "Haus " + word80 + " Maus");
+        QCOMPARE(DisplayText(word80 + "LL " + word80), word80 + QChar(0x200B) + "LL " + word80);
+        QCOMPARE(DisplayText(QString(200, 'x')).remove(QChar(0x200B)), QString(200, 'x'));
+        QCOMPARE(DisplayText(QString(200, 'x')).count(QChar(0x200B)), 2);
     }
 
     void guardShowsErrorAndRunsOn() {
