@@ -11,6 +11,9 @@ PACKAGES=(
     qt6-translations-l10n
     fonts-liberation2 fonts-dejavu-core
 )
+# What scripts/fuzz needs on top; it finds the package of libFuzzer for the
+# installed clang itself.
+FUZZ_PACKAGES=(clang)
 
 missing_packages() {
     local p
