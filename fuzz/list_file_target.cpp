@@ -1,5 +1,6 @@
 // Fuzz target: any bytes as a list file, read in both formats, each result
-// merged into a total vocabulary store that itself held the same bytes.
+// merged into a total vocabulary store (see StoreBytes), which the current
+// format finds under the other orientation's name.
 
 #include <QDir>
 #include <cstddef>
@@ -42,8 +43,22 @@ void CheckStore(const QString& data, const Text& first, const Text& second,
     }
 }
 
+// The store a merge finds. A list file ends at its first NUL, so what follows
+// a NUL is free to be the store; without one the store is the input less its
+// first line, one line out of step with the list.
+std::string StoreBytes(const std::string& bytes) {
+    const std::size_t nul = bytes.find('\0');
+    if (nul != std::string::npos) {
+        return bytes.substr(nul + 1);
+    }
+    const std::size_t end = bytes.find_first_of("\r\n");
+    return end == std::string::npos ? std::string() : bytes.substr(end + 1);
+}
+
+// Reads the list and merges it into the store; a store not there yet is
+// first put under the other orientation's name or the list's own.
 void ReadAndMerge(const QString& data, const QString& listPath, const std::string& bytes,
-                  bool seedStore) {
+                  bool storeUnderOtherName) {
     Text first;
     Text second;
     TextList firstWords;
@@ -57,10 +72,13 @@ void ReadAndMerge(const QString& data, const QString& listPath, const std::strin
     if (!IsOldFormatPath(listPath)) {
         FUZZ_CHECK(firstWords.size() == secondWords.size());
     }
-    if (seedStore && IsSafeStoreName(first) && IsSafeStoreName(second)) {
+    const QString pathA = StorePath(data, first, second);
+    const QString pathB = StorePath(data, second, first);
+    if (IsSafeStoreName(first) && IsSafeStoreName(second) && !FileExists(pathA) &&
+        !FileExists(pathB)) {
         QDir().mkpath(StoreFolder(data));
         try {
-            WriteFileBytes(StorePath(data, second, first), bytes);
+            WriteFileBytes(storeUnderOtherName ? pathB : pathA, StoreBytes(bytes));
         } catch (const AppError&) {
             // A name too long for the file system, say.
         }
@@ -85,6 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteFileBytes(current, bytes);
     WriteFileBytes(old, bytes);
     ReadAndMerge(folder, current, bytes, true);
+    // Into the store the first merge left, or a new one under its own name.
     ReadAndMerge(folder, old, bytes, false);
     return 0;
 }
