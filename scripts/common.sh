@@ -12,6 +12,9 @@ PACKAGES=(
     fonts-liberation2 fonts-dejavu-core
     librsvg2-bin desktop-file-utils libxml2-utils shared-mime-info
 )
+# What scripts/fuzz needs on top; it finds the package of libFuzzer for the
+# installed clang itself.
+FUZZ_PACKAGES=(clang)
 
 missing_packages() {
     local p

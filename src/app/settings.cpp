@@ -11,6 +11,7 @@
 #include "app/settings_lines.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/shown_text.h"
 #include "platform/text_file.h"
 #include "ui_main_window.h"
 
@@ -138,7 +139,9 @@ void TForm1::LoadSettings() {
     ui->TrackBar1->setValue(StrToInt(At(lines, 6)));
     int line = kFirstCaptionLine;
     for (const CaptionSlot& slot : CaptionSlots(*this)) {
-        slot.set(ToQString(At(lines, static_cast<std::size_t>(line++))));
+        // A damaged file may hold a line of many megabytes; cut, it still
+        // opens, where the window system would drop a title that long.
+        slot.set(ShownText(ToQString(At(lines, static_cast<std::size_t>(line++)))));
     }
 }
 

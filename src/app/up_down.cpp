@@ -37,7 +37,9 @@ void UpDown::Step(int direction) {
             from = shown;
         }
     }
-    SetPosition(from + direction);
+    // Clamped before the step: a box showing 2147483647 must not overflow.
+    const long long next = static_cast<long long>(std::clamp(from, minimum_, maximum_)) + direction;
+    SetPosition(static_cast<int>(std::clamp<long long>(next, minimum_, maximum_)));
     emit Clicked();
 }
 

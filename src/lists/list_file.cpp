@@ -40,6 +40,10 @@ template <typename Iterator>
 void AppendBlocks(Iterator first, std::size_t lineCount, TextList& firstBlock,
                   TextList& secondBlock) {
     const std::size_t n = PairCount(lineCount);
+    if (n == 0) {
+        // first + 3 would lie past the end of a list of fewer than 3 lines.
+        return;
+    }
     AppendRange(firstBlock, first, 3, 3 + n);
     AppendRange(secondBlock, first, 3 + n, 3 + 2 * n);
 }
@@ -141,22 +145,23 @@ void ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage
 void WriteListFile(const QString& path, const Text& timeStamp, const Text& firstLanguage,
                    const Text& secondLanguage, const TextList& firstWords,
                    const TextList& secondWords) {
-    WriteListFile(path, timeStamp, firstLanguage, secondLanguage, firstWords, secondWords,
-                  WordBlockBytes());
+    WriteListFile(path, timeStamp, firstLanguage, secondLanguage, firstWords, secondWords, {});
 }
 
 void WriteListFile(const QString& path, const Text& timeStamp, const Text& firstLanguage,
                    const Text& secondLanguage, const TextList& firstWords,
-                   const TextList& secondWords, const WordBlockBytes& more) {
+                   const TextList& secondWords, const std::vector<WordBlockBytes>& more) {
     // The file is written in pieces built straight from the lists, the
     // blocks of `more` as they stand: no list of lines copies every word,
     // and no buffer holds the whole file.
-    const auto lines = [](std::initializer_list<const Text*> head, const TextList& words) {
+    const auto lines = [&path](std::initializer_list<const Text*> head, const TextList& words) {
         std::size_t total = 0;
         for (const Text* text : head) {
+            RefuseLineBreaks(path, *text);
             total += text->size() + 2;
         }
         for (const Text& word : words) {
+            RefuseLineBreaks(path, word);
             total += word.size() + 2;
         }
         std::string bytes;
@@ -171,13 +176,23 @@ void WriteListFile(const QString& path, const Text& timeStamp, const Text& first
     };
     const std::string front = lines({&timeStamp, &firstLanguage, &secondLanguage}, firstWords);
     const std::string middle = lines({}, secondWords);
+    std::size_t countLines = firstWords.size();
+    std::vector<std::string_view> pieces{front};
+    for (const WordBlockBytes& blocks : more) {
+        pieces.push_back(blocks.First());
+        countLines += blocks.pairs;
+    }
+    pieces.push_back(middle);
+    for (const WordBlockBytes& blocks : more) {
+        pieces.push_back(blocks.Second());
+    }
     std::string counts;
-    const std::size_t countLines = firstWords.size() + more.pairs;
     counts.reserve(countLines * 3);
     for (std::size_t i = 0; i < countLines; ++i) {
         counts.append("3\r\n");
     }
-    WriteFilePieces(path, {front, more.First(), middle, more.Second(), counts});
+    pieces.push_back(counts);
+    WriteFilePieces(path, pieces);
 }
 
 void AppendWordBlocks(const TextList& lines, TextList& firstBlock, TextList& secondBlock) {

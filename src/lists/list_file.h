@@ -52,11 +52,11 @@ struct WordBlockBytes {
 // count arithmetic as AppendWordBlocks. Throws the file-open error.
 WordBlockBytes ReadWordBlockBytes(const QString& path);
 
-// WriteListFile for the list of `firstWords` followed by the first block of
-// `more`, and `secondWords` followed by its second block.
+// WriteListFile for the list of `firstWords` followed by the first blocks of
+// `more` in their order, and `secondWords` followed by their second blocks.
 void WriteListFile(const QString& path, const Text& timeStamp, const Text& firstLanguage,
                    const Text& secondLanguage, const TextList& firstWords,
-                   const TextList& secondWords, const WordBlockBytes& more);
+                   const TextList& secondWords, const std::vector<WordBlockBytes>& more);
 
 // The two word blocks of a current-format list of N lines: with
 // n = (N - 3) div 3, appends lines 3 .. n+2 to `firstBlock` and

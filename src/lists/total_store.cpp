@@ -5,6 +5,7 @@
 #include <iterator>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "lists/list_file.h"
 #include "platform/errors.h"
@@ -55,12 +56,17 @@ void MergeListIntoStore(const QString& dataFolder, const Text& timeStamp, const 
     // The store's pairs follow the list's own; they are passed on as the
     // bytes of their blocks, and the list being built stays as the learner
     // made it.
-    WordBlockBytes store;
-    if (FileExists(pathA)) {
-        store = ReadWordBlockBytes(pathA);
-    } else if (FileExists(pathB)) {
-        store = ReadWordBlockBytes(pathB);
-        store.Swap();
+    std::vector<WordBlockBytes> store;
+    const bool hasA = FileExists(pathA);
+    if (hasA) {
+        store.push_back(ReadWordBlockBytes(pathA));
+    }
+    // Both names are left by a merge stopped between its write and its
+    // removal: the pairs under B may be found nowhere else, so they follow
+    // A's (blocks swapped) before B goes.
+    if (FileExists(pathB) && !(hasA && SameFile(pathA, pathB))) {
+        store.push_back(ReadWordBlockBytes(pathB));
+        store.back().Swap();
     }
 
     // Written whole before the other name goes, so a failed write loses nothing.

@@ -18,7 +18,9 @@ bool IsSafeStoreName(const Text& language);
 
 // Writes the list followed by the pairs the store of its pair held before as
 // the file named with `firstLanguage` first, then removes the file named the
-// other way round (whose blocks change places on reading). The given lists are
+// other way round (whose blocks change places on reading). Where both names
+// exist, the pairs of both follow the list's, those under the first name
+// first. The given lists are
 // not extended. Throws the file-create error when the store cannot be written
 // or a language name is refused, the file-open error when the previous store
 // cannot be read; either way the previous store stays as it was.

@@ -1,6 +1,8 @@
 #pragma once
 // Keeps characters out of an input that Windows-1252 cannot hold, so nothing
-// the learner types is silently changed when it is stored.
+// the learner types is silently changed when it is stored, and control
+// characters (below 0x20, 0x7F), which would break a file's lines. Pasted
+// line breaks and tabs become blanks.
 
 #include <QValidator>
 

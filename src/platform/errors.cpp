@@ -39,6 +39,8 @@ QString SystemReason(int errorNumber) {
         case EDQUOT:
             return QStringLiteral(
                 "Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden.");
+        case EFBIG:
+            return QStringLiteral("Die Datei ist für das Dateisystem zu groß.");
         case EROFS:
             return QStringLiteral("Das Dateisystem ist schreibgeschützt.");
         case ENAMETOOLONG:
@@ -51,6 +53,14 @@ QString SystemReason(int errorNumber) {
         default:
             return QString::fromLocal8Bit(std::strerror(errorNumber));
     }
+}
+
+QString NotARegularFileReason() {
+    return QStringLiteral("Der angegebene Pfad ist keine gewöhnliche Datei.");
+}
+
+QString OutOfMemoryText() {
+    return QStringLiteral("Zu wenig Arbeitsspeicher.");
 }
 
 QString ErrorReportText(const QString& message) {

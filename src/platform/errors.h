@@ -33,5 +33,11 @@ AppError IntegerError(const Text& text);
 // system's own text otherwise.
 QString SystemReason(int errorNumber);
 
+// The reason given for a path that is neither a file nor a folder (a FIFO,
+// a device): "Der angegebene Pfad ist keine gewöhnliche Datei."
+QString NotARegularFileReason();
+// "Zu wenig Arbeitsspeicher.", for allocation and length failures.
+QString OutOfMemoryText();
+
 // The text of the standard error report: the failure's text and a full stop.
 QString ErrorReportText(const QString& message);

@@ -4,12 +4,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
 
 #include "platform/cp1252_validator.h"
+#include "platform/shown_text.h"
 
 QString QtFileFilter(const QString& barFilter) {
     const QStringList parts = barFilter.split(QLatin1Char('|'));
@@ -23,15 +25,42 @@ QString QtFileFilter(const QString& barFilter) {
     return filters.join(QStringLiteral(";;"));
 }
 
-QString DisplayText(const QString& text) {
-    QString out = text;
-    out.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
-    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+namespace {
+
+// A box's label wraps only between words, so one long word from a file would
+// make the box wider than the screen, its buttons out of reach. A zero-width
+// space every kLongestWord characters of such a word lets it wrap there.
+constexpr int kLongestWord = 80;
+
+QString BreakLongWords(const QString& text) {
+    QString out;
+    int run = 0;
+    for (QChar c : text) {
+        if (c.isSpace()) {
+            run = 0;
+        } else if (++run > kLongestWord) {
+            out += QChar(0x200B);
+            run = 1;
+        }
+        out += c;
+    }
     return out;
 }
 
+}  // namespace
+
+QString DisplayText(const QString& text) {
+    QString out = ShownText(text);
+    out.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return BreakLongWords(out);
+}
+
 namespace {
+
+// Longer than any prompt the program itself composes around short words.
+constexpr int kWrappedPromptLength = 200;
 
 QString ProgramTitle() {
     return QApplication::applicationName();
@@ -86,13 +115,20 @@ void QtDialogs::ErrorReport(const QString& text) {
 Text QtDialogs::Input(const QString& caption, const QString& prompt) {
     QInputDialog dialog(parent_);
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowTitle(caption);
-    dialog.setLabelText(prompt);
+    dialog.setWindowTitle(ShownText(caption));
+    dialog.setLabelText(DisplayText(prompt));
     dialog.setTextValue(QString());
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
         edit->setValidator(new Cp1252Validator(edit));
+    }
+    // Wrapped, a prompt holding a long word from a file keeps the box on
+    // the screen (see DisplayText).
+    if (prompt.size() > kWrappedPromptLength) {
+        if (auto* label = dialog.findChild<QLabel*>()) {
+            label->setWordWrap(true);
+        }
     }
     if (dialog.exec() != QDialog::Accepted) {
         return Text();

@@ -33,6 +33,8 @@ class QtDialogs : public Dialogs {
 // a description that already names its pattern keeps it as it stands.
 QString QtFileFilter(const QString& barFilter);
 
-// The text a message box shows: the program's line separator (LF CR) and a
-// lone CR become plain line breaks, so no stray symbol appears.
+// The text a message box shows: cut to a length the window system takes (see
+// shown_text.h); the program's line separator (LF CR) and a lone CR become
+// plain line breaks, so no stray symbol appears; a word longer than 80
+// characters gets zero-width spaces so the box can wrap it.
 QString DisplayText(const QString& text);

@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
+#include <stdexcept>
+#include <string_view>
 
 #include "platform/errors.h"
 #include "platform/line_scan.h"
@@ -23,28 +25,63 @@ TextList SplitLines(const char* data, std::size_t size) {
     return lines;
 }
 
-std::string ReadFileBytes(const QString& path) {
+namespace {
+
+// Opens without waiting: a FIFO opened for reading would block until a
+// writer comes, and the window with it.
+int OpenRegularFile(const QString& path, std::size_t& size) {
     const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         throw FileOpenError(path, SystemReason(errno));
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
-        ::close(fd);
-        throw FileOpenError(path, SystemReason(error));
+    QString reason;
+    if (::fstat(fd, &info) != 0) {
+        reason = SystemReason(errno);
+    } else if (S_ISDIR(info.st_mode)) {
+        reason = SystemReason(EISDIR);
+    } else if (!S_ISREG(info.st_mode)) {
+        // A FIFO, a device such as /dev/zero or a socket has no end to read to.
+        reason = NotARegularFileReason();
+    } else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        reason = SystemReason(errno);
     }
+    if (!reason.isEmpty()) {
+        ::close(fd);
+        throw FileOpenError(path, reason);
+    }
+    size = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    return fd;
+}
+
+}  // namespace
+
+std::string ReadFileBytes(const QString& path) {
+    std::size_t size = 0;
+    const int fd = OpenRegularFile(path, size);
     std::string bytes;
-    // One byte more than the file holds, so the read that finds the end
-    // does not have to grow (and copy) the whole buffer.
-    bytes.resize((info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0) + 1);
-    std::size_t filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) {
-            bytes.resize(bytes.size() + 65536);
+    try {
+        // More than the machine's memory cannot be held; asking the
+        // allocator would only fail (or, under a sanitizer, abort).
+        const long pages = ::sysconf(_SC_PHYS_PAGES);
+        const long pageSize = ::sysconf(_SC_PAGESIZE);
+        if (size >= bytes.max_size() ||
+            (pages > 0 && pageSize > 0 &&
+             size / static_cast<std::size_t>(pageSize) >= static_cast<std::size_t>(pages))) {
+            throw std::length_error("file size");
         }
-        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        bytes.resize(size);
+    } catch (const std::exception&) {
+        // bad_alloc or length_error: a sparse file of absurd size, say.
+        ::close(fd);
+        throw FileOpenError(path, OutOfMemoryText());
+    }
+    // Never more than the file held when it was opened, so a file that grows
+    // while it is read (a log, say) cannot take all memory.
+    std::size_t filled = 0;
+    while (filled < size) {
+        const ssize_t got = ::read(fd, bytes.data() + filled, size - filled);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
@@ -85,27 +122,114 @@ QString CreateFailureReason(const QString& path, int savedErrno) {
 
 }  // namespace
 
+namespace {
+
+// Writes every byte, going on after short writes and interrupted calls.
+// Returns 0 or the error number.
+int WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t put = ::write(fd, data, size);
+        if (put < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (put == 0) {
+            return ENOSPC;
+        }
+        data += put;
+        size -= static_cast<std::size_t>(put);
+    }
+    return 0;
+}
+
+// A new file beside the target, so the rename stays on one file system.
+// Dotted, so a folder listing does not show it while it is written.
+int CreateTemporaryBeside(const QString& target, QByteArray& name) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = folder + "/.paukomat-" + QByteArray::number(::getpid()) + '-' +
+               QByteArray::number(QRandomGenerator::system()->generate(), 36) + ".tmp";
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Makes the rename itself last; not every file system can sync a folder.
+void SyncFolder(const QByteArray& file) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(file)).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// The file a link points to gets the new content; the link stays a link.
+QString ResolvedTarget(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink() && info.exists()) {
+        return info.canonicalFilePath();
+    }
+    return path;
+}
+
+}  // namespace
+
 void WriteFileBytes(const QString& path, const std::string& bytes) {
     WriteFilePieces(path, {std::string_view(bytes)});
 }
 
 void WriteFilePieces(const QString& path, const std::vector<std::string_view>& pieces) {
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    errno = 0;
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::WriteOnly)) {
+    const QString target = ResolvedTarget(path);
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat old {};
+    const bool replacing = ::stat(targetName.constData(), &old) == 0;
+    if ((replacing && S_ISDIR(old.st_mode)) ||
+        (replacing && S_ISREG(old.st_mode) && ::access(targetName.constData(), W_OK) != 0)) {
+        throw FileCreateError(path, CreateFailureReason(path, EACCES));
+    }
+    QByteArray temporary;
+    const int fd = CreateTemporaryBeside(target, temporary);
+    if (fd < 0) {
         throw FileCreateError(path, CreateFailureReason(path, errno));
     }
-    errno = 0;
-    bool written = true;
+    // Each step is checked: on a full disk the data may only fail at the
+    // sync, and a file renamed into place before that would be empty or cut.
+    int error = 0;
     for (const std::string_view piece : pieces) {
-        written = written && file.write(piece.data(), static_cast<qint64>(piece.size())) ==
-                                 static_cast<qint64>(piece.size());
+        if (error == 0) {
+            error = WriteAll(fd, piece.data(), piece.size());
+        }
     }
-    if (!written || !file.commit()) {
-        const int error = errno;
-        file.cancelWriting();
+    if (error == 0 && replacing && S_ISREG(old.st_mode) && ::fchmod(fd, old.st_mode & 07777) != 0) {
+        error = errno;
+    }
+    if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL) {
+        error = errno;
+    }
+    if (::close(fd) != 0 && error == 0 && errno != EINTR) {
+        error = errno;
+    }
+    if (error == 0 && ::rename(temporary.constData(), targetName.constData()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        ::unlink(temporary.constData());
         throw FileCreateError(path, CreateFailureReason(path, error));
+    }
+    SyncFolder(targetName);
+}
+
+void RefuseLineBreaks(const QString& path, const Text& line) {
+    if (line.find_first_of(std::string_view("\r\n\0", 3)) != Text::npos) {
+        throw FileCreateError(path, QStringLiteral("Eine Zeile enthält einen Zeilenumbruch "
+                                                   "oder ein Nullzeichen."));
     }
 }
 
@@ -113,6 +237,7 @@ void WriteTextFile(const QString& path, const TextList& lines) {
     std::string bytes;
     std::size_t total = 0;
     for (const Text& line : lines) {
+        RefuseLineBreaks(path, line);
         total += line.size() + 2;
     }
     bytes.reserve(total);

@@ -14,17 +14,24 @@
 // line; an empty buffer has no lines.
 TextList SplitLines(const char* data, std::size_t size);
 
-// The whole content of a file. Throws "Datei %s kann nicht geöffnet werden.
-// %s" when the file cannot be read.
+// The whole content of a regular file, no more bytes than it had when it was
+// opened. Throws "Datei %s kann nicht geöffnet werden. %s" when the file cannot
+// be read, is no regular file (a FIFO, a device) or does not fit in memory.
 std::string ReadFileBytes(const QString& path);
 
 // Throws "Datei %s kann nicht geöffnet werden. %s" when the file cannot be read.
 TextList ReadTextFile(const QString& path);
 
-// Replaces the file as a whole through a temporary file, so a crash or a full
-// disk leaves the old file or the new one, never half of one. Throws
-// "Datei "%s" kann nicht erstellt werden. %s" on failure.
+// Replaces the file as a whole: the bytes go to a temporary file beside it,
+// every write is checked and the data synced before the rename, so a crash or
+// a full disk leaves the old file or the new one, never half of one. Throws
+// "Datei "%s" kann nicht erstellt werden. %s" on failure, also for a line that
+// holds CR, LF or NUL (it would shift or cut the file on reading).
 void WriteTextFile(const QString& path, const TextList& lines);
+// Throws the create error for `path` when `line` holds CR, LF or NUL: a line
+// break inside a line would shift every later line of the file by one, and
+// a NUL would end the file there on reading.
+void RefuseLineBreaks(const QString& path, const Text& line);
 // The same for bytes of any kind (a picture, say).
 void WriteFileBytes(const QString& path, const std::string& bytes);
 // The same for bytes given in pieces, written one after the other, so a

@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QTest>
 
 #include "app/data_folder.h"
@@ -153,6 +155,24 @@ class MainWindowTest : public QObject {
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages[0].startsWith("Wenn du  diese Nachricht liest"));
         QVERIFY(messages[0].endsWith("bestelle einen Cheseburger."));
+    }
+
+    // A pasted word with a line break once shifted every later pair of the
+    // store by one; every box of the window keeps line breaks out.
+    void everyBoxKeepsLineBreaksOut() {
+        WindowFixture f;
+        TForm1& w = f.Start();
+        const QList<QLineEdit*> edits = w.findChildren<QLineEdit*>();
+        QVERIFY(edits.size() >= 9);
+        for (QLineEdit* edit : edits) {
+            // The handlers (the search's store question) are not the point.
+            const QSignalBlocker quiet(edit);
+            edit->setText(QString());
+            edit->insert("dog\n");
+            QCOMPARE(edit->text(), QString("dog "));
+            edit->insert(QString::fromUtf8("a\0b", 3));
+            QCOMPARE(edit->text(), QString("dog "));
+        }
     }
 
     void contextMenuLeadsToMainMenu() {

@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "platform/shown_text.h"
 #include "test_main.h"
 #include "window_fixture.h"
 
@@ -251,6 +252,23 @@ class SettingsTest : public QObject {
         QVERIFY(w.OuterHeight() <= std::max(w.screen()->geometry().height(), 432));
     }
 
+    // A caption line of 20 MiB (here the window title, line 34) once killed
+    // the program at every start; it opens with the caption cut.
+    void hugeCaptionStillOpens() {
+        WindowFixture f;
+        TextList lines = CustomLines();
+        lines[34] = Text(20 * 1024 * 1024, 'T');
+        lines[7] = Text(5 * 1024 * 1024, 'B');
+        QDir().mkpath(f.folder.dataFolder());
+        WriteTextFile(f.settingsPath(), lines);
+        TForm1& w = f.Start();
+        QVERIFY(f.dialogs.shown().empty());
+        QCOMPARE(w.windowTitle(), ShownText(QString(20 * 1024 * 1024, 'T')));
+        QCOMPARE(f.ui().Button1->text().size(), kMaxShownLength);
+        QCOMPARE(f.ui().Label10->text(), QString("C42"));
+        QVERIFY(f.Show());
+    }
+
     void trackBarClampsAndTypoAllowanceKeepsItsValue() {
         WindowFixture f;
         TextList lines = CustomLines();
@@ -326,6 +344,9 @@ class SettingsTest : public QObject {
         QTest::newRow("down from 0") << "0" << -1 << 0;
         QTest::newRow("up at 20") << "20" << +1 << 20;
         QTest::newRow("no number") << "abc" << +1 << 2;
+        QTest::newRow("up from the largest integer") << "2147483647" << +1 << 20;
+        QTest::newRow("down from the largest integer") << "2147483647" << -1 << 19;
+        QTest::newRow("down from the smallest integer") << "-2147483648" << -1 << 0;
     }
     void upDownTakesTheNumberOfItsBox() {
         QFETCH(QString, typed);

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QDir>
 #include <QTest>
@@ -92,6 +94,11 @@ class LoadSaveTest : public QObject {
         QTest::newRow("too short")
             << "short.pauko1" << QByteArray("12:00:00\r\nLatein\r\n")
             << "Listenindex überschreitet das Maximum (2)." << QByteArray("Latein");
+        // Opened for reading, a FIFO would wait for a writer, the window with it.
+        QTest::newRow("fifo") << "fifo.pauko1" << QByteArray("<fifo>")
+                              << "Datei %1 kann nicht geöffnet werden. Der angegebene Pfad ist "
+                                 "keine gewöhnliche Datei."
+                              << QByteArray("alt");
     }
     void loadingEndsInTheNormalView() {
         QFETCH(QString, file);
@@ -108,7 +115,9 @@ class LoadSaveTest : public QObject {
         if (file.isEmpty()) {
             f.dialogs.AnswerOpen(std::nullopt);
         } else {
-            if (!content.isEmpty()) {
+            if (content == "<fifo>") {
+                QCOMPARE(::mkfifo(QFile::encodeName(f.folder.path(file)).constData(), 0600), 0);
+            } else if (!content.isEmpty()) {
                 WriteBytes(f.folder.path(file), content);
             }
             f.dialogs.AnswerOpen(f.folder.path(file));

@@ -169,19 +169,47 @@ class TotalStoreTest : public QObject {
             << TextList{"cat"}
             << StoreFiles{
                    {"Deutsch.Englisch", {kTime, "Deutsch", "Englisch", "Katze", "cat", "3"}}};
+        QTest::newRow("store of one line")
+            << StoreFiles{{"Deutsch.Englisch", {"t"}}} << QByteArray("Deutsch")
+            << QByteArray("Englisch") << TextList{"Katze"} << TextList{"cat"}
+            << StoreFiles{
+                   {"Deutsch.Englisch", {kTime, "Deutsch", "Englisch", "Katze", "cat", "3"}}};
+        QTest::newRow("store of two lines, other orientation")
+            << StoreFiles{{"Englisch.Deutsch", {"t", "Englisch"}}} << QByteArray("Deutsch")
+            << QByteArray("Englisch") << TextList{"Katze"} << TextList{"cat"}
+            << StoreFiles{
+                   {"Deutsch.Englisch", {kTime, "Deutsch", "Englisch", "Katze", "cat", "3"}}};
         QTest::newRow("empty store file")
             << StoreFiles{{"Deutsch.Englisch", {}}} << QByteArray("Deutsch")
             << QByteArray("Englisch") << TextList{"Katze"} << TextList{"cat"}
             << StoreFiles{
                    {"Deutsch.Englisch", {kTime, "Deutsch", "Englisch", "Katze", "cat", "3"}}};
-        QTest::newRow("under both names: only A read, B removed")
+        // Both names are left by a merge stopped between its write and its
+        // removal; the pairs under B may be the only copy, so both are kept.
+        QTest::newRow("under both names: A's pairs, then B's swapped, B removed")
             << StoreFiles{{"Deutsch.Englisch", haus},
+                          {"Englisch.Deutsch", {"t", "Englisch", "Deutsch", "dog", "Hund", "3"}}}
+            << QByteArray("Deutsch") << QByteArray("Englisch") << TextList{"Katze"}
+            << TextList{"cat"}
+            << StoreFiles{{"Deutsch.Englisch",
+                           {kTime, "Deutsch", "Englisch", "Katze", "Haus", "Hund", "cat", "house",
+                            "dog", "3", "3", "3"}}};
+        QTest::newRow("under both names, saved the other way round")
+            << StoreFiles{{"Deutsch.Englisch", haus},
+                          {"Englisch.Deutsch", {"t", "Englisch", "Deutsch", "dog", "Hund", "3"}}}
+            << QByteArray("Englisch") << QByteArray("Deutsch") << TextList{"cat"}
+            << TextList{"Katze"}
+            << StoreFiles{{"Englisch.Deutsch",
+                           {kTime, "Englisch", "Deutsch", "cat", "dog", "house", "Katze", "Hund",
+                            "Haus", "3", "3", "3"}}};
+        QTest::newRow("under both names, A too short for a pair")
+            << StoreFiles{{"Deutsch.Englisch", {"t"}},
                           {"Englisch.Deutsch", {"t", "Englisch", "Deutsch", "dog", "Hund", "3"}}}
             << QByteArray("Deutsch") << QByteArray("Englisch") << TextList{"Katze"}
             << TextList{"cat"}
             << StoreFiles{
                    {"Deutsch.Englisch",
-                    {kTime, "Deutsch", "Englisch", "Katze", "Haus", "cat", "house", "3", "3"}}};
+                    {kTime, "Deutsch", "Englisch", "Katze", "Hund", "cat", "dog", "3", "3"}}};
         QTest::newRow("one language on both sides: the one file stays")
             << StoreFiles{{"Deutsch.Deutsch", {"t", "Deutsch", "Deutsch", "Haus", "Heim", "3"}}}
             << QByteArray("Deutsch") << QByteArray("Deutsch") << TextList{"Auto"}

@@ -1,9 +1,15 @@
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+#include <new>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/guard.h"
 #include "platform/qt_dialogs.h"
+#include "platform/shown_text.h"
 #include "scripted_dialogs.h"
 #include "test_main.h"
 
@@ -32,6 +38,70 @@ class DialogsTest : public QObject {
         QCOMPARE(DisplayText(QStringLiteral("a\r\nb\rc")), QStringLiteral("a\nb\nc"));
     }
 
+    void shownTextIsCut_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        const QString full(kMaxShownLength, 'x');
+        const QString cut = QString(kMaxShownLength - 1, 'x') + QChar(0x2026);
+        QTest::newRow("short") << "Deutsch"
+                               << "Deutsch";
+        QTest::newRow("at the limit") << full << full;
+        QTest::newRow("one over") << full + "y" << cut;
+        QTest::newRow("megabytes") << QString(20 * 1024 * 1024, 'x') << cut;
+        // "😀" is two UTF-16 units; its first half must not stand alone.
+        const QString wide = QString(kMaxShownLength - 2, 'x') + QString::fromUtf8("😀😀");
+        QTest::newRow("wide character at the cut")
+            << wide << QString(kMaxShownLength - 2, 'x') + QChar(0x2026);
+    }
+    void shownTextIsCut() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(ShownText(text), shown);
+    }
+
+    // A 20 MiB language name once reached the input box's title and killed
+    // the program; the real boxes show it cut.
+    void realBoxesShowHugeTextsCut() {
+        QtDialogs dialogs;
+        const QString huge(20 * 1024 * 1024, QLatin1Char('x'));
+        QStringList seen;
+        auto closeNextBox = [&seen] {
+            QTimer::singleShot(0, [&seen] {
+                QWidget* box = QApplication::activeModalWidget();
+                QVERIFY(box != nullptr);
+                seen << box->windowTitle();
+                if (auto* input = qobject_cast<QInputDialog*>(box)) {
+                    seen << input->labelText();
+                } else if (auto* message = qobject_cast<QMessageBox*>(box)) {
+                    seen << message->text();
+                }
+                box->close();
+            });
+        };
+        closeNextBox();
+        QCOMPARE(dialogs.Input(huge, huge), Text());
+        closeNextBox();
+        dialogs.Message(huge);
+        closeNextBox();
+        dialogs.ErrorReport(huge);
+        QCOMPARE(seen.size(), 6);
+        for (QString text : seen) {
+            text.remove(QChar(0x200B));  // wrap points, see longWordsCanWrap
+            QVERIFY2(text.size() <= kMaxShownLength, qPrintable(QString::number(text.size())));
+        }
+        QCOMPARE(seen[0], ShownText(huge));
+    }
+
+    // A long word from a file may wrap, so the box stays on the screen;
+    // ordinary texts are shown as they are.
+    void longWordsCanWrap() {
+        const QString word80(80, 'L');
+        QCOMPARE(DisplayText("Haus " + word80 + " Maus"), "Haus " + word80 + " Maus");
+        QCOMPARE(DisplayText(word80 + "LL " + word80), word80 + QChar(0x200B) + "LL " + word80);
+        QCOMPARE(DisplayText(QString(200, 'x')).remove(QChar(0x200B)), QString(200, 'x'));
+        QCOMPARE(DisplayText(QString(200, 'x')).count(QChar(0x200B)), 2);
+    }
+
     void guardShowsErrorAndRunsOn() {
         ScriptedDialogs dialogs;
         bool after = false;
@@ -40,6 +110,30 @@ class DialogsTest : public QObject {
         QVERIFY(after);
         QCOMPARE(dialogs.Texts(ScriptedDialogs::Kind::ErrorReport),
                  QStringList{"'x' ist kein gültiger Integerwert."});
+    }
+
+    // The library's English texts for sizes beyond every limit never reach
+    // the learner.
+    void guardShowsMemoryFailuresInGerman_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("allocation") << 0;
+        QTest::newRow("length") << 1;
+        QTest::newRow("array length") << 2;
+    }
+    void guardShowsMemoryFailuresInGerman() {
+        QFETCH(int, kind);
+        ScriptedDialogs dialogs;
+        RunGuarded(dialogs, [kind] {
+            if (kind == 0) {
+                throw std::bad_alloc();
+            }
+            if (kind == 1) {
+                std::string().resize(std::string().max_size() + 1);
+            }
+            throw std::bad_array_new_length();
+        });
+        QCOMPARE(dialogs.Texts(ScriptedDialogs::Kind::ErrorReport),
+                 QStringList{"Zu wenig Arbeitsspeicher."});
     }
 
     void timeOfDayHasNoZone() {

@@ -1,6 +1,14 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <string>
 
 #include "platform/errors.h"
 #include "platform/text_file.h"
@@ -13,6 +21,51 @@ namespace {
 
 TextList Split(const QByteArray& bytes) {
     return SplitLines(bytes.constData(), bytes.size());
+}
+
+// Writes the bytes in a child process whose files cannot grow beyond `limit`
+// bytes, the way a full disk stops them: every write past it fails with EFBIG.
+// Returns the child's error text, or "OK" when the write succeeded.
+QString WriteWithSizeLimit(const QString& path, const std::string& bytes, rlim_t limit) {
+    int channel[2];
+    if (::pipe(channel) != 0) {
+        return "pipe failed";
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit size{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        QByteArray answer = "OK";
+        try {
+            WriteFileBytes(path, bytes);
+        } catch (const AppError& e) {
+            answer = e.message().toUtf8();
+        }
+        [[maybe_unused]] const ssize_t put = ::write(channel[1], answer.data(), answer.size());
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    QByteArray answer;
+    char buffer[512];
+    ssize_t got = 0;
+    while ((got = ::read(channel[0], buffer, sizeof buffer)) > 0) {
+        answer.append(buffer, static_cast<int>(got));
+    }
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return QString::fromUtf8(answer);
+}
+
+QString OpenErrorOf(const QString& path) {
+    try {
+        ReadFileBytes(path);
+    } catch (const AppError& e) {
+        return e.message();
+    }
+    return QString();
 }
 
 }  // namespace
@@ -105,6 +158,118 @@ class TextFileTest : public QObject {
         } catch (const AppError& e) {
             QCOMPARE(e.message(), "Datei \"" + path + "\" kann nicht erstellt werden. " + reason);
         }
+    }
+
+    // A write that fails part way (a full disk) must leave the old file byte
+    // for byte and no temporary file; small writes are the treacherous ones,
+    // as a buffered writer reports them done before they reach the disk.
+    void writeStoppedByFullDisk_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("few bytes, nothing fits") << 9 << 0 << false;
+        QTest::newRow("few bytes, cut") << 9 << 3 << false;
+        QTest::newRow("over 16 KiB, cut at 16 KiB") << 20 * 1024 << 16 * 1024 << false;
+        QTest::newRow("over 16 KiB, cut near the end") << 40 * 1024 << 40 * 1024 - 1 << false;
+        QTest::newRow("exactly fits") << 20 * 1024 << 20 * 1024 << true;
+    }
+    void writeStoppedByFullDisk() {
+        QFETCH(int, size);
+        QFETCH(int, limit);
+        QFETCH(bool, fits);
+        TempDataFolder folder;
+        const QString path = folder.path("konfig.ini");
+        const QByteArray old("1\r\nOFF\r\n189\r\n");
+        WriteBytes(path, old);
+        std::string bytes(static_cast<std::size_t>(size), 'w');
+        const QString answer = WriteWithSizeLimit(path, bytes, static_cast<rlim_t>(limit));
+        if (fits) {
+            QCOMPARE(answer, QString("OK"));
+            QCOMPARE(ReadBytes(path), QByteArray::fromStdString(bytes));
+        } else {
+            QCOMPARE(answer, "Datei \"" + path +
+                                 "\" kann nicht erstellt werden. "
+                                 "Die Datei ist für das Dateisystem zu groß.");
+            QCOMPARE(ReadBytes(path), old);
+        }
+        QCOMPARE(QDir(folder.root()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"konfig.ini"});
+    }
+
+    void writeKeepsPermissionsAndLinks() {
+        TempDataFolder folder;
+        const QString path = folder.path("list.pauko1");
+        WriteBytes(path, "old");
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(QFile::link(path, folder.path("link.pauko1")));
+        WriteTextFile(folder.path("link.pauko1"), {"new"});
+        QVERIFY(QFileInfo(folder.path("link.pauko1")).isSymLink());
+        QCOMPARE(ReadBytes(path), QByteArray("new\r\n"));
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, 0600u);
+    }
+
+    // A line break or NUL inside one line would shift or cut every later line
+    // on reading: the writer refuses the whole file.
+    void writeRefusesLineBreaksInLines_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("line feed") << QByteArray("dog\n");
+        QTest::newRow("carriage return") << QByteArray("d\rog");
+        QTest::newRow("cr lf") << QByteArray("\r\n");
+        QTest::newRow("nul") << QByteArray("do\0g", 4);
+    }
+    void writeRefusesLineBreaksInLines() {
+        QFETCH(QByteArray, line);
+        TempDataFolder folder;
+        const QString path = folder.path("Deutsch.Englisch");
+        WriteBytes(path, "old\r\n");
+        try {
+            WriteTextFile(path, {"Haus", line.toStdString(), "Baum"});
+            QFAIL("no error");
+        } catch (const AppError& e) {
+            QCOMPARE(e.message(), "Datei \"" + path +
+                                      "\" kann nicht erstellt werden. Eine Zeile enthält einen "
+                                      "Zeilenumbruch oder ein Nullzeichen.");
+        }
+        QCOMPARE(ReadBytes(path), QByteArray("old\r\n"));
+    }
+
+    // Only regular files are read: a FIFO would block the window for ever and
+    // a device such as /dev/zero would never end.
+    void readRefusesSpecialFiles_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("endless device") << "/dev/zero";
+        QTest::newRow("empty device") << "/dev/null";
+    }
+    void readRefusesSpecialFiles() {
+        QFETCH(QString, kind);
+        TempDataFolder folder;
+        QString path = kind;
+        if (kind == "fifo") {
+            path = folder.path("liste.pauko1");
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        QCOMPARE(OpenErrorOf(path), "Datei " + path +
+                                        " kann nicht geöffnet werden. Der angegebene Pfad ist "
+                                        "keine gewöhnliche Datei.");
+    }
+
+    // A sparse file of absurd size is reported in German, not with the
+    // library's English text, and nothing is allocated for it.
+    void readHugeSparseFile() {
+        TempDataFolder folder;
+        const QString path = folder.path("riesig.pauko1");
+        WriteBytes(path, "12:00:00\r\n");
+        const long pages = ::sysconf(_SC_PHYS_PAGES);
+        const long pageSize = ::sysconf(_SC_PAGESIZE);
+        const off_t size = static_cast<off_t>(pages) * pageSize * 4;
+        if (::truncate(QFile::encodeName(path).constData(), size) != 0) {
+            QSKIP("the file system takes no sparse file four times the memory");
+        }
+        QCOMPARE(OpenErrorOf(path),
+                 "Datei " + path + " kann nicht geöffnet werden. Zu wenig Arbeitsspeicher.");
     }
 
     void folderHelpers() {
