@@ -401,6 +401,40 @@ class ListFileTest : public QObject {
         }
     }
 
+    // A line break or NUL inside a word would shift or cut every later line
+    // of the file; the writer refuses it and the old file stays.
+    void writeRefusesLineBreaks_data() {
+        QTest::addColumn<Text>("firstLanguage");
+        QTest::addColumn<TextList>("firstWords");
+        QTest::addColumn<TextList>("secondWords");
+        QTest::newRow("LF in a second word")
+            << Text("D") << TextList{"Hund", "Maus"} << TextList{"dog\n", "mouse"};
+        QTest::newRow("CR in a first word") << Text("D") << TextList{"Ha\rus"} << TextList{"house"};
+        QTest::newRow("NUL in a word")
+            << Text("D") << TextList{"Baum"} << TextList{Text("tr\0ee", 5)};
+        QTest::newRow("LF in a language") << Text("Deutsch\n") << TextList{"a"} << TextList{"b"};
+    }
+
+    void writeRefusesLineBreaks() {
+        QFETCH(Text, firstLanguage);
+        QFETCH(TextList, firstWords);
+        QFETCH(TextList, secondWords);
+        TempDataFolder folder;
+        const QString path = folder.path("Liste.pauko1");
+        const QByteArray before("t\r\nD\r\nE\r\na\r\nb\r\n3\r\n");
+        WriteBytes(path, before);
+        try {
+            WriteListFile(path, "t", firstLanguage, "E", firstWords, secondWords);
+            QFAIL("no error");
+        } catch (const AppError& e) {
+            QCOMPARE(e.message(), "Datei \"" + path +
+                                      "\" kann nicht erstellt werden. Eine Zeile enthält einen "
+                                      "Zeilenumbruch oder ein Nullzeichen.");
+        }
+        QCOMPARE(ReadBytes(path), before);
+        QCOMPARE(QDir(folder.root()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
     // The block arithmetic for lists of N lines, also for N below three, where
     // n = (N - 3) div 3 must not turn into a huge unsigned number.
     void appendWordBlocks_data() {
