@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 
+#include "bench_list.h"
 #include "lists/list_file.h"
 #include "platform/text_file.h"
 
@@ -36,22 +37,7 @@ int main() {
         return 1;
     }
     const QString path = dir.filePath("Gross.pauko1");
-
-    TextList first;
-    TextList second;
-    first.reserve(kPairs);
-    second.reserve(kPairs);
-    for (int i = 0; i < kPairs; ++i) {
-        const std::string number = std::to_string(i);
-        first.push_back(
-            "Stra\xDF"
-            "enbahnhaltestelle " +
-            number);
-        second.push_back("tram stop " + number);
-    }
-    WriteListFile(path, "12:00:00", "Deutsch", "Englisch", first, second);
-    first = TextList();
-    second = TextList();
+    WriteBenchList(path, kPairs);
     std::printf("list file: %d pairs, %lld bytes\n", kPairs,
                 static_cast<long long>(QFile(path).size()));
 

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench_list.h"
 #include "bench_stats.h"
 #include "lists/list_file.h"
 
@@ -57,19 +58,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const QString path = dir.filePath("Gross.pauko1");
-    {
-        TextList first;
-        TextList second;
-        for (int i = 0; i < kPairs; ++i) {
-            const std::string number = std::to_string(i);
-            first.push_back(
-                "Stra\xDF"
-                "enbahnhaltestelle " +
-                number);
-            second.push_back("tram stop " + number);
-        }
-        WriteListFile(path, "12:00:00", "Deutsch", "Englisch", first, second);
-    }
+    WriteBenchList(path, kPairs);
     const double fileMb = static_cast<double>(QFile(path).size()) / 1e6;
     std::printf("list file: %d pairs, %.1f MB\n", kPairs, fileMb);
 

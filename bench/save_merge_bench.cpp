@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench_list.h"
 #include "bench_stats.h"
 #include "lists/list_file.h"
 #include "lists/total_store.h"
@@ -44,19 +45,7 @@ int main() {
     CreateFolder(StoreFolder(dataFolder));
     const QString storePath = StorePath(dataFolder, "Deutsch", "Englisch");
     const QString listPath = dir.filePath("Lektion.pauko1");
-    {
-        TextList first;
-        TextList second;
-        for (int i = 0; i < kStorePairs; ++i) {
-            const std::string number = std::to_string(i);
-            first.push_back(
-                "Stra\xDF"
-                "enbahnhaltestelle " +
-                number);
-            second.push_back("tram stop " + number);
-        }
-        WriteListFile(storePath, "12:00:00", "Deutsch", "Englisch", first, second);
-    }
+    WriteBenchList(storePath, kStorePairs);
     const std::string store = ReadFileBytes(storePath);
     TextList newFirst;
     TextList newSecond;

@@ -84,21 +84,22 @@ bool QtDialogs::Warning(const QString& text) {
 }
 
 bool QtDialogs::WarningOkCancel(const QString& text) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warnung"), DisplayText(text),
-                    QMessageBox::NoButton, parent_);
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(cancel);
-    box.exec();
-    return box.clickedButton() == ok;
+    return AskTwoWays(QMessageBox::Warning, QStringLiteral("Warnung"), text, QStringLiteral("OK"),
+                      QMessageBox::AcceptRole, QStringLiteral("Abbrechen"),
+                      QMessageBox::RejectRole);
 }
 
 bool QtDialogs::AskYesNo(int icon, const QString& title, const QString& text) {
+    return AskTwoWays(icon, title, text, QStringLiteral("&Ja"), QMessageBox::YesRole,
+                      QStringLiteral("&Nein"), QMessageBox::NoRole);
+}
+
+bool QtDialogs::AskTwoWays(int icon, const QString& title, const QString& text,
+                           const QString& yesText, int yesRole, const QString& noText, int noRole) {
     QMessageBox box(static_cast<QMessageBox::Icon>(icon), title, DisplayText(text),
                     QMessageBox::NoButton, parent_);
-    QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(yesText, static_cast<QMessageBox::ButtonRole>(yesRole));
+    QPushButton* no = box.addButton(noText, static_cast<QMessageBox::ButtonRole>(noRole));
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();

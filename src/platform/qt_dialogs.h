@@ -25,6 +25,10 @@ class QtDialogs : public Dialogs {
   private:
     // A question box with "&Ja" and "&Nein"; `icon` is a QMessageBox::Icon.
     bool AskYesNo(int icon, const QString& title, const QString& text);
+    // A box with two buttons, the first the default, the second what Escape
+    // and the close box mean; true for the first. Roles are QMessageBox's.
+    bool AskTwoWays(int icon, const QString& title, const QString& text, const QString& yesText,
+                    int yesRole, const QString& noText, int noRole);
 
     QPointer<QWidget> parent_;
 };
