@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTest>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/text_file.h"
@@ -25,8 +27,11 @@ TextList Split(const QByteArray& bytes) {
 
 // Writes the bytes in a child process whose files cannot grow beyond `limit`
 // bytes, the way a full disk stops them: every write past it fails with EFBIG.
-// Returns the child's error text, or "OK" when the write succeeded.
-QString WriteWithSizeLimit(const QString& path, const std::string& bytes, rlim_t limit) {
+// Returns the child's error text, or "OK" when the write succeeded. With
+// more than one piece the bytes go through the writer of pieces, as a list
+// merged into the store does.
+QString WriteWithSizeLimit(const QString& path, const std::string& bytes, rlim_t limit,
+                           int pieces = 1) {
     int channel[2];
     if (::pipe(channel) != 0) {
         return "pipe failed";
@@ -39,7 +44,18 @@ QString WriteWithSizeLimit(const QString& path, const std::string& bytes, rlim_t
         ::setrlimit(RLIMIT_FSIZE, &size);
         QByteArray answer = "OK";
         try {
-            WriteFileBytes(path, bytes);
+            if (pieces == 1) {
+                WriteFileBytes(path, bytes);
+            } else {
+                std::vector<std::string_view> views;
+                const std::size_t step = bytes.size() / static_cast<std::size_t>(pieces);
+                for (int i = 0; i < pieces; ++i) {
+                    const std::size_t from = static_cast<std::size_t>(i) * step;
+                    const std::size_t to = i + 1 == pieces ? bytes.size() : from + step;
+                    views.emplace_back(bytes.data() + from, to - from);
+                }
+                WriteFilePieces(path, views);
+            }
         } catch (const AppError& e) {
             answer = e.message().toUtf8();
         }
@@ -167,22 +183,30 @@ class TextFileTest : public QObject {
         QTest::addColumn<int>("size");
         QTest::addColumn<int>("limit");
         QTest::addColumn<bool>("fits");
-        QTest::newRow("few bytes, nothing fits") << 9 << 0 << false;
-        QTest::newRow("few bytes, cut") << 9 << 3 << false;
-        QTest::newRow("over 16 KiB, cut at 16 KiB") << 20 * 1024 << 16 * 1024 << false;
-        QTest::newRow("over 16 KiB, cut near the end") << 40 * 1024 << 40 * 1024 - 1 << false;
-        QTest::newRow("exactly fits") << 20 * 1024 << 20 * 1024 << true;
+        QTest::addColumn<int>("pieces");
+        QTest::newRow("few bytes, nothing fits") << 9 << 0 << false << 1;
+        QTest::newRow("few bytes, cut") << 9 << 3 << false << 1;
+        QTest::newRow("over 16 KiB, cut at 16 KiB") << 20 * 1024 << 16 * 1024 << false << 1;
+        QTest::newRow("over 16 KiB, cut near the end") << 40 * 1024 << 40 * 1024 - 1 << false << 1;
+        QTest::newRow("exactly fits") << 20 * 1024 << 20 * 1024 << true << 1;
+        QTest::newRow("five pieces, cut in the third") << 40 * 1024 << 20 * 1024 << false << 5;
+        QTest::newRow("five pieces, cut in the last") << 40 * 1024 << 40 * 1024 - 1 << false << 5;
+        QTest::newRow("five pieces, exactly fit") << 40 * 1024 << 40 * 1024 << true << 5;
     }
     void writeStoppedByFullDisk() {
         QFETCH(int, size);
         QFETCH(int, limit);
         QFETCH(bool, fits);
+        QFETCH(int, pieces);
         TempDataFolder folder;
         const QString path = folder.path("konfig.ini");
         const QByteArray old("1\r\nOFF\r\n189\r\n");
         WriteBytes(path, old);
         std::string bytes(static_cast<std::size_t>(size), 'w');
-        const QString answer = WriteWithSizeLimit(path, bytes, static_cast<rlim_t>(limit));
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            bytes[i] = static_cast<char>('a' + i % 26);
+        }
+        const QString answer = WriteWithSizeLimit(path, bytes, static_cast<rlim_t>(limit), pieces);
         if (fits) {
             QCOMPARE(answer, QString("OK"));
             QCOMPARE(ReadBytes(path), QByteArray::fromStdString(bytes));
