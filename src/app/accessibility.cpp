@@ -1,11 +1,10 @@
-// What a screen reader says for the main window's input controls, and the
-// arrow keys of the spin box. Buttons, check boxes and radio items need no
+// What a screen reader says for the main window's input controls, and Tab
+// into the radio group. Buttons, check boxes and radio items need no
 // names here: they are read by their captions, relabelled ones included.
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -16,28 +15,6 @@
 #include "ui_main_window.h"
 
 namespace {
-
-// Up and down in the spin arrows' edit box step the arrows, as a click on
-// them would, so the number of typing errors can be set without a mouse.
-class ArrowKeysStep : public QObject {
-  public:
-    ArrowKeysStep(UpDown* arrows, QObject* parent) : QObject(parent), arrows_(arrows) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Up || key == Qt::Key_Down) {
-                arrows_->Step(key == Qt::Key_Up ? +1 : -1);
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    UpDown* arrows_;
-};
 
 // Tabbing into the radio group lands on the selected item, as on other
 // desktops, not on whichever item comes first.
@@ -104,7 +81,6 @@ void TForm1::SetUpAccessibility() {
     Name(ui->TrackBar1, QStringLiteral("Geschwindigkeit der Einblendeeffekte"));
     Name(ui->RichEdit1, QStringLiteral("Suchergebnisse"));
 
-    ui->Edit2->installEventFilter(new ArrowKeysStep(ui->UpDown1, this));
     auto* tabToSelected = new TabToSelectedItem(this);
     for (QRadioButton* item : ui->RadioGroup1->findChildren<QRadioButton*>()) {
         item->installEventFilter(tabToSelected);

@@ -62,7 +62,7 @@ void TForm1::SetUpControls() {
     for (QLabel* label : findChildren<QLabel*>()) {
         SetCaption(label, label->text());
     }
-    SetOuterHeight(209);
+    SetOuterHeight(kDefaultHeight);
     move(189, 115);
     ui->Label5->setEnabled(false);
     // The window keeps its alpha blending on; 255 is opaque.
@@ -119,6 +119,8 @@ void TForm1::ConnectHandlers() {
     click(ui->Button7, &TForm1::Button7Click);
     click(ui->Button8, &TForm1::Button8Click);
     click(ui->Button9, &TForm1::Button9Click);
+    click(ui->Button10, &TForm1::Button10Click);
+    click(ui->Button11, &TForm1::Button11Click);
     click(ui->Button12, &TForm1::Button12Click);
     click(ui->Button13, &TForm1::Button13Click);
     click(ui->Button14, &TForm1::Button14Click);
@@ -126,6 +128,10 @@ void TForm1::ConnectHandlers() {
     connect(ui->UpDown1, &UpDown::Clicked, this, [this] { Run(&TForm1::UpDown1Click); });
 
     trigger(ui->Neu1, &TForm1::Neu1Click);
+    trigger(ui->HilfebeidemUmbenenneneinesMens1, &TForm1::HilfebeidemUmbenenneneinesMens1Click);
+    // The top-level menus run their handlers when they open, before they drop down.
+    connect(ui->Datei1, &QMenu::aboutToShow, this, [this] { Run(&TForm1::Datei1Click); });
+    connect(ui->Hilfe1, &QMenu::aboutToShow, this, [this] { Run(&TForm1::Hilfe1Click); });
     trigger(ui->Speichern1, &TForm1::Speichern1Click);
     trigger(ui->Laden1, &TForm1::Laden1Click);
     trigger(ui->Beenden1, &TForm1::Beenden1Click);
@@ -242,9 +248,8 @@ void TForm1::FormCreate() {
     UpdateAddButton(true);
     state.TypoAllowance = 1;
     LoadSettings();
-    const bool effects = ui->CheckBox2->isChecked();
-    ui->Label5->setEnabled(effects);
-    ui->TrackBar1->setEnabled(effects);
+    // The box's signal does not fire when the setting equals the design state.
+    CheckBox2Click();
 }
 
 bool TForm1::FormCloseQuery() {

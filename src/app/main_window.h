@@ -11,12 +11,15 @@
 #include <optional>
 
 #include "app/app_state.h"
+#include "app/panel_steps.h"
+#include "app/settings_lines.h"
 
 class CaptionDrag;
 class Dialogs;
 class QAction;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QTimer;
 
@@ -219,6 +222,10 @@ class TForm1 : public QMainWindow {
     static constexpr QRgb kGreyText = 0x808080;
     static constexpr QRgb kBlackText = 0x000000;
     static void SetTextColour(QWidget* widget, QRgb colour);
+    // A box that shows a grey placeholder while it is empty and left: entering
+    // clears the placeholder and turns the text black, leaving puts it back.
+    static void EnterPlaceholderBox(QLineEdit* edit, const QString& placeholder);
+    static void LeavePlaceholderBox(QLineEdit* edit, const QString& placeholder);
 
   protected:
     bool event(QEvent* event) override;
@@ -242,6 +249,6 @@ class TForm1 : public QMainWindow {
     void SetUpAccessibility();
 
     // The design client width 471 with the designed frame.
-    int outerWidth_ = 479;
-    int outerHeight_ = 209;
+    int outerWidth_ = kOuterWidth;
+    int outerHeight_ = kDefaultHeight;
 };

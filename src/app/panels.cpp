@@ -6,28 +6,28 @@
 
 #include "app/main_window.h"
 #include "app/panel_steps.h"
+#include "relabel/new_caption.h"
 #include "ui_main_window.h"
 
 namespace {
 
-void EnterPlaceholderBox(QLineEdit* edit, const QString& placeholder) {
+const QString kLanguagePlaceholder = QStringLiteral("Sprache");
+
+}  // namespace
+
+void TForm1::EnterPlaceholderBox(QLineEdit* edit, const QString& placeholder) {
     if (edit->text() == placeholder) {
         edit->setText(QString());
     }
-    TForm1::SetTextColour(edit, TForm1::kBlackText);
+    SetTextColour(edit, kBlackText);
 }
 
-void LeavePlaceholderBox(QLineEdit* edit, const QString& placeholder) {
+void TForm1::LeavePlaceholderBox(QLineEdit* edit, const QString& placeholder) {
     if (edit->text().isEmpty()) {
         edit->setText(placeholder);
     }
-    TForm1::SetTextColour(edit, TForm1::kGreyText);
+    SetTextColour(edit, kGreyText);
 }
-
-const QString kLanguagePlaceholder = QStringLiteral("Sprache");
-const QString kCaptionPlaceholder = QStringLiteral("Neue Beschriftung");
-
-}  // namespace
 
 void TForm1::Button9Click() {
     SetOuterWidth(kOuterWidth);
@@ -67,8 +67,8 @@ void TForm1::Edit6Exit() {
     LeavePlaceholderBox(ui->Edit6, kLanguagePlaceholder);
 }
 void TForm1::Edit7Enter() {
-    EnterPlaceholderBox(ui->Edit7, kCaptionPlaceholder);
+    EnterPlaceholderBox(ui->Edit7, kEdit7Placeholder);
 }
 void TForm1::Edit7Exit() {
-    LeavePlaceholderBox(ui->Edit7, kCaptionPlaceholder);
+    LeavePlaceholderBox(ui->Edit7, kEdit7Placeholder);
 }

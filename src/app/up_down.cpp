@@ -1,5 +1,6 @@
 #include "app/up_down.h"
 
+#include <QKeyEvent>
 #include <QToolButton>
 #include <algorithm>
 
@@ -13,6 +14,29 @@ UpDown::UpDown(QWidget* parent)
     }
     connect(up_, &QToolButton::clicked, this, [this] { Step(+1); });
     connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
+}
+
+void UpDown::SetBuddy(QLineEdit* buddy) {
+    if (buddy_) {
+        buddy_->removeEventFilter(this);
+    }
+    buddy_ = buddy;
+    if (buddy_) {
+        buddy_->installEventFilter(this);
+    }
+}
+
+bool UpDown::eventFilter(QObject* watched, QEvent* event) {
+    // Only key presses are looked at: a box being destroyed still sends its
+    // last events here, and it is no line edit any more by then.
+    if (event->type() == QEvent::KeyPress && watched == buddy_.data()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            Step(key == Qt::Key_Up ? +1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void UpDown::SetRange(int minimum, int maximum) {

@@ -15,9 +15,10 @@ class UpDown : public QWidget {
   public:
     explicit UpDown(QWidget* parent = nullptr);
 
-    void SetBuddy(QLineEdit* buddy) { buddy_ = buddy; }
+    // The box that shows the position; Up and Down in it step like the
+    // arrows, so the number can be set without a mouse.
+    void SetBuddy(QLineEdit* buddy);
     void SetRange(int minimum, int maximum);
-    int Position() const { return position_; }
     // Clamped to the range; the buddy shows the new position.
     void SetPosition(int position);
     // What a click on an arrow does: +1 up, -1 down.
@@ -28,6 +29,7 @@ class UpDown : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QToolButton* up_;

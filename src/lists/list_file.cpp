@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <initializer_list>
 #include <iterator>
 #include <utility>
 
@@ -19,14 +18,6 @@ std::size_t PairCount(std::size_t lineCount) {
     return lineCount < 3 ? 0 : (lineCount - 3) / 3;
 }
 
-// Appends lines [from, to) of `lines`; `Iterator` decides between copying and
-// moving, so reading a file can hand its lines over without copies.
-template <typename Iterator>
-void AppendRange(TextList& target, Iterator first, std::size_t from, std::size_t to) {
-    target.insert(target.end(), first + static_cast<std::ptrdiff_t>(from),
-                  first + static_cast<std::ptrdiff_t>(to));
-}
-
 // Room for `extra` more entries without giving up geometric growth, so that
 // many small files read into the same list stay linear.
 void GrowFor(TextList& list, std::size_t extra) {
@@ -34,18 +25,6 @@ void GrowFor(TextList& list, std::size_t extra) {
     if (needed > list.capacity()) {
         list.reserve(std::max(needed, 2 * list.capacity()));
     }
-}
-
-template <typename Iterator>
-void AppendBlocks(Iterator first, std::size_t lineCount, TextList& firstBlock,
-                  TextList& secondBlock) {
-    const std::size_t n = PairCount(lineCount);
-    if (n == 0) {
-        // first + 3 would lie past the end of a list of fewer than 3 lines.
-        return;
-    }
-    AppendRange(firstBlock, first, 3, 3 + n);
-    AppendRange(secondBlock, first, 3 + n, 3 + 2 * n);
 }
 
 // A file's text, read whole: the bytes up to the first NUL. Lines taken
@@ -154,30 +133,11 @@ void WriteListFile(const QString& path, const Text& timeStamp, const Text& first
     // The file is written in pieces built straight from the lists, the
     // blocks of `more` as they stand: no list of lines copies every word,
     // and no buffer holds the whole file.
-    const auto lines = [&path](std::initializer_list<const Text*> head, const TextList& words) {
-        std::size_t total = 0;
-        for (const Text* text : head) {
-            RefuseLineBreaks(path, *text);
-            total += text->size() + 2;
-        }
-        for (const Text& word : words) {
-            RefuseLineBreaks(path, word);
-            total += word.size() + 2;
-        }
-        std::string bytes;
-        bytes.reserve(total);
-        for (const Text* text : head) {
-            bytes.append(*text).append("\r\n");
-        }
-        for (const Text& word : words) {
-            bytes.append(word).append("\r\n");
-        }
-        return bytes;
-    };
-    const std::string front = lines({&timeStamp, &firstLanguage, &secondLanguage}, firstWords);
-    const std::string middle = lines({}, secondWords);
+    const std::string header = CrLfBytes(path, {timeStamp, firstLanguage, secondLanguage});
+    const std::string front = CrLfBytes(path, firstWords);
+    const std::string middle = CrLfBytes(path, secondWords);
     std::size_t countLines = firstWords.size();
-    std::vector<std::string_view> pieces{front};
+    std::vector<std::string_view> pieces{header, front};
     for (const WordBlockBytes& blocks : more) {
         pieces.push_back(blocks.First());
         countLines += blocks.pairs;
@@ -196,7 +156,15 @@ void WriteListFile(const QString& path, const Text& timeStamp, const Text& first
 }
 
 void AppendWordBlocks(const TextList& lines, TextList& firstBlock, TextList& secondBlock) {
-    AppendBlocks(lines.begin(), lines.size(), firstBlock, secondBlock);
+    const std::size_t n = PairCount(lines.size());
+    if (n == 0) {
+        // begin + 3 would lie past the end of a list of fewer than 3 lines.
+        return;
+    }
+    const auto first = lines.begin() + 3;
+    const auto middle = first + static_cast<std::ptrdiff_t>(n);
+    firstBlock.insert(firstBlock.end(), first, middle);
+    secondBlock.insert(secondBlock.end(), middle, middle + static_cast<std::ptrdiff_t>(n));
 }
 
 void ReadWordBlocks(const QString& path, TextList& header, TextList& firstBlock,

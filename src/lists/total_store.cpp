@@ -57,14 +57,14 @@ void MergeListIntoStore(const QString& dataFolder, const Text& timeStamp, const 
     // bytes of their blocks, and the list being built stays as the learner
     // made it.
     std::vector<WordBlockBytes> store;
-    const bool hasA = FileExists(pathA);
-    if (hasA) {
+    if (FileExists(pathA)) {
         store.push_back(ReadWordBlockBytes(pathA));
     }
     // Both names are left by a merge stopped between its write and its
     // removal: the pairs under B may be found nowhere else, so they follow
     // A's (blocks swapped) before B goes.
-    if (FileExists(pathB) && !(hasA && SameFile(pathA, pathB))) {
+    const bool otherName = FileExists(pathB) && !SameFile(pathA, pathB);
+    if (otherName) {
         store.push_back(ReadWordBlockBytes(pathB));
         store.back().Swap();
     }
@@ -73,7 +73,7 @@ void MergeListIntoStore(const QString& dataFolder, const Text& timeStamp, const 
     WriteListFile(pathA, timeStamp, firstLanguage, secondLanguage, newFirstWords, newSecondWords,
                   store);
     // The store lives under one name only; a failed removal is not reported.
-    if (FileExists(pathB) && !SameFile(pathA, pathB)) {
+    if (otherName) {
         DeleteFile(pathB);
     }
 }

@@ -3,10 +3,6 @@
 
 #include <QImage>
 #include <QString>
-#include <string>
-
-// The bytes of a bitmap file of `image`.
-std::string EncodeBitmap(const QImage& image);
 
 // Writes `image` as a bitmap file, atomically. Throws
 // "Datei "%s" kann nicht erstellt werden. %s" on failure.

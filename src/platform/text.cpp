@@ -66,9 +66,7 @@ Text FromQString(const QString& s) {
 
 Text FoldAtoZ(Text text) {
     for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
+        c = FoldLetter(c);
     }
     return text;
 }
@@ -78,13 +76,7 @@ bool EqualFoldAtoZ(const Text& a, const Text& b) {
         return false;
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) {
+        if (FoldLetter(a[i]) != FoldLetter(b[i])) {
             return false;
         }
     }

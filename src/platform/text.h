@@ -22,6 +22,9 @@ bool IsCp1252(const QString& s);
 Text FromQString(const QString& s);
 
 // Lower-cases the letters A to Z only; umlauts and everything else stay.
+constexpr char FoldLetter(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 Text FoldAtoZ(Text text);
 bool EqualFoldAtoZ(const Text& a, const Text& b);
 

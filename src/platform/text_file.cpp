@@ -61,19 +61,20 @@ std::string ReadFileBytes(const QString& path) {
     std::size_t size = 0;
     const int fd = OpenRegularFile(path, size);
     std::string bytes;
+    // More than the machine's memory cannot be held (a sparse file of absurd
+    // size, say); asking the allocator would only fail, or under a sanitizer
+    // abort.
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (size >= bytes.max_size() ||
+        (pages > 0 && pageSize > 0 &&
+         size / static_cast<std::size_t>(pageSize) >= static_cast<std::size_t>(pages))) {
+        ::close(fd);
+        throw FileOpenError(path, OutOfMemoryText());
+    }
     try {
-        // More than the machine's memory cannot be held; asking the
-        // allocator would only fail (or, under a sanitizer, abort).
-        const long pages = ::sysconf(_SC_PHYS_PAGES);
-        const long pageSize = ::sysconf(_SC_PAGESIZE);
-        if (size >= bytes.max_size() ||
-            (pages > 0 && pageSize > 0 &&
-             size / static_cast<std::size_t>(pageSize) >= static_cast<std::size_t>(pages))) {
-            throw std::length_error("file size");
-        }
         bytes.resize(size);
-    } catch (const std::exception&) {
-        // bad_alloc or length_error: a sparse file of absurd size, say.
+    } catch (const std::bad_alloc&) {
         ::close(fd);
         throw FileOpenError(path, OutOfMemoryText());
     }
@@ -226,18 +227,14 @@ void WriteFilePieces(const QString& path, const std::vector<std::string_view>& p
     SyncFolder(targetName);
 }
 
-void RefuseLineBreaks(const QString& path, const Text& line) {
-    if (line.find_first_of(std::string_view("\r\n\0", 3)) != Text::npos) {
-        throw FileCreateError(path, QStringLiteral("Eine Zeile enthält einen Zeilenumbruch "
-                                                   "oder ein Nullzeichen."));
-    }
-}
-
-void WriteTextFile(const QString& path, const TextList& lines) {
+std::string CrLfBytes(const QString& path, const TextList& lines) {
     std::string bytes;
     std::size_t total = 0;
     for (const Text& line : lines) {
-        RefuseLineBreaks(path, line);
+        if (line.find_first_of(std::string_view("\r\n\0", 3)) != Text::npos) {
+            throw FileCreateError(path, QStringLiteral("Eine Zeile enthält einen Zeilenumbruch "
+                                                       "oder ein Nullzeichen."));
+        }
         total += line.size() + 2;
     }
     bytes.reserve(total);
@@ -245,7 +242,11 @@ void WriteTextFile(const QString& path, const TextList& lines) {
         bytes += line;
         bytes += "\r\n";
     }
-    WriteFileBytes(path, bytes);
+    return bytes;
+}
+
+void WriteTextFile(const QString& path, const TextList& lines) {
+    WriteFileBytes(path, CrLfBytes(path, lines));
 }
 
 bool FileExists(const QString& path) {

@@ -28,10 +28,11 @@ TextList ReadTextFile(const QString& path);
 // "Datei "%s" kann nicht erstellt werden. %s" on failure, also for a line that
 // holds CR, LF or NUL (it would shift or cut the file on reading).
 void WriteTextFile(const QString& path, const TextList& lines);
-// Throws the create error for `path` when `line` holds CR, LF or NUL: a line
-// break inside a line would shift every later line of the file by one, and
-// a NUL would end the file there on reading.
-void RefuseLineBreaks(const QString& path, const Text& line);
+// The lines with CR LF after each, as a text file holds them. Throws the
+// create error for `path` when a line holds CR, LF or NUL: a line break
+// inside a line would shift every later line of the file by one, and a NUL
+// would end the file there on reading.
+std::string CrLfBytes(const QString& path, const TextList& lines);
 // The same for bytes of any kind (a picture, say).
 void WriteFileBytes(const QString& path, const std::string& bytes);
 // The same for bytes given in pieces, written one after the other, so a

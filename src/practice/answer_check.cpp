@@ -7,12 +7,8 @@
 
 namespace {
 
-char FoldByte(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool SameLetter(char a, char b) {
-    return FoldByte(a) == FoldByte(b);
+    return FoldLetter(a) == FoldLetter(b);
 }
 
 int ClampToInt(std::size_t value) {

@@ -12,7 +12,6 @@
 void ResultsModel::SetResults(Text header, const TextList& firstWords, const TextList& secondWords,
                               std::vector<std::size_t> pairs) {
     beginResetModel();
-    hasLines_ = true;
     header_ = std::move(header);
     firstWords_ = &firstWords;
     secondWords_ = &secondWords;

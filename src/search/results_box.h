@@ -24,7 +24,7 @@ class ResultsModel : public QAbstractListModel {
     // lists only ever grow, so what a search found stays as it was.
     void SetResults(Text header, const TextList& firstWords, const TextList& secondWords,
                     std::vector<std::size_t> pairs);
-    std::size_t LineCount() const { return hasLines_ ? pairs_.size() + 1 : 0; }
+    std::size_t LineCount() const { return firstWords_ != nullptr ? pairs_.size() + 1 : 0; }
     // The text of line `row` (< LineCount()).
     Text Line(std::size_t row) const;
 
@@ -32,7 +32,6 @@ class ResultsModel : public QAbstractListModel {
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
   private:
-    bool hasLines_ = false;
     Text header_;
     const TextList* firstWords_ = nullptr;
     const TextList* secondWords_ = nullptr;

@@ -14,7 +14,7 @@ constexpr std::array<unsigned char, 256> MakeFoldTable() {
     std::array<unsigned char, 256> table{};
     for (int b = 0; b < 256; ++b) {
         table[static_cast<std::size_t>(b)] =
-            static_cast<unsigned char>(b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b);
+            static_cast<unsigned char>(FoldLetter(static_cast<char>(b)));
     }
     return table;
 }
@@ -310,23 +310,6 @@ std::vector<std::size_t> Collect(const TextList& firstWords, const TextList& sec
     return pairs;
 }
 
-// ToQString's mapping of every byte, taken from it once so both agree.
-const std::array<char16_t, 256>& ByteToUtf16() {
-    static const std::array<char16_t, 256> table = [] {
-        Text all(256, '\0');
-        for (std::size_t b = 0; b < all.size(); ++b) {
-            all[b] = static_cast<char>(b);
-        }
-        const QString wide = ToQString(all);
-        std::array<char16_t, 256> result{};
-        for (std::size_t b = 0; b < result.size(); ++b) {
-            result[b] = wide.at(static_cast<qsizetype>(b)).unicode();
-        }
-        return result;
-    }();
-    return table;
-}
-
 }  // namespace
 
 std::vector<std::size_t> MatchingPairs(const TextList& firstWords, const TextList& secondWords,
@@ -354,17 +337,12 @@ Text ResultLine(const TextList& firstWords, const TextList& secondWords, std::si
 TextList ResultLines(const Text& firstLanguage, const Text& secondLanguage,
                      const TextList& firstWords, const TextList& secondWords,
                      const std::vector<std::size_t>& pairs) {
-    static const Text noPartner;
     TextList lines;
     lines.reserve(pairs.size() + 1);
     lines.push_back(firstLanguage + " - " + secondLanguage);
     for (std::size_t i : pairs) {
-        const Text& first = At(firstWords, i);
-        const Text& second = i < secondWords.size() ? secondWords[i] : noPartner;
-        Text line;
-        line.reserve(first.size() + 3 + second.size());
-        line.append(first).append(" - ").append(second);
-        lines.push_back(std::move(line));
+        At(firstWords, i);
+        lines.push_back(ResultLine(firstWords, secondWords, i));
     }
     return lines;
 }
@@ -374,17 +352,13 @@ QString ResultsText(const TextList& lines) {
     for (const Text& line : lines) {
         total += line.size();
     }
-    // One allocation for the whole text instead of one QString per line.
-    QString text(static_cast<qsizetype>(total), Qt::Uninitialized);
-    QChar* out = text.data();
-    const auto& map = ByteToUtf16();
+    Text joined;
+    joined.reserve(total);
     for (std::size_t n = 0; n < lines.size(); ++n) {
         if (n > 0) {
-            *out++ = QLatin1Char('\n');
+            joined += '\n';
         }
-        for (unsigned char b : lines[n]) {
-            *out++ = QChar(map[b]);
-        }
+        joined += lines[n];
     }
-    return text;
+    return ToQString(joined);
 }

@@ -45,12 +45,9 @@ void ShowResults(TForm1& w, std::vector<std::size_t> pairs) {
 }  // namespace
 
 void TForm1::Edit3Enter() {
-    if (ui->Edit3->text() == kPlaceholder) {
-        ui->Edit3->setText(QString());
-    }
-    SetTextColour(ui->Edit3, kBlackText);
+    EnterPlaceholderBox(ui->Edit3, kPlaceholder);
     const QString text = ui->Edit3->text();
-    if (text == kPlaceholder || text.isEmpty()) {
+    if (text.isEmpty()) {
         return;
     }
     ui->RichEdit1->show();
@@ -61,10 +58,7 @@ void TForm1::Edit3Enter() {
 }
 
 void TForm1::Edit3Exit() {
-    if (ui->Edit3->text().isEmpty()) {
-        ui->Edit3->setText(kPlaceholder);
-    }
-    SetTextColour(ui->Edit3, kGreyText);
+    LeavePlaceholderBox(ui->Edit3, kPlaceholder);
 }
 
 bool TForm1::ReadSearchStore(const Text& first, const Text& second) {

@@ -1,6 +1,5 @@
 #include "testsheet/test_dialog.h"
 
-#include <QKeyEvent>
 #include <QLocale>
 #include <QTimer>
 
@@ -87,8 +86,6 @@ void TForm3::SetUpControls() {
         spin->SetBuddy(edit);
         spin->SetRange(0, 100);
         spin->SetPosition(shown.toInt());
-        // The up and down keys in the box step like the arrows.
-        edit->installEventFilter(this);
     }
 
     Timer1->setInterval(100);
@@ -107,25 +104,6 @@ void TForm3::ConnectHandlers() {
     click(ui->Button3, &TForm3::Button3Click);
     // The timer swallows its own failures, so it needs no guard.
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-}
-
-bool TForm3::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        UpDown* spin = nullptr;
-        if (watched == ui->LabeledEdit2) {
-            spin = ui->UpDown1;
-        } else if (watched == ui->LabeledEdit3) {
-            spin = ui->UpDown2;
-        } else if (watched == ui->LabeledEdit4) {
-            spin = ui->UpDown3;
-        }
-        if (spin != nullptr && (key == Qt::Key_Up || key == Qt::Key_Down)) {
-            spin->Step(key == Qt::Key_Up ? +1 : -1);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TForm3::Timer1Timer() {

@@ -40,9 +40,6 @@ class TForm3 : public QWidget {
     // What the last preview drew.
     const Sheet& DrawnSheet() const { return drawn_; }
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     void SetUpControls();
     void ConnectHandlers();
