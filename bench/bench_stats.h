@@ -29,18 +29,21 @@ Timings TimeRuns(int runs, Work&& work) {
     return {ms.front(), ms[ms.size() / 2], ms.back()};
 }
 
-// Milliseconds of processor time the whole process (all its threads) spent
-// on one run of `work`: unlike the clock on the wall, this hardly changes
-// with how busy the machine is.
+// Milliseconds of processor time the whole process (all its threads) has
+// spent so far: unlike the clock on the wall, this hardly changes with how
+// busy the machine is.
+inline double ProcessorMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The same for one run of `work`.
 template <typename Work>
 double ProcessorMs(Work&& work) {
-    timespec from{};
-    timespec to{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &from);
+    const double from = ProcessorMs();
     work();
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &to);
-    return static_cast<double>(to.tv_sec - from.tv_sec) * 1e3 +
-           static_cast<double>(to.tv_nsec - from.tv_nsec) / 1e6;
+    return ProcessorMs() - from;
 }
 
 // One row of the goal table: "GOAL | figure | measured | goal | ratio", the

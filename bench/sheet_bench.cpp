@@ -9,10 +9,11 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <limits>
 #include <string>
 
+#include "bench_list.h"
+#include "bench_stats.h"
 #include "lists/list_file.h"
 #include "platform/bitmap_file.h"
 #include "platform/image_canvas.h"
@@ -40,13 +41,6 @@ struct Best {
     double processor = std::numeric_limits<double>::max();
 };
 
-// Processor time of the process, which a busy machine does not inflate.
-double ProcessorMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 double Since(const QElapsedTimer& timer, qint64& last) {
     const qint64 now = timer.nsecsElapsed();
     const double ms = static_cast<double>(now - last) / 1e6;
@@ -65,18 +59,7 @@ int main(int argc, char** argv) {
     }
     const QString listPath = dir.filePath("Gross.pauko1");
     const QString sheetPath = dir.filePath("Blatt.bmp");
-    {
-        TextList first;
-        TextList second;
-        first.reserve(kPairs);
-        second.reserve(kPairs);
-        for (int i = 0; i < kPairs; ++i) {
-            const std::string number = std::to_string(i);
-            first.push_back("Vokabel " + number);
-            second.push_back("word " + number);
-        }
-        WriteListFile(listPath, "12:00:00", "Deutsch", "Englisch", first, second);
-    }
+    WriteBenchList(listPath, kPairs);
     std::printf("list file: %d pairs, %lld bytes\n", kPairs,
                 static_cast<long long>(QFile(listPath).size()));
 

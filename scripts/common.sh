@@ -1,5 +1,5 @@
-# Shared by scripts/run and scripts/test: makes sure the tools and Qt 6 are
-# installed, then configures and builds one build folder.
+# Shared by the scripts (run, test, bench, package, fuzz): makes sure the
+# tools and Qt 6 are installed, then configures and builds one build folder.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -12,9 +12,6 @@ PACKAGES=(
     fonts-liberation2 fonts-dejavu-core
     librsvg2-bin desktop-file-utils libxml2-utils shared-mime-info
 )
-# What scripts/fuzz needs on top; it finds the package of libFuzzer for the
-# installed clang itself.
-FUZZ_PACKAGES=(clang)
 
 missing_packages() {
     local p

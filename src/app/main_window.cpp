@@ -305,10 +305,10 @@ void TForm1::SetNewListControlsVisible(bool visible) {
     }
 }
 
-void TForm1::HideTestModeControls() {
+void TForm1::SetTestModeControlsVisible(bool visible) {
     for (QWidget* w :
-         std::initializer_list<QWidget*>{ui->Button14, ui->Button13, ui->Label10, ui->Label11}) {
-        w->hide();
+         std::initializer_list<QWidget*>{ui->Label10, ui->Label11, ui->Button13, ui->Button14}) {
+        w->setVisible(visible);
     }
 }
 

@@ -203,8 +203,8 @@ class TForm1 : public QMainWindow {
     bool RenameArmedItem(QAction* item);
 
     // The views of the upper area share these groups of controls.
-    void SetNewListControlsVisible(bool visible);  // language and word boxes, add and save
-    void HideTestModeControls();
+    void SetNewListControlsVisible(bool visible);   // language and word boxes, add and save
+    void SetTestModeControlsVisible(bool visible);  // "Datei öffnen", "Weiter" and their labels
 
     // Outer sizes with the designed frame (kMainWindowFrame): the area below
     // the menu bar is the outer size less that frame, whatever frame and

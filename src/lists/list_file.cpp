@@ -48,29 +48,43 @@ struct FileText {
     std::size_t released = 0;
 };
 
-// The words go straight from the file's bytes into the lists, so the file's
-// lines are never held as a list of their own next to them.
-void ReadCurrentFormat(FileText& file, Text& firstLanguage, Text& secondLanguage,
-                       TextList& firstWords, TextList& secondWords, CountList& repeatCounts) {
-    const std::size_t count = CountLines(file.data(), file.size);
+// Walks the `count` lines of a current-format file: the two word blocks go
+// straight from the file's bytes into their lists, so the file's lines are
+// never held as a list of their own next to them; every other line (the
+// header, lines 0 to 2, and the counts after the blocks) goes to `other`
+// with its index.
+template <typename Other>
+void WalkCurrentFormat(FileText& file, std::size_t count, TextList& firstBlock,
+                       TextList& secondBlock, Other&& other) {
     const std::size_t n = PairCount(count);
-    GrowFor(firstWords, n);
-    GrowFor(secondWords, n);
-    repeatCounts.Reserve(count < 3 ? 0 : count - 3 - 2 * n);
+    GrowFor(firstBlock, n);
+    GrowFor(secondBlock, n);
     std::size_t index = 0;
     ForEachLine(file.data(), file.size, [&](const char* line, std::size_t length) {
-        if (index == 1) {
-            firstLanguage.assign(line, length);
-        } else if (index == 2) {
-            secondLanguage.assign(line, length);
-        } else if (index >= 3 + 2 * n) {
-            repeatCounts.Append(std::string_view(line, length));
-        } else if (index >= 3) {
-            (index < 3 + n ? firstWords : secondWords).emplace_back(line, length);
+        if (index >= 3 && index < 3 + 2 * n) {
+            (index < 3 + n ? firstBlock : secondBlock).emplace_back(line, length);
+        } else {
+            other(index, std::string_view(line, length));
         }
         ++index;
         file.Taken(line);
     });
+}
+
+void ReadCurrentFormat(FileText& file, Text& firstLanguage, Text& secondLanguage,
+                       TextList& firstWords, TextList& secondWords, CountList& repeatCounts) {
+    const std::size_t count = CountLines(file.data(), file.size);
+    repeatCounts.Reserve(count < 3 ? 0 : count - 3 - 2 * PairCount(count));
+    WalkCurrentFormat(file, count, firstWords, secondWords,
+                      [&](std::size_t index, std::string_view line) {
+                          if (index == 1) {
+                              firstLanguage.assign(line);
+                          } else if (index == 2) {
+                              secondLanguage.assign(line);
+                          } else if (index >= 3) {
+                              repeatCounts.Append(line);
+                          }
+                      });
     // A short file fails at its first missing line, the names before it taken.
     if (count < 3) {
         throw ListIndexError(static_cast<long long>(count));
@@ -170,22 +184,12 @@ void AppendWordBlocks(const TextList& lines, TextList& firstBlock, TextList& sec
 void ReadWordBlocks(const QString& path, TextList& header, TextList& firstBlock,
                     TextList& secondBlock) {
     FileText file(path);
-    const std::size_t count = CountLines(file.data(), file.size);
-    const std::size_t n = PairCount(count);
-    GrowFor(firstBlock, n);
-    GrowFor(secondBlock, n);
-    std::size_t index = 0;
-    ForEachLine(file.data(), file.size, [&](const char* line, std::size_t length) {
-        if (index < 3) {
-            header.emplace_back(line, length);
-        } else if (index < 3 + n) {
-            firstBlock.emplace_back(line, length);
-        } else if (index < 3 + 2 * n) {
-            secondBlock.emplace_back(line, length);
-        }
-        ++index;
-        file.Taken(line);
-    });
+    WalkCurrentFormat(file, CountLines(file.data(), file.size), firstBlock, secondBlock,
+                      [&header](std::size_t index, std::string_view line) {
+                          if (index < 3) {
+                              header.emplace_back(line);
+                          }
+                      });
 }
 
 void WordBlockBytes::Swap() {
@@ -195,8 +199,9 @@ void WordBlockBytes::Swap() {
 
 WordBlockBytes ReadWordBlockBytes(const QString& path) {
     WordBlockBytes blocks;
-    blocks.bytes = ReadFileBytes(path);
-    const std::size_t size = TextLength(blocks.bytes.data(), blocks.bytes.size());
+    FileText file(path);
+    const std::size_t size = file.size;
+    blocks.bytes = std::move(file.bytes);
     const LineMap lines(blocks.bytes.data(), size);
     const std::size_t n = PairCount(lines.Lines());
     blocks.pairs = n;

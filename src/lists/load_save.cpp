@@ -42,7 +42,7 @@ void TForm1::LoadStartFiles(const QStringList& paths) {
 
 void TForm1::LoadList(const std::function<std::optional<QString>()>& choosePath) {
     SetOuterWidth(kOuterWidth);
-    HideTestModeControls();
+    SetTestModeControlsVisible(false);
     state.RepeatCounts.clear();
     // Loading always ends in the normal view with the quiz button, also
     // after a cancelled dialog or a file that could not be read.

@@ -38,7 +38,7 @@ void TForm1::UpdateAddButton(bool fullForm) {
 
 void TForm1::Button2Click() {
     SetOuterWidth(kOuterWidth);
-    HideTestModeControls();
+    SetTestModeControlsVisible(false);
     ui->RichEdit1->hide();
     UpdateAddButton(true);
     state.NewFirstWords.clear();

@@ -29,7 +29,6 @@ void TForm2::SizeToScreen() {
     const QSize designed = ClientSizeFor(outer, kSingleFrame);
     // A screen too small for the frame still gets a sheet of one pixel.
     const QSize client(std::max(1, designed.width()), std::max(1, designed.height()));
-    outerWidth_ = client.width() + kSingleFrame.width;
     setFixedSize(client);
     move(0, 0);
     Image1->setGeometry(0, 0, client.width(), client.height());

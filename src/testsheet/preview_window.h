@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include "platform/outer_size.h"
+
 class QLabel;
 
 class TForm2 : public QWidget {
@@ -17,8 +19,8 @@ class TForm2 : public QWidget {
     // Places the window in the screen's top-left corner at the size the
     // screen's height gives, and the image at the client size.
     void SizeToScreen();
-    // The outer width the window was given, frame included.
-    int OuterWidth() const { return outerWidth_; }
+    // The outer width the window was given, with the designed frame.
+    int OuterWidth() const { return OuterSizeFor(size(), kSingleFrame).width(); }
     // Shows the image as it now is and brings the window to the front.
     void ShowSheet();
 
@@ -26,5 +28,4 @@ class TForm2 : public QWidget {
 
   private:
     QImage image_;
-    int outerWidth_ = 0;
 };

@@ -12,12 +12,7 @@ Text Cp1252(const char16_t* text) {
     return FromQString(QString::fromUtf16(text));
 }
 
-}  // namespace
-
-Text WordLine(const Text& word) {
-    return word + " - " + Text(word.size(), '_');
-}
-
+// The row of lower bounds, each followed by one blank.
 Text LowerBoundRow(const std::array<Text, 6>& lowerBounds) {
     Text row;
     for (const Text& bound : lowerBounds) {
@@ -26,6 +21,8 @@ Text LowerBoundRow(const std::array<Text, 6>& lowerBounds) {
     return row;
 }
 
+// Left x of the grade numbers "1" to "6", each centred over its value in the
+// row; "6" stands one blank further left than the others' rule would put it.
 std::array<int, 6> GradeNumberPositions(Canvas& canvas, const std::array<Text, 6>& b) {
     std::array<int, 6> left{};
     int before = 0;  // width of the values before this one, each with its blank
@@ -37,6 +34,12 @@ std::array<int, 6> GradeNumberPositions(Canvas& canvas, const std::array<Text, 6
     const Text firstFive = b[0] + " " + b[1] + " " + b[2] + " " + b[3] + " " + b[4];
     left[5] = kSheetMargin + canvas.TextWidth(firstFive) + canvas.TextWidth(b[5]) / 2;
     return left;
+}
+
+}  // namespace
+
+Text WordLine(const Text& word) {
+    return word + " - " + Text(word.size(), '_');
 }
 
 void DrawSheet(Canvas& canvas, const Sheet& s) {

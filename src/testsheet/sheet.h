@@ -30,12 +30,5 @@ inline constexpr int kSheetMargin = 17;
 // "Haus" gives "Haus - ____": one underscore per character.
 Text WordLine(const Text& word);
 
-// The row of lower bounds, each followed by one blank.
-Text LowerBoundRow(const std::array<Text, 6>& lowerBounds);
-
-// Left x of the grade numbers "1" to "6", each centred over its value in the
-// row; "6" stands one blank further left than the others' rule would put it.
-std::array<int, 6> GradeNumberPositions(Canvas& canvas, const std::array<Text, 6>& lowerBounds);
-
 // Draws the whole sheet, item by item, starting with clearing the image.
 void DrawSheet(Canvas& canvas, const Sheet& sheet);

@@ -119,8 +119,7 @@ void TForm3::Timer1Timer() {
         const GradeScale scale = AutomaticGradeScale(TotalPoints, QLocale());
         QLineEdit* const upper[] = {ui->Edit1, ui->Edit2, ui->Edit3,
                                     ui->Edit4, ui->Edit5, ui->Edit6};
-        QLineEdit* const lower[] = {ui->Edit7,  ui->Edit8,  ui->Edit9,
-                                    ui->Edit10, ui->Edit11, ui->Edit12};
+        const std::array<QLineEdit*, 6> lower = LowerBoundBoxes();
         for (std::size_t g = 0; g < 6; ++g) {
             SetText(upper[g], scale.upper[g]);
             SetText(lower[g], scale.lower[g]);
@@ -128,6 +127,10 @@ void TForm3::Timer1Timer() {
     } catch (...) {
         // A tick never shows a box; the next one tries again.
     }
+}
+
+std::array<QLineEdit*, 6> TForm3::LowerBoundBoxes() const {
+    return {ui->Edit7, ui->Edit8, ui->Edit9, ui->Edit10, ui->Edit11, ui->Edit12};
 }
 
 Sheet TForm3::SheetValues() const {
@@ -138,8 +141,7 @@ Sheet TForm3::SheetValues() const {
     sheet.teacherSignature = ui->CheckBox2->isChecked();
     sheet.gradeTable = ui->CheckBox3->isChecked();
     sheet.averageLine = ui->CheckBox7->isChecked();
-    const QLineEdit* const lower[] = {ui->Edit7,  ui->Edit8,  ui->Edit9,
-                                      ui->Edit10, ui->Edit11, ui->Edit12};
+    const std::array<QLineEdit*, 6> lower = LowerBoundBoxes();
     for (std::size_t g = 0; g < 6; ++g) {
         sheet.lowerBounds[g] = TextOf(lower[g]);
     }

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <array>
 
 #include "testsheet/sheet.h"
 
@@ -42,6 +43,8 @@ class TForm3 : public QWidget {
 
   private:
     void SetUpControls();
+    // The lower bounds of grades 1 to 6, the ones the sheet prints.
+    std::array<QLineEdit*, 6> LowerBoundBoxes() const;
     void ConnectHandlers();
     void Run(void (TForm3::*handler)());
 

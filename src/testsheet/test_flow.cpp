@@ -11,10 +11,7 @@ void TForm1::Button12Click() {
                                                       ui->Edit4, ui->ComboBox1, ui->ComboBox2}) {
         w->hide();
     }
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{ui->Label10, ui->Label11, ui->Button13, ui->Button14}) {
-        w->show();
-    }
+    SetTestModeControlsVisible(true);
     ui->Button14->setEnabled(!state.FirstWords.empty());
 }
 
@@ -32,5 +29,5 @@ void TForm1::Button14Click() {
         TestDialog->raise();
         TestDialog->activateWindow();
     }
-    HideTestModeControls();
+    SetTestModeControlsVisible(false);
 }

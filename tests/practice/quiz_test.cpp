@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "test_main.h"
+#include "text_fixtures.h"
 #include "window_fixture.h"
 
 using Kind = ScriptedDialogs::Kind;
@@ -96,10 +97,7 @@ class QuizTest : public QObject {
         QFETCH(QStringList, counts);
         WindowFixture f;
         f.Start();
-        TextList c;
-        for (const QString& s : counts) {
-            c.push_back(s.toStdString());
-        }
+        const TextList c = Texts(counts);
         Load(f, {"Haus", "Maus"}, {"house", "mouse"}, c);
         f.form->Button6Click();
         QVERIFY(f.dialogs.shown().empty());
@@ -167,10 +165,7 @@ class QuizTest : public QObject {
         QFETCH(int, sum);
         WindowFixture f;
         f.Start();
-        TextList c;
-        for (const QString& s : counts) {
-            c.push_back(s.toStdString());
-        }
+        const TextList c = Texts(counts);
         Load(f, {"Haus", "Maus", "Baum"}, {"house", "mouse", "tree"}, c);
         f.ui().RadioGroup1Item0->setChecked(true);
         const QString remaining = QStringLiteral("Es werden noch %1 Vokabeln abgefragt.").arg(sum);

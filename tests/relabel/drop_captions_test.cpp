@@ -42,13 +42,6 @@ QString CaptionOf(TForm1& w, const QString& name) {
     return QString();
 }
 
-// Closes with No, which writes the settings, and gives one line of them.
-QString SettingsLine(WindowFixture& f, int line) {
-    f.dialogs.AnswerConfirm(false);
-    f.form->FormCloseQuery();
-    return ToQString(At(f.settingsLines(), static_cast<std::size_t>(line)));
-}
-
 }  // namespace
 
 class DropCaptionsTest : public QObject {
@@ -125,7 +118,7 @@ class DropCaptionsTest : public QObject {
         QCOMPARE(CaptionOf(w, target), kNewCaption);
         QCOMPARE(f.ui().Edit7->text(), QString());
         QCOMPARE(w.windowTitle(), QStringLiteral("Paukomat"));
-        QCOMPARE(SettingsLine(f, line), kNewCaption);
+        QCOMPARE(f.settingsLineAfterClose(line), kNewCaption);
     }
 
     // Where a drop lands: Qt's routing of the window's drag events decides.
@@ -285,7 +278,7 @@ class DropCaptionsTest : public QObject {
         QVERIFY(items[selected]->isChecked());
         QCOMPARE(f.ui().Edit7->text(), ok ? QString() : kNewCaption);
         QCOMPARE(f.ui().RadioGroup1->title(), QStringLiteral("Abfrageeinstellungen"));
-        QCOMPARE(SettingsLine(f, 37 + selected), ok ? kNewCaption : old);
+        QCOMPARE(f.settingsLineAfterClose(37 + selected), ok ? kNewCaption : old);
     }
 
     // Handlers act only for Edit7 as the source.

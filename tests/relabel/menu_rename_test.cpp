@@ -40,12 +40,6 @@ void ArmItemMode(WindowFixture& f, const QString& caption) {
     QVERIFY(f.state().ItemRenameArmed);
 }
 
-QString SettingsLine(WindowFixture& f, int line) {
-    f.dialogs.AnswerConfirm(false);
-    f.form->FormCloseQuery();
-    return ToQString(At(f.settingsLines(), static_cast<std::size_t>(line)));
-}
-
 }  // namespace
 
 class MenuRenameTest : public QObject {
@@ -117,7 +111,7 @@ class MenuRenameTest : public QObject {
         QVERIFY(f.dialogs.shown().empty());
         QVERIFY(w.isVisible());
         QVERIFY(f.ui().Button2->isVisible());
-        QCOMPARE(SettingsLine(f, line), QStringLiteral("Neu&er Name"));
+        QCOMPARE(f.settingsLineAfterClose(line), QStringLiteral("Neu&er Name"));
     }
 
     // Disarmed, the items do their work.
@@ -209,7 +203,7 @@ class MenuRenameTest : public QObject {
         QCOMPARE(f.ui().Edit7->text(), renamed ? QString() : edit7);
         // A menu that took no caption stays armed for the next time.
         QCOMPARE(f.state().MenuRenameArmed, !renamed);
-        QCOMPARE(SettingsLine(f, line), renamed ? edit7 : design);
+        QCOMPARE(f.settingsLineAfterClose(line), renamed ? edit7 : design);
     }
 
     // With both modes armed the item mode comes first; the menu takes a
@@ -257,7 +251,7 @@ class MenuRenameTest : public QObject {
         f.ui().Speichern1->setEnabled(true);
         f.ui().Speichern1->trigger();
         QCOMPARE(f.ui().Speichern1->text(), caption);
-        QCOMPARE(SettingsLine(f, 31), caption);
+        QCOMPARE(f.settingsLineAfterClose(31), caption);
         f.form.reset();
         f.Start();
         QCOMPARE(f.ui().Speichern1->text(), caption);

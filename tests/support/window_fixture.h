@@ -45,4 +45,10 @@ struct WindowFixture {
     AppState& state() { return form->state; }
     QString settingsPath() const { return folder.dataFolder() + "konfig.ini"; }
     TextList settingsLines() const { return ReadTextFile(settingsPath()); }
+    // Line `line` of the settings file written by a close request answered No.
+    QString settingsLineAfterClose(int line) {
+        dialogs.AnswerConfirm(false);
+        form->FormCloseQuery();
+        return ToQString(At(settingsLines(), static_cast<std::size_t>(line)));
+    }
 };

@@ -31,7 +31,7 @@ class RecordingCanvas : public Canvas {
     int TextWidth(const ::Text& text) override { return kCharWidth * int(text.size()); }
     int TextHeight(const ::Text& /*text*/) override { return kLineHeight; }
 
-    // The texts drawn, in order; nullptr when `text` was not drawn.
+    // The first item that drew `text`; nullptr when it was not drawn.
     const DrawnItem* FindText(const ::Text& text) const {
         for (const DrawnItem& item : items) {
             if (item.kind == DrawnItem::Text && item.text == text) {
@@ -39,14 +39,5 @@ class RecordingCanvas : public Canvas {
             }
         }
         return nullptr;
-    }
-    std::vector<DrawnItem> Of(DrawnItem::Kind kind) const {
-        std::vector<DrawnItem> out;
-        for (const DrawnItem& item : items) {
-            if (item.kind == kind) {
-                out.push_back(item);
-            }
-        }
-        return out;
     }
 };
