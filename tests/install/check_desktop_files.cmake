@@ -13,6 +13,8 @@ endfunction()
 need_program(DESKTOP_FILE_VALIDATE desktop-file-validate desktop-file-utils)
 need_program(XMLLINT xmllint libxml2-utils)
 need_program(UPDATE_MIME update-mime-database shared-mime-info)
+# The database shared-mime-info installs for the whole system.
+set(SYSTEM_MIME /usr/share/mime)
 
 # The entry passes the validator without errors, warnings or hints.
 execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} --no-hints ${ENTRY}
@@ -63,12 +65,15 @@ endif()
 file(STRINGS ${WORK}/mime/globs2 globs REGEX "^[0-9]+:")
 list(TRANSFORM globs REPLACE "^[0-9]+:" "")
 list(SORT globs)
-set(expected "application/x-paukomat-list:*.pauko1" "application/x-paukomat-old-list:*.pauko")
+set(expected "application/x-kvtml:*.kvtml" "application/x-paukomat-list:*.pauko1"
+             "application/x-paukomat-old-list:*.pauko")
 if(NOT globs STREQUAL expected)
     message(FATAL_ERROR "globs: '${globs}', expected '${expected}'")
 endif()
 
-# Both types are described in German, and the entry opens exactly them.
+# Every type of ours is described in German. The entry opens exactly them
+# and the system's own types of the lists it reads, each of which the
+# shared MIME database must know under that very name.
 file(READ ${MIME_XML} xml)
 string(REGEX MATCHALL "<mime-type type=\"[^\"]+\"" types "${xml}")
 list(TRANSFORM types REPLACE "<mime-type type=\"([^\"]+)\"" "\\1")
@@ -78,9 +83,16 @@ list(LENGTH german germanCount)
 if(NOT typeCount EQUAL germanCount)
     message(FATAL_ERROR "every type needs a German comment")
 endif()
+set(systemTypes text/csv text/tab-separated-values)
+foreach(type IN LISTS systemTypes)
+    if(NOT EXISTS ${SYSTEM_MIME}/${type}.xml)
+        message(FATAL_ERROR "the MIME database in ${SYSTEM_MIME} knows no ${type}")
+    endif()
+endforeach()
 string(REGEX REPLACE ";$" "" opened "${MimeType}")
-list(SORT types)
+set(wanted ${types} ${systemTypes})
+list(SORT wanted)
 list(SORT opened)
-if(NOT opened STREQUAL types)
-    message(FATAL_ERROR "MimeType '${opened}' differs from the XML's types '${types}'")
+if(NOT opened STREQUAL wanted)
+    message(FATAL_ERROR "MimeType '${opened}' differs from '${wanted}'")
 endif()
