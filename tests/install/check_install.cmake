@@ -13,11 +13,28 @@ if(NOT rc EQUAL 0)
     message(FATAL_ERROR "cmake --install failed:\n${out}${err}")
 endif()
 
+# The AppStream file is named after the component id it holds.
+file(GLOB metainfos RELATIVE ${STAGE} ${STAGE}/usr/share/metainfo/*)
+list(LENGTH metainfos metainfoCount)
+if(NOT metainfoCount EQUAL 1)
+    message(FATAL_ERROR "want one AppStream file in usr/share/metainfo: '${metainfos}'")
+endif()
+set(metainfo ${STAGE}/${metainfos})
+file(READ ${metainfo} appstream)
+if(NOT appstream MATCHES "<id>([^<]+)</id>"
+   OR NOT metainfos STREQUAL "usr/share/metainfo/${CMAKE_MATCH_1}.metainfo.xml")
+    message(FATAL_ERROR "${metainfos} does not hold the component it is named after")
+endif()
+
 set(expected
     usr/bin/paukomat
     usr/share/applications/paukomat.desktop
     usr/share/icons/hicolor/scalable/apps/paukomat.svg
-    usr/share/mime/packages/paukomat.xml)
+    usr/share/mime/packages/paukomat.xml
+    usr/share/man/man1/paukomat.1.gz
+    usr/share/doc/paukomat/changelog.gz
+    usr/share/doc/paukomat/copyright
+    ${metainfos})
 set(sizes 16 22 24 32 48 64 128 256)
 foreach(size IN LISTS sizes)
     list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/paukomat.png)
@@ -61,6 +78,13 @@ if(DESKTOP_FILE_VALIDATE)
         message(FATAL_ERROR "installed desktop entry does not validate")
     endif()
 endif()
+# The desktop entry's types, for the AppStream data to match.
+file(STRINGS ${STAGE}/usr/share/applications/paukomat.desktop mimeLine REGEX "^MimeType=")
+string(REGEX REPLACE "^MimeType=(.*);$" "\\1" entryTypes "${mimeLine}")
+list(SORT entryTypes)
+include(${CMAKE_CURRENT_LIST_DIR}/check_appstream.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/check_manual.cmake)
+
 # Installed by hand into a prefix, the desktop learns at once that the list
 # files open in Paukomat; the staging install above left no caches behind.
 if(CACHES)
@@ -72,14 +96,18 @@ if(CACHES)
     if(NOT rc EQUAL 0)
         message(FATAL_ERROR "cmake --install --prefix failed:\n${out}${err}")
     endif()
-    file(STRINGS ${prefix}/share/mime/globs2 globs REGEX "pauko")
+    file(STRINGS ${prefix}/share/mime/globs2 globs REGEX "pauko|kvtml")
     file(STRINGS ${prefix}/share/applications/mimeinfo.cache opens REGEX "pauko")
     list(SORT globs)
     list(SORT opens)
-    set(wantedGlobs "50:application/x-paukomat-list:*.pauko1"
+    set(wantedGlobs "50:application/x-kvtml:*.kvtml"
+                    "50:application/x-paukomat-list:*.pauko1"
                     "50:application/x-paukomat-old-list:*.pauko")
-    set(wantedOpens "application/x-paukomat-list=paukomat.desktop;"
-                    "application/x-paukomat-old-list=paukomat.desktop;")
+    set(wantedOpens "application/x-kvtml=paukomat.desktop;"
+                    "application/x-paukomat-list=paukomat.desktop;"
+                    "application/x-paukomat-old-list=paukomat.desktop;"
+                    "text/csv=paukomat.desktop;"
+                    "text/tab-separated-values=paukomat.desktop;")
     if(NOT globs STREQUAL wantedGlobs OR NOT opens STREQUAL wantedOpens)
         message(FATAL_ERROR "caches after install: '${globs}' '${opens}'")
     endif()
