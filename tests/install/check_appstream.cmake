@@ -4,7 +4,8 @@
 
 # It describes this version, launches the installed entry and offers the
 # same file types, so the centre and the file manager agree.
-if(NOT appstream MATCHES "<release version=\"([^\"]+)\"" OR NOT CMAKE_MATCH_1 STREQUAL VERSION)
+string(REGEX MATCH "<release version=\"([^\"]+)\"" release "${appstream}")
+if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
     message(FATAL_ERROR "AppStream release '${CMAKE_MATCH_1}' is not the version ${VERSION}")
 endif()
 if(NOT appstream MATCHES "<launchable type=\"desktop-id\">paukomat.desktop</launchable>")
@@ -17,13 +18,18 @@ if(NOT offered STREQUAL entryTypes)
     message(FATAL_ERROR "AppStream media types '${offered}' differ from the entry's '${entryTypes}'")
 endif()
 
-# The texts a centre shows come in English and in German.
+# The texts a centre shows come in English and in German; a picture and a
+# content rating it wants too, though the validator does not insist.
+set(wanted)
 foreach(element summary p)
-    foreach(lang "" " xml:lang=\"de\"")
-        if(NOT appstream MATCHES "<${element}${lang}>")
-            message(FATAL_ERROR "AppStream data lacks <${element}${lang}>")
-        endif()
-    endforeach()
+    list(APPEND wanted "<${element}>" "<${element} xml:lang=\"de\">")
+endforeach()
+list(APPEND wanted "<screenshot type=\"default\">" "<content_rating type=\"oars-1.1\"")
+foreach(element IN LISTS wanted)
+    string(FIND "${appstream}" "${element}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "AppStream data lacks ${element}")
+    endif()
 endforeach()
 
 find_program(APPSTREAMCLI appstreamcli)
