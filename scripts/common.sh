@@ -4,13 +4,15 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# Debian/Ubuntu packages the build, the tests and the German Qt dialogs need.
+# Debian/Ubuntu packages the build, the tests and the German Qt dialogs need;
+# appstream and groff-base check the AppStream file and the manual page.
 PACKAGES=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-translations-l10n
     fonts-liberation2 fonts-dejavu-core
     librsvg2-bin desktop-file-utils libxml2-utils shared-mime-info
+    appstream groff-base
 )
 
 missing_packages() {
