@@ -85,6 +85,14 @@ set(entryTypes "${CMAKE_MATCH_1}")
 list(SORT entryTypes)
 include(${CMAKE_CURRENT_LIST_DIR}/check_appstream.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/check_manual.cmake)
+# The package's changelog begins with this version.
+find_program(GZIP gzip REQUIRED)
+execute_process(COMMAND ${GZIP} -dc ${STAGE}/usr/share/doc/paukomat/changelog.gz
+    RESULT_VARIABLE rc OUTPUT_VARIABLE changelog ERROR_VARIABLE err)
+string(FIND "${changelog}" "paukomat (${VERSION}) " at)
+if(NOT rc EQUAL 0 OR NOT at EQUAL 0)
+    message(FATAL_ERROR "changelog does not begin with version ${VERSION}: '${changelog}' ${err}")
+endif()
 
 # Installed by hand into a prefix, the desktop learns at once that the list
 # files open in Paukomat; the staging install above left no caches behind.
