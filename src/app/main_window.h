@@ -245,7 +245,8 @@ class TForm1 : public QMainWindow {
     int MenuBarHeight() const;
     // Loading with the path from `choosePath`; none means cancelled.
     void LoadList(const std::function<std::optional<QString>()>& choosePath);
-    // Accessible names of the input controls and keyboard steps of the spin arrows.
+    // Accessible names of the input controls and the spin arrows, and Tab
+    // into the radio group landing on its selected item.
     void SetUpAccessibility();
 
     // The design client width 471 with the designed frame.
