@@ -13,6 +13,7 @@
 #include "app/app_state.h"
 #include "app/panel_steps.h"
 #include "app/settings_lines.h"
+#include "relabel/drop_target_list.h"
 
 class CaptionDrag;
 class Dialogs;
@@ -139,54 +140,12 @@ class TForm1 : public QMainWindow {
     void Edit7MouseDown(Qt::MouseButton Button);
     bool FormDragOver(QObject* Source);
     void FormDragDrop(QObject* Source);
-    bool Button1DragOver(QObject* Source);
-    void Button1DragDrop(QObject* Source);
-    bool Button2DragOver(QObject* Source);
-    void Button2DragDrop(QObject* Source);
-    bool Button3DragOver(QObject* Source);
-    void Button3DragDrop(QObject* Source);
-    bool Button4DragOver(QObject* Source);
-    void Button4DragDrop(QObject* Source);
-    bool Button5DragOver(QObject* Source);
-    void Button5DragDrop(QObject* Source);
-    bool Button6DragOver(QObject* Source);
-    void Button6DragDrop(QObject* Source);
-    bool Button7DragOver(QObject* Source);
-    void Button7DragDrop(QObject* Source);
-    bool Button8DragOver(QObject* Source);
-    void Button8DragDrop(QObject* Source);
-    bool Button9DragOver(QObject* Source);
-    void Button9DragDrop(QObject* Source);
-    bool Button10DragOver(QObject* Source);
-    void Button10DragDrop(QObject* Source);
-    bool Button11DragOver(QObject* Source);
-    void Button11DragDrop(QObject* Source);
-    bool Label2DragOver(QObject* Source);
-    void Label2DragDrop(QObject* Source);
-    bool Label5DragOver(QObject* Source);
-    void Label5DragDrop(QObject* Source);
-    bool Label6DragOver(QObject* Source);
-    void Label6DragDrop(QObject* Source);
-    bool Label7DragOver(QObject* Source);
-    void Label7DragDrop(QObject* Source);
-    bool Label8DragOver(QObject* Source);
-    void Label8DragDrop(QObject* Source);
-    bool Label9DragOver(QObject* Source);
-    void Label9DragDrop(QObject* Source);
-    bool CheckBox1DragOver(QObject* Source);
-    void CheckBox1DragDrop(QObject* Source);
-    bool CheckBox2DragOver(QObject* Source);
-    void CheckBox2DragDrop(QObject* Source);
-    bool Button12DragOver(QObject* Source);
-    void Button12DragDrop(QObject* Source);
-    bool Button13DragOver(QObject* Source);
-    void Button13DragDrop(QObject* Source);
-    bool Label10DragOver(QObject* Source);
-    void Label10DragDrop(QObject* Source);
-    bool Label11DragOver(QObject* Source);
-    void Label11DragDrop(QObject* Source);
-    bool Button14DragOver(QObject* Source);
-    void Button14DragDrop(QObject* Source);
+    // Button1DragOver, Button1DragDrop ... Button14DragDrop.
+#define PAUKOMAT_DECLARE_DROP_HANDLERS(Name, Takes) \
+    bool Name##DragOver(QObject* Source);           \
+    void Name##DragDrop(QObject* Source);
+    PAUKOMAT_FOR_EACH_DROP_TARGET(PAUKOMAT_DECLARE_DROP_HANDLERS)
+#undef PAUKOMAT_DECLARE_DROP_HANDLERS
     bool RadioGroup1DragOver(QObject* Source);
     void RadioGroup1DragDrop(QObject* Source);
     // Starts and routes the drags of Edit7.
