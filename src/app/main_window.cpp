@@ -18,6 +18,7 @@
 #include "app/context_menu.h"
 #include "app/data_folder.h"
 #include "app/panel_steps.h"
+#include "app/window_geometry.h"
 #include "platform/cp1252_validator.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
@@ -63,7 +64,7 @@ void TForm1::SetUpControls() {
         SetCaption(label, label->text());
     }
     SetOuterHeight(kDefaultHeight);
-    move(189, 115);
+    move(kMainWindowPlace);
     ui->Label5->setEnabled(false);
     // The window keeps its alpha blending on; 255 is opaque.
     setWindowOpacity(1.0);

@@ -6,17 +6,11 @@
 
 #include <QSize>
 
+// The frames of the program's windows are in app/window_geometry.h.
 struct DesignedFrame {
     int width;   // both borders
     int height;  // title bar, menu bar and both borders
 };
-
-// The main window: sizeable borders of 4, a title bar of 25, a menu bar of 19.
-inline constexpr DesignedFrame kMainWindowFrame{8, 52};
-// A sizeable window without a menu (the test dialog).
-inline constexpr DesignedFrame kSizeableFrame{8, 33};
-// A fixed single frame of 3 without a menu (the preview window).
-inline constexpr DesignedFrame kSingleFrame{6, 31};
 
 inline QSize ClientSizeFor(QSize outer, DesignedFrame frame) {
     return {outer.width() - frame.width, outer.height() - frame.height};

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "app/window_geometry.h"
 #include "platform/outer_size.h"
 #include "testsheet/preview_size.h"
 
@@ -30,7 +31,7 @@ void TForm2::SizeToScreen() {
     // A screen too small for the frame still gets a sheet of one pixel.
     const QSize client(std::max(1, designed.width()), std::max(1, designed.height()));
     setFixedSize(client);
-    move(0, 0);
+    move(kPreviewPlace);
     Image1->setGeometry(0, 0, client.width(), client.height());
     if (image_.size() != client) {
         image_ = QImage(client, QImage::Format_RGB32);

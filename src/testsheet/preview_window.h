@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "app/window_geometry.h"
 #include "platform/outer_size.h"
 
 class QLabel;

@@ -1,6 +1,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "app/window_geometry.h"
 #include "platform/outer_size.h"
 #include "test_main.h"
 #include "window_fixture.h"
