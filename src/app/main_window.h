@@ -13,6 +13,7 @@
 #include "app/app_state.h"
 #include "app/panel_steps.h"
 #include "app/settings_lines.h"
+#include "platform/outer_size.h"
 #include "relabel/drop_target_list.h"
 
 class CaptionDrag;
@@ -198,17 +199,12 @@ class TForm1 : public QMainWindow {
     void SetUpControls();
     // Runs a handler through the guard that reports failures.
     void Run(void (TForm1::*handler)());
-    // Sizes the window so the area below its menu bar is the client area of
-    // the outer size last set.
-    void ApplyOuterSize();
-    int MenuBarHeight() const;
     // Loading with the path from `choosePath`; none means cancelled.
     void LoadList(const std::function<std::optional<QString>()>& choosePath);
     // Accessible names of the input controls and the spin arrows, and Tab
     // into the radio group landing on its selected item.
     void SetUpAccessibility();
 
-    // The design client width 471 with the designed frame.
-    int outerWidth_ = kOuterWidth;
-    int outerHeight_ = kDefaultHeight;
+    // The outer size last set; at the design width the client area is 471 wide.
+    OuterSize outerSize_;
 };

@@ -35,6 +35,7 @@ TForm3::TForm3(Dialogs& dialogs, TForm2& preview, const QString& listPath, QWidg
     : QWidget(parent, Qt::Window),
       ui(new Ui::TForm3),
       Timer1(new QTimer(this)),
+      outerSize_(*this, kSizeableFrame, OuterSize::Sizing::Sizeable, kTestDialogOuterSize),
       dialogs_(dialogs),
       preview_(preview),
       listPath_(listPath) {
@@ -52,7 +53,7 @@ void TForm3::SetUpControls() {
     // Closing the main window ends the program, whatever else is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(WindowFont(11));
-    resize(ClientSizeFor(kTestDialogOuterSize, kSizeableFrame));
+    outerSize_.Apply();
     move(kTestDialogPlace);
 
     const std::pair<QLabel*, QLineEdit*> labelled[] = {
