@@ -17,6 +17,7 @@
 #include "app/context_menu.h"
 #include "app/data_folder.h"
 #include "app/panel_steps.h"
+#include "app/widget_text.h"
 #include "app/window_geometry.h"
 #include "platform/cp1252_validator.h"
 #include "platform/dialogs.h"
@@ -343,25 +344,4 @@ bool TForm1::event(QEvent* event) {
         outerSize_.Apply();
     }
     return handled;
-}
-
-int TForm1::SelectedItem(const QComboBox* box) {
-    const QString text = box->currentText();
-    for (int i = 0; i < box->count(); ++i) {
-        if (box->itemText(i) == text) {
-            return i;
-        }
-    }
-    return -1;
-}
-
-void TForm1::SetTextColour(QWidget* widget, QRgb colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Text, QColor(colour));
-    widget->setPalette(palette);
-}
-
-void TForm1::SetCaption(QLabel* label, const QString& text) {
-    label->setText(text);
-    label->adjustSize();
 }

@@ -3,7 +3,6 @@
 // each is defined in the folder of the feature it belongs to, so this header
 // is the one list of them all.
 
-#include <QColor>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -173,19 +172,6 @@ class TForm1 : public QMainWindow {
     int OuterWidth() const;
     void SetOuterHeight(int height);
     void SetOuterWidth(int width);
-    // The item whose text equals the box's text exactly, otherwise -1.
-    static int SelectedItem(const QComboBox* box);
-    // Sets a label's text and lets it take the size of the text.
-    static void SetCaption(QLabel* label, const QString& text);
-    // Text colours of the boxes that show a placeholder: grey while the box
-    // is left, black while it has the focus.
-    static constexpr QRgb kGreyText = 0x808080;
-    static constexpr QRgb kBlackText = 0x000000;
-    static void SetTextColour(QWidget* widget, QRgb colour);
-    // A box that shows a grey placeholder while it is empty and left: entering
-    // clears the placeholder and turns the text black, leaving puts it back.
-    static void EnterPlaceholderBox(QLineEdit* edit, const QString& placeholder);
-    static void LeavePlaceholderBox(QLineEdit* edit, const QString& placeholder);
 
   protected:
     bool event(QEvent* event) override;

@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "app/settings_lines.h"
+#include "app/widget_text.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/shown_text.h"
@@ -30,8 +31,7 @@ CaptionSlot TextOf(W* widget) {
 }
 
 CaptionSlot LabelOf(QLabel* label) {
-    return {[label] { return label->text(); },
-            [label](const QString& t) { TForm1::SetCaption(label, t); }};
+    return {[label] { return label->text(); }, [label](const QString& t) { SetCaption(label, t); }};
 }
 
 CaptionSlot MenuOf(QMenu* menu) {

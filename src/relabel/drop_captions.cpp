@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "app/main_window.h"
+#include "app/widget_text.h"
 #include "platform/dialogs.h"
 #include "relabel/caption_drag.h"
 #include "relabel/drop_captions.h"
@@ -42,7 +43,7 @@ void DropCaption(TForm1& form, QWidget* target, TakesCaption takes, QObject* Sou
             static_cast<QAbstractButton*>(target)->setText(edit7->text());
             break;
         case TakesCaption::LabelText:
-            TForm1::SetCaption(static_cast<QLabel*>(target), edit7->text());
+            SetCaption(static_cast<QLabel*>(target), edit7->text());
             break;
         case TakesCaption::WindowTitle:
             form.setWindowTitle(edit7->text());

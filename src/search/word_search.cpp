@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "app/main_window.h"
+#include "app/widget_text.h"
 #include "lists/list_file.h"
 #include "lists/total_store.h"
 #include "platform/busy_cursor.h"

@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "app/widget_text.h"
 #include "platform/shown_text.h"
 #include "test_main.h"
 #include "window_fixture.h"
@@ -104,7 +105,7 @@ class SettingsTest : public QObject {
         {
             TForm1& w = f.Start();
             f.ui().Button1->setText(QStringLiteral("Zürich &laden"));
-            TForm1::SetCaption(f.ui().Label1, QStringLiteral("Speichern war Erfolgreich."));
+            SetCaption(f.ui().Label1, QStringLiteral("Speichern war Erfolgreich."));
             f.ui().Neu1->setText(QString());  // an emptied menu caption
             f.ui().Datei1->setTitle(QStringLiteral("Ärger"));
             f.ui().RadioGroup1Item1->setText(QStringLiteral("Rückwärts"));

@@ -2,6 +2,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include "app/widget_text.h"
 #include "lists/add_button_rule.h"
 #include "test_main.h"
 #include "window_fixture.h"
@@ -99,7 +100,7 @@ class NewListTest : public QObject {
         TForm1& w = f.Start();
         f.state().NewFirstWords = {"a"};
         f.state().NewSecondWords = {"b"};
-        TForm1::SetCaption(f.ui().Label1, "alt");
+        SetCaption(f.ui().Label1, "alt");
         f.ui().ComboBox1->setCurrentIndex(1);
         f.ui().ComboBox2->setCurrentIndex(2);
         f.ui().Edit1->setText("Hotel");
@@ -133,7 +134,7 @@ class NewListTest : public QObject {
         w.Button2Click();
         f.ui().ComboBox1->setCurrentIndex(1);
         f.ui().ComboBox2->setEditText("Latein");
-        QCOMPARE(TForm1::SelectedItem(f.ui().ComboBox2), -1);
+        QCOMPARE(SelectedItem(f.ui().ComboBox2), -1);
         f.ui().Edit1->setText(QStringLiteral("Haus"));
         f.ui().Edit4->setText(QStringLiteral("domus"));
         f.ui().Button3->click();

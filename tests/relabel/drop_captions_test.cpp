@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "app/widget_text.h"
 #include "drag_player.h"
 #include "test_main.h"
 #include "window_fixture.h"
@@ -180,7 +181,7 @@ class DropCaptionsTest : public QObject {
         if (view == "new list") {
             w.Button2Click();
         } else if (view == "status") {
-            TForm1::SetCaption(f.ui().Label1, QStringLiteral("Speichern war Erfolgreich."));
+            SetCaption(f.ui().Label1, QStringLiteral("Speichern war Erfolgreich."));
         } else if (view == "results") {
             f.ui().RichEdit1->show();
         }
