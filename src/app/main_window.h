@@ -124,9 +124,6 @@ class TForm1 : public QMainWindow {
     void Button7Click();
     void Timer3Timer();
     void Timer4Timer();
-    // Reads the store of the pair named by the two answers, either way round,
-    // into the loaded words; false when there is none.
-    bool ReadSearchStore(const Text& first, const Text& second);
 
     // The test flow.
     void Button12Click();
@@ -148,8 +145,6 @@ class TForm1 : public QMainWindow {
 #undef PAUKOMAT_DECLARE_DROP_HANDLERS
     bool RadioGroup1DragOver(QObject* Source);
     void RadioGroup1DragDrop(QObject* Source);
-    // Starts and routes the drags of Edit7.
-    CaptionDrag* captionDrag = nullptr;
 
     // Renaming menus.
     void Button10Click();
@@ -157,9 +152,16 @@ class TForm1 : public QMainWindow {
     void Datei1Click();
     void Hilfe1Click();
     void HilfebeidemUmbenenneneinesMens1Click();
-    // The rename branch of a menu item's handler: with the item mode armed
-    // the item takes Edit7's text and true comes back.
-    bool RenameArmedItem(QAction* item);
+
+  protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    // Tests reach the outer size and the drag of Edit7 through it.
+    friend struct TForm1TestAccess;
 
     // The views of the upper area share these groups of controls.
     void SetNewListControlsVisible(bool visible);   // language and word boxes, add and save
@@ -172,14 +174,15 @@ class TForm1 : public QMainWindow {
     int OuterWidth() const;
     void SetOuterHeight(int height);
     void SetOuterWidth(int width);
+    // The rename branch of a menu item's handler: with the item mode armed
+    // the item takes Edit7's text and true comes back.
+    bool RenameArmedItem(QAction* item);
+    // Reads the store of the pair named by the two answers, either way round,
+    // into the loaded words; false when there is none.
+    bool ReadSearchStore(const Text& first, const Text& second);
+    // Starts and routes the drags of Edit7.
+    CaptionDrag* captionDrag = nullptr;
 
-  protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-
-  private:
     void ConnectHandlers();
     void SetUpRelabelling();
     void SetUpControls();

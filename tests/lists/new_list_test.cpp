@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "app/widget_text.h"
+#include "form_access.h"
 #include "lists/add_button_rule.h"
 #include "test_main.h"
 #include "window_fixture.h"
@@ -112,7 +113,7 @@ class NewListTest : public QObject {
         QVERIFY(f.state().NewFirstWords.empty());
         QVERIFY(f.state().NewSecondWords.empty());
         QCOMPARE(f.ui().Label1->text(), QString());
-        QCOMPARE(w.OuterWidth(), 479);
+        QCOMPARE(TForm1TestAccess::OuterWidth(w), 479);
         for (QWidget* shown :
              {static_cast<QWidget*>(f.ui().ComboBox1), static_cast<QWidget*>(f.ui().ComboBox2),
               static_cast<QWidget*>(f.ui().Edit1), static_cast<QWidget*>(f.ui().Edit4),
