@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QWidget>
 
-#include "app/window_geometry.h"
 #include "platform/outer_size.h"
 
 class QLabel;
