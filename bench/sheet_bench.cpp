@@ -12,6 +12,7 @@
 #include <limits>
 #include <string>
 
+#include "app/window_geometry.h"
 #include "bench_list.h"
 #include "bench_stats.h"
 #include "lists/list_file.h"

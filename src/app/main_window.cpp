@@ -9,7 +9,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMenuBar>
 #include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
@@ -18,6 +17,8 @@
 #include "app/context_menu.h"
 #include "app/data_folder.h"
 #include "app/panel_steps.h"
+#include "app/widget_text.h"
+#include "app/window_geometry.h"
 #include "platform/cp1252_validator.h"
 #include "platform/dialogs.h"
 #include "platform/guard.h"
@@ -37,7 +38,8 @@ TForm1::TForm1(Dialogs& dialogs_, QWidget* parent)
       Timer1(new QTimer(this)),
       Timer2(new QTimer(this)),
       Timer3(new QTimer(this)),
-      Timer4(new QTimer(this)) {
+      Timer4(new QTimer(this)),
+      outerSize_(*this, kMainWindowFrame, OuterSize::Sizing::Fixed, {kOuterWidth, kDefaultHeight}) {
     ui->setupUi(this);
     SetUpControls();
     SetUpAccessibility();
@@ -63,7 +65,7 @@ void TForm1::SetUpControls() {
         SetCaption(label, label->text());
     }
     SetOuterHeight(kDefaultHeight);
-    move(189, 115);
+    move(kMainWindowPlace);
     ui->Label5->setEnabled(false);
     // The window keeps its alpha blending on; 255 is opaque.
     setWindowOpacity(1.0);
@@ -315,46 +317,22 @@ void TForm1::SetTestModeControlsVisible(bool visible) {
 // --- Geometry ------------------------------------------------------------
 
 int TForm1::OuterHeight() const {
-    return outerHeight_;
+    return outerSize_.Height();
 }
 int TForm1::OuterWidth() const {
-    return outerWidth_;
+    return outerSize_.Width();
 }
 
 void TForm1::SetOuterHeight(int height) {
     // A height from a damaged settings file may be anything; the window
-    // never grows past the screen (or the open height on a small screen) and
-    // keeps a client area.
+    // never grows past the screen (or the open height on a small screen).
     const QScreen* screen = this->screen();
     const int tallest = std::max(screen != nullptr ? screen->geometry().height() : 0, kOpenHeight);
-    outerHeight_ = std::clamp(height, kMainWindowFrame.height + 1, tallest);
-    ApplyOuterSize();
+    outerSize_.SetHeight(std::min(height, tallest));
 }
 
 void TForm1::SetOuterWidth(int width) {
-    outerWidth_ = std::max(width, kMainWindowFrame.width + 1);
-    ApplyOuterSize();
-}
-
-int TForm1::MenuBarHeight() const {
-    const QMenuBar* bar = ui->MainMenu1;
-    // A menu bar the desktop shows outside the window takes no room in it.
-    if (bar->isNativeMenuBar() || bar->isHidden()) {
-        return 0;
-    }
-    const int clientWidth = ClientSizeFor({outerWidth_, outerHeight_}, kMainWindowFrame).width();
-    const int wrapped = bar->heightForWidth(std::max(clientWidth, bar->minimumWidth()));
-    // As the window's layout places it.
-    return std::clamp(wrapped > 0 ? wrapped : bar->sizeHint().height(), bar->minimumHeight(),
-                      bar->maximumHeight());
-}
-
-void TForm1::ApplyOuterSize() {
-    const QSize inner =
-        WidgetSizeFor({outerWidth_, outerHeight_}, kMainWindowFrame, MenuBarHeight());
-    if (inner != size() || minimumSize() != maximumSize()) {
-        setFixedSize(inner);
-    }
+    outerSize_.SetWidth(width);
 }
 
 bool TForm1::event(QEvent* event) {
@@ -363,28 +341,7 @@ bool TForm1::event(QEvent* event) {
     // it wrap; the client area below it keeps its size.
     if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest ||
         event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        ApplyOuterSize();
+        outerSize_.Apply();
     }
     return handled;
-}
-
-int TForm1::SelectedItem(const QComboBox* box) {
-    const QString text = box->currentText();
-    for (int i = 0; i < box->count(); ++i) {
-        if (box->itemText(i) == text) {
-            return i;
-        }
-    }
-    return -1;
-}
-
-void TForm1::SetTextColour(QWidget* widget, QRgb colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Text, QColor(colour));
-    widget->setPalette(palette);
-}
-
-void TForm1::SetCaption(QLabel* label, const QString& text) {
-    label->setText(text);
-    label->adjustSize();
 }

@@ -3,7 +3,6 @@
 // each is defined in the folder of the feature it belongs to, so this header
 // is the one list of them all.
 
-#include <QColor>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -13,6 +12,8 @@
 #include "app/app_state.h"
 #include "app/panel_steps.h"
 #include "app/settings_lines.h"
+#include "platform/outer_size.h"
+#include "relabel/drop_target_list.h"
 
 class CaptionDrag;
 class Dialogs;
@@ -123,9 +124,6 @@ class TForm1 : public QMainWindow {
     void Button7Click();
     void Timer3Timer();
     void Timer4Timer();
-    // Reads the store of the pair named by the two answers, either way round,
-    // into the loaded words; false when there is none.
-    bool ReadSearchStore(const Text& first, const Text& second);
 
     // The test flow.
     void Button12Click();
@@ -139,58 +137,14 @@ class TForm1 : public QMainWindow {
     void Edit7MouseDown(Qt::MouseButton Button);
     bool FormDragOver(QObject* Source);
     void FormDragDrop(QObject* Source);
-    bool Button1DragOver(QObject* Source);
-    void Button1DragDrop(QObject* Source);
-    bool Button2DragOver(QObject* Source);
-    void Button2DragDrop(QObject* Source);
-    bool Button3DragOver(QObject* Source);
-    void Button3DragDrop(QObject* Source);
-    bool Button4DragOver(QObject* Source);
-    void Button4DragDrop(QObject* Source);
-    bool Button5DragOver(QObject* Source);
-    void Button5DragDrop(QObject* Source);
-    bool Button6DragOver(QObject* Source);
-    void Button6DragDrop(QObject* Source);
-    bool Button7DragOver(QObject* Source);
-    void Button7DragDrop(QObject* Source);
-    bool Button8DragOver(QObject* Source);
-    void Button8DragDrop(QObject* Source);
-    bool Button9DragOver(QObject* Source);
-    void Button9DragDrop(QObject* Source);
-    bool Button10DragOver(QObject* Source);
-    void Button10DragDrop(QObject* Source);
-    bool Button11DragOver(QObject* Source);
-    void Button11DragDrop(QObject* Source);
-    bool Label2DragOver(QObject* Source);
-    void Label2DragDrop(QObject* Source);
-    bool Label5DragOver(QObject* Source);
-    void Label5DragDrop(QObject* Source);
-    bool Label6DragOver(QObject* Source);
-    void Label6DragDrop(QObject* Source);
-    bool Label7DragOver(QObject* Source);
-    void Label7DragDrop(QObject* Source);
-    bool Label8DragOver(QObject* Source);
-    void Label8DragDrop(QObject* Source);
-    bool Label9DragOver(QObject* Source);
-    void Label9DragDrop(QObject* Source);
-    bool CheckBox1DragOver(QObject* Source);
-    void CheckBox1DragDrop(QObject* Source);
-    bool CheckBox2DragOver(QObject* Source);
-    void CheckBox2DragDrop(QObject* Source);
-    bool Button12DragOver(QObject* Source);
-    void Button12DragDrop(QObject* Source);
-    bool Button13DragOver(QObject* Source);
-    void Button13DragDrop(QObject* Source);
-    bool Label10DragOver(QObject* Source);
-    void Label10DragDrop(QObject* Source);
-    bool Label11DragOver(QObject* Source);
-    void Label11DragDrop(QObject* Source);
-    bool Button14DragOver(QObject* Source);
-    void Button14DragDrop(QObject* Source);
+    // Button1DragOver, Button1DragDrop ... Button14DragDrop.
+#define PAUKOMAT_DECLARE_DROP_HANDLERS(Name, Takes) \
+    bool Name##DragOver(QObject* Source);           \
+    void Name##DragDrop(QObject* Source);
+    PAUKOMAT_FOR_EACH_DROP_TARGET(PAUKOMAT_DECLARE_DROP_HANDLERS)
+#undef PAUKOMAT_DECLARE_DROP_HANDLERS
     bool RadioGroup1DragOver(QObject* Source);
     void RadioGroup1DragDrop(QObject* Source);
-    // Starts and routes the drags of Edit7.
-    CaptionDrag* captionDrag = nullptr;
 
     // Renaming menus.
     void Button10Click();
@@ -198,9 +152,16 @@ class TForm1 : public QMainWindow {
     void Datei1Click();
     void Hilfe1Click();
     void HilfebeidemUmbenenneneinesMens1Click();
-    // The rename branch of a menu item's handler: with the item mode armed
-    // the item takes Edit7's text and true comes back.
-    bool RenameArmedItem(QAction* item);
+
+  protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    // Tests reach the outer size and the drag of Edit7 through it.
+    friend struct TForm1TestAccess;
 
     // The views of the upper area share these groups of controls.
     void SetNewListControlsVisible(bool visible);   // language and word boxes, add and save
@@ -213,42 +174,26 @@ class TForm1 : public QMainWindow {
     int OuterWidth() const;
     void SetOuterHeight(int height);
     void SetOuterWidth(int width);
-    // The item whose text equals the box's text exactly, otherwise -1.
-    static int SelectedItem(const QComboBox* box);
-    // Sets a label's text and lets it take the size of the text.
-    static void SetCaption(QLabel* label, const QString& text);
-    // Text colours of the boxes that show a placeholder: grey while the box
-    // is left, black while it has the focus.
-    static constexpr QRgb kGreyText = 0x808080;
-    static constexpr QRgb kBlackText = 0x000000;
-    static void SetTextColour(QWidget* widget, QRgb colour);
-    // A box that shows a grey placeholder while it is empty and left: entering
-    // clears the placeholder and turns the text black, leaving puts it back.
-    static void EnterPlaceholderBox(QLineEdit* edit, const QString& placeholder);
-    static void LeavePlaceholderBox(QLineEdit* edit, const QString& placeholder);
+    // The rename branch of a menu item's handler: with the item mode armed
+    // the item takes Edit7's text and true comes back.
+    bool RenameArmedItem(QAction* item);
+    // Reads the store of the pair named by the two answers, either way round,
+    // into the loaded words; false when there is none.
+    bool ReadSearchStore(const Text& first, const Text& second);
+    // Starts and routes the drags of Edit7.
+    CaptionDrag* captionDrag = nullptr;
 
-  protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-
-  private:
     void ConnectHandlers();
     void SetUpRelabelling();
     void SetUpControls();
     // Runs a handler through the guard that reports failures.
     void Run(void (TForm1::*handler)());
-    // Sizes the window so the area below its menu bar is the client area of
-    // the outer size last set.
-    void ApplyOuterSize();
-    int MenuBarHeight() const;
     // Loading with the path from `choosePath`; none means cancelled.
     void LoadList(const std::function<std::optional<QString>()>& choosePath);
-    // Accessible names of the input controls and keyboard steps of the spin arrows.
+    // Accessible names of the input controls and the spin arrows, and Tab
+    // into the radio group landing on its selected item.
     void SetUpAccessibility();
 
-    // The design client width 471 with the designed frame.
-    int outerWidth_ = kOuterWidth;
-    int outerHeight_ = kDefaultHeight;
+    // The outer size last set; at the design width the client area is 471 wide.
+    OuterSize outerSize_;
 };

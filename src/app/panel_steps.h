@@ -4,10 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-// The outer width the window takes once a view or the settings area changes.
-constexpr int kOuterWidth = 479;
-constexpr int kClosedHeight = 212;
-constexpr int kOpenHeight = 432;
+#include "app/window_geometry.h"
 
 // The outer heights the window takes, in order, when the settings area is
 // toggled from `current`. Without effects one jump to 212 or 432; with

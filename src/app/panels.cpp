@@ -6,6 +6,7 @@
 
 #include "app/main_window.h"
 #include "app/panel_steps.h"
+#include "app/widget_text.h"
 #include "relabel/new_caption.h"
 #include "ui_main_window.h"
 
@@ -14,20 +15,6 @@ namespace {
 const QString kLanguagePlaceholder = QStringLiteral("Sprache");
 
 }  // namespace
-
-void TForm1::EnterPlaceholderBox(QLineEdit* edit, const QString& placeholder) {
-    if (edit->text() == placeholder) {
-        edit->setText(QString());
-    }
-    SetTextColour(edit, kBlackText);
-}
-
-void TForm1::LeavePlaceholderBox(QLineEdit* edit, const QString& placeholder) {
-    if (edit->text().isEmpty()) {
-        edit->setText(placeholder);
-    }
-    SetTextColour(edit, kGreyText);
-}
 
 void TForm1::Button9Click() {
     SetOuterWidth(kOuterWidth);

@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "app/settings_lines.h"
+#include "app/widget_text.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/shown_text.h"
@@ -30,8 +31,7 @@ CaptionSlot TextOf(W* widget) {
 }
 
 CaptionSlot LabelOf(QLabel* label) {
-    return {[label] { return label->text(); },
-            [label](const QString& t) { TForm1::SetCaption(label, t); }};
+    return {[label] { return label->text(); }, [label](const QString& t) { SetCaption(label, t); }};
 }
 
 CaptionSlot MenuOf(QMenu* menu) {
@@ -84,7 +84,7 @@ std::vector<CaptionSlot> CaptionSlots(TForm1& w) {
     };
 }
 
-TextList CollectSettings(TForm1& w) {
+TextList CollectSettings(TForm1& w, int outerHeight) {
     TextList lines;
     lines.reserve(kSettingsLineCount);
     lines.push_back(IntToStr(w.state.TypoAllowance));
@@ -92,7 +92,7 @@ TextList CollectSettings(TForm1& w) {
     lines.push_back(IntToStr(w.frameGeometry().x()));
     lines.push_back(IntToStr(w.frameGeometry().y()));
     lines.push_back(w.ui->CheckBox2->isChecked() ? "1" : "0");
-    lines.push_back(IntToStr(w.OuterHeight()));
+    lines.push_back(IntToStr(outerHeight));
     lines.push_back(IntToStr(w.ui->TrackBar1->value()));
     for (const CaptionSlot& slot : CaptionSlots(w)) {
         lines.push_back(FromQString(slot.get()));
@@ -122,7 +122,7 @@ void TForm1::LoadSettings() {
         state.TypoAllowance = StrToInt(At(lines, 0));
         ui->CheckBox1->setChecked(At(lines, 1) == kFilterOn);
     } else {
-        lines = CollectSettings(*this);
+        lines = CollectSettings(*this, OuterHeight());
         lines[4] = "0";
         lines[5] = IntToStr(kDefaultHeight);
         lines[6] = "5";
@@ -146,7 +146,7 @@ void TForm1::LoadSettings() {
 }
 
 void TForm1::SaveSettings() {
-    const TextList lines = CollectSettings(*this);
+    const TextList lines = CollectSettings(*this, OuterHeight());
     if (state.SettingsDeleted) {
         return;
     }

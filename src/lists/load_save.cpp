@@ -6,6 +6,7 @@
 
 #include "app/main_window.h"
 #include "app/panel_steps.h"
+#include "app/widget_text.h"
 #include "lists/list_file.h"
 #include "lists/total_store.h"
 #include "platform/busy_cursor.h"

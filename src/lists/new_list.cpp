@@ -7,6 +7,7 @@
 
 #include "app/main_window.h"
 #include "app/panel_steps.h"
+#include "app/widget_text.h"
 #include "lists/add_button_rule.h"
 #include "platform/dialogs.h"
 #include "ui_main_window.h"

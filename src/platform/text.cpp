@@ -9,14 +9,14 @@ namespace {
 
 // Unicode code points of the bytes 0x80 to 0x9F. The unassigned ones keep
 // their own value so that every byte survives a round trip.
-constexpr std::array<char16_t, 32> kHighControls = {
+constexpr std::array<char16_t, 32> kCodePointsOf80To9F = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char16_t ByteToUnicode(unsigned char b) {
     if (b >= 0x80 && b <= 0x9F) {
-        return kHighControls[b - 0x80];
+        return kCodePointsOf80To9F[b - 0x80];
     }
     return b;
 }
@@ -26,8 +26,8 @@ int UnicodeToByte(char16_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
         return c;
     }
-    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] == c) {
+    for (std::size_t i = 0; i < kCodePointsOf80To9F.size(); ++i) {
+        if (kCodePointsOf80To9F[i] == c) {
             return static_cast<int>(0x80 + i);
         }
     }

@@ -17,10 +17,10 @@ enum class TakesCaption {
 
 struct DropTarget {
     QWidget* control;
-    TakesCaption takes;
     bool (TForm1::*dragOver)(QObject* Source);
     void (TForm1::*dragDrop)(QObject* Source);
 };
 
-// All 26 targets of the window.
+// All targets of the window, made from PAUKOMAT_FOR_EACH_DROP_TARGET plus
+// the radio group and the window.
 std::vector<DropTarget> DropTargets(TForm1& form);

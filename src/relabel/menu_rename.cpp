@@ -16,9 +16,7 @@ namespace {
 
 // Runs when the menu opens, before it drops down. While the item mode is
 // armed it comes first, and the menu keeps its caption.
-void RenameArmedMenu(TForm1& form, QMenu* menu) {
-    AppState& state = form.state;
-    QLineEdit* edit7 = form.ui->Edit7;
+void RenameArmedMenu(AppState& state, QLineEdit* edit7, QMenu* menu) {
     if (!state.MenuRenameArmed || state.ItemRenameArmed || !HoldsNewCaption(edit7->text())) {
         return;
     }
@@ -41,11 +39,11 @@ void TForm1::Button11Click() {
 }
 
 void TForm1::Datei1Click() {
-    RenameArmedMenu(*this, ui->Datei1);
+    RenameArmedMenu(state, ui->Edit7, ui->Datei1);
 }
 
 void TForm1::Hilfe1Click() {
-    RenameArmedMenu(*this, ui->Hilfe1);
+    RenameArmedMenu(state, ui->Edit7, ui->Hilfe1);
 }
 
 bool TForm1::RenameArmedItem(QAction* item) {

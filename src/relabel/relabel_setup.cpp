@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "app/main_window.h"
+#include "app/widget_text.h"
 #include "relabel/caption_drag.h"
 #include "ui_main_window.h"
 

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "app/main_window.h"
+#include "app/widget_text.h"
 #include "lists/list_file.h"
 #include "lists/total_store.h"
 #include "platform/busy_cursor.h"
@@ -36,10 +37,9 @@ bool IsLongSearch(const AppState& s) {
 }
 
 // Replaces the results box's lines with the header and the matching pairs.
-void ShowResults(TForm1& w, std::vector<std::size_t> pairs) {
-    const AppState& s = w.state;
-    w.ui->RichEdit1->SetResults(s.FirstLanguage + " - " + s.SecondLanguage, s.FirstWords,
-                                s.SecondWords, std::move(pairs));
+void ShowResults(Ui::TForm1& ui, const AppState& s, std::vector<std::size_t> pairs) {
+    ui.RichEdit1->SetResults(s.FirstLanguage + " - " + s.SecondLanguage, s.FirstWords,
+                             s.SecondWords, std::move(pairs));
 }
 
 }  // namespace
@@ -53,8 +53,9 @@ void TForm1::Edit3Enter() {
     ui->RichEdit1->show();
     ui->Button7->show();
     const BusyCursor busy(IsLongSearch(state));
-    ShowResults(*this, MatchingPairs(state.FirstWords, state.SecondWords, FromQString(text),
-                                     MatchCase::Exact));
+    ShowResults(
+        *ui, state,
+        MatchingPairs(state.FirstWords, state.SecondWords, FromQString(text), MatchCase::Exact));
 }
 
 void TForm1::Edit3Exit() {
@@ -126,7 +127,7 @@ void TForm1::Edit3Change() {
         Enable(Timer4);
         return;
     }
-    ShowResults(*this, std::move(pairs));
+    ShowResults(*ui, state, std::move(pairs));
 }
 
 void TForm1::Button7Click() {

@@ -4,12 +4,15 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
-#include <algorithm>
 
+#include "app/window_geometry.h"
 #include "platform/outer_size.h"
 #include "testsheet/preview_size.h"
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window), Image1(new QLabel(this)) {
+TForm2::TForm2(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      Image1(new QLabel(this)),
+      outerSize_(*this, kSingleFrame, OuterSize::Sizing::Fixed, QSize(0, 0)) {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("Form2"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -25,12 +28,10 @@ void TForm2::SizeToScreen() {
     const QScreen* screen =
         this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
     const int screenHeight = screen != nullptr ? screen->geometry().height() : 768;
-    const QSize outer = PreviewOuterSize(screenHeight);
-    const QSize designed = ClientSizeFor(outer, kSingleFrame);
     // A screen too small for the frame still gets a sheet of one pixel.
-    const QSize client(std::max(1, designed.width()), std::max(1, designed.height()));
-    setFixedSize(client);
-    move(0, 0);
+    outerSize_.Set(PreviewOuterSize(screenHeight));
+    move(kPreviewPlace);
+    const QSize client = ClientSizeFor(outerSize_.Size(), kSingleFrame);
     Image1->setGeometry(0, 0, client.width(), client.height());
     if (image_.size() != client) {
         image_ = QImage(client, QImage::Format_RGB32);

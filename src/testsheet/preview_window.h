@@ -20,12 +20,13 @@ class TForm2 : public QWidget {
     // screen's height gives, and the image at the client size.
     void SizeToScreen();
     // The outer width the window was given, with the designed frame.
-    int OuterWidth() const { return OuterSizeFor(size(), kSingleFrame).width(); }
+    int OuterWidth() const { return outerSize_.Width(); }
     // Shows the image as it now is and brings the window to the front.
     void ShowSheet();
 
     QLabel* Image1;
 
   private:
+    OuterSize outerSize_;
     QImage image_;
 };

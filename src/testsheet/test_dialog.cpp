@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QTimer>
 
+#include "app/window_geometry.h"
 #include "platform/cp1252_validator.h"
 #include "platform/errors.h"
 #include "platform/guard.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr QSize kOuterSize(555, 429);
-constexpr QPoint kOuterPlace(206, 216);
 // A box's label stands this far above it.
 constexpr int kLabelSpacing = 3;
 
@@ -36,6 +35,7 @@ TForm3::TForm3(Dialogs& dialogs, TForm2& preview, const QString& listPath, QWidg
     : QWidget(parent, Qt::Window),
       ui(new Ui::TForm3),
       Timer1(new QTimer(this)),
+      outerSize_(*this, kSizeableFrame, OuterSize::Sizing::Sizeable, kTestDialogOuterSize),
       dialogs_(dialogs),
       preview_(preview),
       listPath_(listPath) {
@@ -53,8 +53,8 @@ void TForm3::SetUpControls() {
     // Closing the main window ends the program, whatever else is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(WindowFont(11));
-    resize(ClientSizeFor(kOuterSize, kSizeableFrame));
-    move(kOuterPlace);
+    outerSize_.Apply();
+    move(kTestDialogPlace);
 
     const std::pair<QLabel*, QLineEdit*> labelled[] = {
         {ui->LabeledEdit1Label, ui->LabeledEdit1},

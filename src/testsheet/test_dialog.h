@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 
+#include "platform/outer_size.h"
 #include "testsheet/sheet.h"
 
 class Dialogs;
@@ -48,6 +49,7 @@ class TForm3 : public QWidget {
     void ConnectHandlers();
     void Run(void (TForm3::*handler)());
 
+    OuterSize outerSize_;
     Dialogs& dialogs_;
     TForm2& preview_;
     const QString& listPath_;

@@ -10,6 +10,7 @@
 #include <QStyleOption>
 #include <QTest>
 
+#include "app/widget_text.h"
 #include "test_main.h"
 #include "window_fixture.h"
 
@@ -165,7 +166,7 @@ class CaptionsFitTest : public QObject {
                                 .arg(client.width())));
         QVERIFY(TextWidth(status->font(), status->text()) <= client.width() - status->x());
 
-        TForm1::SetCaption(status, QStringLiteral("Speichern war Erfolgreich."));
+        SetCaption(status, QStringLiteral("Speichern war Erfolgreich."));
         QVERIFY(client.contains(status->geometry()));
     }
 };

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "app/data_folder.h"
+#include "form_access.h"
 #include "test_main.h"
 #include "window_fixture.h"
 
@@ -35,7 +36,7 @@ class MainWindowTest : public QObject {
         QVERIFY(!f.ui().Label5->isEnabled());
         QVERIFY(!f.ui().TrackBar1->isEnabled());
         QCOMPARE(f.ui().TrackBar1->value(), 5);
-        QCOMPARE(w.OuterHeight(), 209);
+        QCOMPARE(TForm1TestAccess::OuterHeight(w), 209);
         QCOMPARE(w.pos(), QPoint(189, 115));
         QCOMPARE(f.ui().Edit3->palette().color(QPalette::Text), QColor(128, 128, 128));
         QVERIFY(f.ui().RadioGroup1Item2->isChecked());

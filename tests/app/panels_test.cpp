@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/panel_steps.h"
+#include "form_access.h"
 #include "test_main.h"
 #include "window_fixture.h"
 
@@ -105,19 +106,19 @@ class PanelsTest : public QObject {
         WindowFixture f;
         TForm1& w = f.Start();
         w.Button9Click();
-        QCOMPARE(w.OuterWidth(), 479);
-        QCOMPARE(w.OuterHeight(), 432);
+        QCOMPARE(TForm1TestAccess::OuterWidth(w), 479);
+        QCOMPARE(TForm1TestAccess::OuterHeight(w), 432);
         w.Button9Click();
-        QCOMPARE(w.OuterHeight(), 212);
+        QCOMPARE(TForm1TestAccess::OuterHeight(w), 212);
         // With effects the step is the track bar's position at the click.
         f.ui().CheckBox2->setChecked(true);
         f.ui().TrackBar1->setValue(3);
-        w.SetOuterHeight(209);
+        TForm1TestAccess::SetOuterHeight(w, 209);
         w.Button9Click();
-        QCOMPARE(w.OuterHeight(), 434);
+        QCOMPARE(TForm1TestAccess::OuterHeight(w), 434);
         f.ui().TrackBar1->setValue(5);
         w.Button9Click();
-        QCOMPARE(w.OuterHeight(), 209);
+        QCOMPARE(TForm1TestAccess::OuterHeight(w), 209);
     }
 
     void placeholderBoxes_data() {

@@ -3,6 +3,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include "app/widget_text.h"
+#include "form_access.h"
 #include "platform/shown_text.h"
 #include "test_main.h"
 #include "window_fixture.h"
@@ -104,7 +106,7 @@ class SettingsTest : public QObject {
         {
             TForm1& w = f.Start();
             f.ui().Button1->setText(QStringLiteral("Zürich &laden"));
-            TForm1::SetCaption(f.ui().Label1, QStringLiteral("Speichern war Erfolgreich."));
+            SetCaption(f.ui().Label1, QStringLiteral("Speichern war Erfolgreich."));
             f.ui().Neu1->setText(QString());  // an emptied menu caption
             f.ui().Datei1->setTitle(QStringLiteral("Ärger"));
             f.ui().RadioGroup1Item1->setText(QStringLiteral("Rückwärts"));
@@ -114,7 +116,7 @@ class SettingsTest : public QObject {
             f.ui().TrackBar1->setValue(2);
             f.state().TypoAllowance = 7;
             w.move(250, 140);
-            w.SetOuterHeight(432);
+            TForm1TestAccess::SetOuterHeight(w, 432);
             f.dialogs.AnswerConfirm(true);
             QVERIFY(w.FormCloseQuery());
         }
@@ -135,7 +137,7 @@ class SettingsTest : public QObject {
         QCOMPARE(f.state().TypoAllowance, 7);
         QCOMPARE(f.ui().Edit2->text(), QStringLiteral("7"));
         QCOMPARE(w.pos(), QPoint(250, 140));
-        QCOMPARE(w.OuterHeight(), 432);
+        QCOMPARE(TForm1TestAccess::OuterHeight(w), 432);
     }
 
     // A broken file stops reading at the failing line: what came before is
@@ -178,7 +180,7 @@ class SettingsTest : public QObject {
         QCOMPARE(w.pos().x() == 300, applied >= 2);
         QCOMPARE(w.pos().y() == 200, applied >= 3);
         QCOMPARE(f.ui().CheckBox2->isChecked(), applied >= 4);
-        QCOMPARE(w.OuterHeight() == 300, applied >= 5);
+        QCOMPARE(TForm1TestAccess::OuterHeight(w) == 300, applied >= 5);
         QCOMPARE(f.ui().TrackBar1->value() == 2, applied >= 6);
         QCOMPARE(f.ui().Button1->text() == "C7", applied >= 7);
         QCOMPARE(f.ui().Button15->text() == "C45", applied >= 8);
@@ -248,8 +250,8 @@ class SettingsTest : public QObject {
         TForm1& w = f.Start();
         QVERIFY(f.dialogs.shown().empty());
         QVERIFY(f.Show());
-        QVERIFY(w.OuterHeight() >= 1);
-        QVERIFY(w.OuterHeight() <= std::max(w.screen()->geometry().height(), 432));
+        QVERIFY(TForm1TestAccess::OuterHeight(w) >= 1);
+        QVERIFY(TForm1TestAccess::OuterHeight(w) <= std::max(w.screen()->geometry().height(), 432));
     }
 
     // A caption line of 20 MiB (here the window title, line 34) once killed

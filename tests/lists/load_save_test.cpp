@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QTest>
 
+#include "form_access.h"
 #include "lists/total_store.h"
 #include "test_main.h"
 #include "window_fixture.h"
@@ -62,7 +63,7 @@ class LoadSaveTest : public QObject {
         QCOMPARE(f.state().FirstWords, (TextList{"Haus", "Maus"}));
         QCOMPARE(f.state().SecondWords, (TextList{"house", "mouse"}));
         QCOMPARE(f.state().RepeatCounts.Texts(), (TextList{"3", "2"}));
-        QCOMPARE(w.OuterWidth(), 479);
+        QCOMPARE(TForm1TestAccess::OuterWidth(w), 479);
         CheckNormalView(f);
 
         // The second load starts where the first dialog ended.
@@ -152,7 +153,7 @@ class LoadSaveTest : public QObject {
         QCOMPARE(f.state().RepeatCounts.Texts(), (TextList{"3", "3", "3"}));
         QCOMPARE(f.state().FirstLanguage, Text("Spanisch"));
         QCOMPARE(w.OpenDialog1FileName, f.folder.path("b.pauko"));
-        QCOMPARE(w.OuterWidth(), 479);
+        QCOMPARE(TForm1TestAccess::OuterWidth(w), 479);
         CheckNormalView(f);
 
         // The load button's dialog then starts where the last file was.

@@ -2,6 +2,8 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include "app/widget_text.h"
+#include "form_access.h"
 #include "lists/add_button_rule.h"
 #include "test_main.h"
 #include "window_fixture.h"
@@ -99,7 +101,7 @@ class NewListTest : public QObject {
         TForm1& w = f.Start();
         f.state().NewFirstWords = {"a"};
         f.state().NewSecondWords = {"b"};
-        TForm1::SetCaption(f.ui().Label1, "alt");
+        SetCaption(f.ui().Label1, "alt");
         f.ui().ComboBox1->setCurrentIndex(1);
         f.ui().ComboBox2->setCurrentIndex(2);
         f.ui().Edit1->setText("Hotel");
@@ -111,7 +113,7 @@ class NewListTest : public QObject {
         QVERIFY(f.state().NewFirstWords.empty());
         QVERIFY(f.state().NewSecondWords.empty());
         QCOMPARE(f.ui().Label1->text(), QString());
-        QCOMPARE(w.OuterWidth(), 479);
+        QCOMPARE(TForm1TestAccess::OuterWidth(w), 479);
         for (QWidget* shown :
              {static_cast<QWidget*>(f.ui().ComboBox1), static_cast<QWidget*>(f.ui().ComboBox2),
               static_cast<QWidget*>(f.ui().Edit1), static_cast<QWidget*>(f.ui().Edit4),
@@ -133,7 +135,7 @@ class NewListTest : public QObject {
         w.Button2Click();
         f.ui().ComboBox1->setCurrentIndex(1);
         f.ui().ComboBox2->setEditText("Latein");
-        QCOMPARE(TForm1::SelectedItem(f.ui().ComboBox2), -1);
+        QCOMPARE(SelectedItem(f.ui().ComboBox2), -1);
         f.ui().Edit1->setText(QStringLiteral("Haus"));
         f.ui().Edit4->setText(QStringLiteral("domus"));
         f.ui().Button3->click();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "form_access.h"
 #include "relabel/caption_drag.h"
 #include "ui_main_window.h"
 
@@ -21,10 +22,10 @@ struct DragPlayer {
     std::function<void(QDrag&)> platformDrag;
 
     // Installs itself as the window's drag loop.
-    explicit DragPlayer(TForm1& f) : form(f), platformDrag(f.captionDrag->runDrag) {
-        form.captionDrag->runDrag = [this](QDrag& drag) { Play(drag.mimeData()); };
+    explicit DragPlayer(TForm1& f) : form(f), platformDrag(TForm1TestAccess::Drag(f).runDrag) {
+        TForm1TestAccess::Drag(form).runDrag = [this](QDrag& drag) { Play(drag.mimeData()); };
     }
-    ~DragPlayer() { form.captionDrag->runDrag = platformDrag; }
+    ~DragPlayer() { TForm1TestAccess::Drag(form).runDrag = platformDrag; }
     DragPlayer(const DragPlayer&) = delete;
     DragPlayer& operator=(const DragPlayer&) = delete;
 

@@ -5,7 +5,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "app/widget_text.h"
 #include "drag_player.h"
+#include "form_access.h"
 #include "test_main.h"
 #include "window_fixture.h"
 
@@ -180,7 +182,7 @@ class DropCaptionsTest : public QObject {
         if (view == "new list") {
             w.Button2Click();
         } else if (view == "status") {
-            TForm1::SetCaption(f.ui().Label1, QStringLiteral("Speichern war Erfolgreich."));
+            SetCaption(f.ui().Label1, QStringLiteral("Speichern war Erfolgreich."));
         } else if (view == "results") {
             f.ui().RichEdit1->show();
         }
@@ -342,7 +344,7 @@ class DropCaptionsTest : public QObject {
         // Through the window, as the desktop delivers keys, so shortcuts apply.
         QTest::keyClick(w.windowHandle(), Qt::Key_Z, Qt::AltModifier);
         // The button shows its press for a moment before it clicks.
-        QTRY_COMPARE(w.OuterHeight(), 212);  // Button9 closed the settings area
+        QTRY_COMPARE(TForm1TestAccess::OuterHeight(w), 212);  // Button9 closed the settings area
         QTest::keyClick(w.windowHandle(), Qt::Key_T, Qt::AltModifier);
         QTRY_VERIFY(!f.ui().CheckBox1->isChecked());
     }

@@ -7,6 +7,7 @@
 #include <QtEndian>
 #include <set>
 
+#include "app/window_geometry.h"
 #include "lists/list_file.h"
 #include "platform/outer_size.h"
 #include "test_main.h"
