@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "app/captions.h"
 #include "app/context_menu.h"
 #include "app/data_folder.h"
 #include "app/panel_steps.h"
@@ -385,6 +386,5 @@ void TForm1::SetTextColour(QWidget* widget, QRgb colour) {
 }
 
 void TForm1::SetCaption(QLabel* label, const QString& text) {
-    label->setText(text);
-    label->adjustSize();
+    SetControlCaption(label, text);
 }

@@ -215,7 +215,8 @@ class TForm1 : public QMainWindow {
     void SetOuterWidth(int width);
     // The item whose text equals the box's text exactly, otherwise -1.
     static int SelectedItem(const QComboBox* box);
-    // Sets a label's text and lets it take the size of the text.
+    // Sets a label's text, shown as typed, and lets it take the size of the
+    // text (SetControlCaption).
     static void SetCaption(QLabel* label, const QString& text);
     // Text colours of the boxes that show a placeholder: grey while the box
     // is left, black while it has the focus.

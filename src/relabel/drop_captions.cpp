@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "app/captions.h"
 #include "app/main_window.h"
 #include "platform/dialogs.h"
 #include "relabel/caption_drag.h"
@@ -61,13 +62,11 @@ void DropCaption(TForm1& form, QWidget* target, QObject* Source) {
         }
         switch (t.takes) {
             case TakesCaption::Text:
-                static_cast<QAbstractButton*>(target)->setText(edit7->text());
-                break;
             case TakesCaption::LabelText:
-                TForm1::SetCaption(static_cast<QLabel*>(target), edit7->text());
+                SetControlCaption(target, edit7->text());
                 break;
             case TakesCaption::WindowTitle:
-                form.setWindowTitle(edit7->text());
+                SetControlCaption(&form, edit7->text());
                 break;
             case TakesCaption::SelectedItem:
                 return;  // asks first: RadioGroup1DragDrop
@@ -253,9 +252,9 @@ void TForm1::RadioGroup1DragDrop(QObject* Source) {
         }
     }
     const QString caption = ui->Edit7->text();
-    if (!dialogs.WarningOkCancel(RadioItemQuestion(item->text(), caption))) {
+    if (!dialogs.WarningOkCancel(RadioItemQuestion(ControlCaption(item), caption))) {
         return;
     }
-    item->setText(caption);
+    SetControlCaption(item, caption);
     ui->Edit7->setText(QString());
 }
