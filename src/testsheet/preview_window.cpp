@@ -8,8 +8,10 @@
 
 #include "platform/outer_size.h"
 #include "testsheet/preview_size.h"
+#include "testsheet/window_roles.h"
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window), Image1(new QLabel(this)) {
+    AnnounceTestWindows();
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("Form2"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
