@@ -5,8 +5,11 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
+#include "app/captions.h"
 #include "app/main_window.h"
 #include "platform/dialogs.h"
 #include "relabel/new_caption.h"
@@ -22,9 +25,21 @@ void RenameArmedMenu(TForm1& form, QMenu* menu) {
     if (!state.MenuRenameArmed || state.ItemRenameArmed || !HoldsNewCaption(edit7->text())) {
         return;
     }
-    menu->setTitle(edit7->text());
+    SetControlCaption(menu, edit7->text());
     edit7->setText(QString());
     state.MenuRenameArmed = false;
+    // A new title makes the menu bar lay its titles out anew, and it forgets
+    // which one is open: opened from the keyboard, the menu closes again
+    // and the highlight moves to the first title. Once the opening is over,
+    // the renamed menu drops down with its title highlighted, as it does
+    // when opened with the mouse.
+    QMenuBar* bar = form.ui->MainMenu1;
+    QTimer::singleShot(0, bar, [bar, menu] {
+        // Still in the menu bar, which now marks another title.
+        if (!menu->isVisible() && bar->activeAction() != nullptr) {
+            bar->setActiveAction(menu->menuAction());
+        }
+    });
 }
 
 }  // namespace
@@ -54,7 +69,7 @@ bool TForm1::RenameArmedItem(QAction* item) {
     }
     // Edit7 was looked at when the mode was armed; whatever it holds now,
     // the placeholder or nothing included, becomes the caption.
-    item->setText(ui->Edit7->text());
+    SetControlCaption(item, ui->Edit7->text());
     ui->Edit7->setText(QString());
     state.ItemRenameArmed = false;
     return true;
@@ -64,5 +79,5 @@ void TForm1::HilfebeidemUmbenenneneinesMens1Click() {
     if (RenameArmedItem(ui->HilfebeidemUmbenenneneinesMens1)) {
         return;
     }
-    dialogs.Message(MenuRenameHelp(ui->Button10->text(), ui->Button11->text()));
+    dialogs.Message(MenuRenameHelp(ControlCaption(ui->Button10), ControlCaption(ui->Button11)));
 }

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTest>
 
@@ -82,6 +83,27 @@ class DropCaptionsTest : public QObject {
         QCOMPARE(f.ui().Button1->text() == text, drags);
         // The press went to the box all the same.
         QVERIFY(edit7->hasFocus());
+    }
+
+    // The second press of a double-click, held and moved, drags too.
+    void dragFromTheSecondPressOfADoubleClick() {
+        WindowFixture f;
+        TForm1& w = StartOpen(f);
+        f.ui().Edit7->setText(kNewCaption);
+        DragPlayer player(w);
+        player.to = player.Centre(f.ui().Button1);
+        QLineEdit* edit7 = f.ui().Edit7;
+        const QPoint press(10, 10);
+        QTest::mouseClick(edit7, Qt::LeftButton, Qt::NoModifier, press);
+        QMouseEvent second(QEvent::MouseButtonDblClick, press, edit7->mapToGlobal(press),
+                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit7, &second);
+        const QPoint end = press + QPoint(QApplication::startDragDistance() + 1, 0);
+        QMouseEvent move(QEvent::MouseMove, end, edit7->mapToGlobal(end), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit7, &move);
+        QCOMPARE(player.runs, 1);
+        QCOMPARE(f.ui().Button1->text(), kNewCaption);
     }
 
     // Each target takes the text as its caption, Edit7 is emptied, and the
