@@ -85,6 +85,8 @@ void TForm1::SetUpControls() {
     ui->UpDown1->SetRange(0, 20);
     ui->UpDown1->SetPosition(0);
 
+    PassContextMenuThroughDisabledButtons(ui->ClientArea, this);
+
     for (QTimer* timer : {Timer1, Timer2}) {
         timer->setInterval(1);
     }
