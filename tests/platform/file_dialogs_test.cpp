@@ -58,14 +58,8 @@ void AnswerYesDuring(const std::function<void()>& step) {
     QTest::qWait(100);
 }
 
-// Selects `name` in the dialog's list of `folder` and deletes it in both
-// ways the dialog offers: the Delete key and its context menu's action.
-void DeleteInDialog(QFileDialog& dialog, const QString& folder, const QString& name) {
-    dialog.setDirectory(folder);
-    auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
-    if (view == nullptr) {
-        return;
-    }
+// The row of `name` in the list the dialog shows, once it is listed.
+QModelIndex Listed(QListView* view, const QString& name) {
     QModelIndex item;
     const bool listed = QTest::qWaitFor([&] {
         const QModelIndex root = view->rootIndex();
@@ -78,14 +72,28 @@ void DeleteInDialog(QFileDialog& dialog, const QString& folder, const QString& n
         }
         return false;
     });
-    if (!listed) {
+    return listed ? item : QModelIndex();
+}
+
+// Selects `name` in the dialog's list of `folder` and deletes it in both
+// ways the dialog offers: the Delete key and its context menu's action.
+void DeleteInDialog(QFileDialog& dialog, const QString& folder, const QString& name) {
+    dialog.setDirectory(folder);
+    auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    if (view == nullptr) {
+        return;
+    }
+    QModelIndex item = Listed(view, name);
+    if (!item.isValid()) {
         return;
     }
     QApplication::setActiveWindow(&dialog);
     view->setCurrentIndex(item);
     view->setFocus();
     AnswerYesDuring([view] { QTest::keyClick(view, Qt::Key_Delete); });
-    if (auto* deleteAction = dialog.findChild<QAction*>(QStringLiteral("qt_delete_action"))) {
+    auto* deleteAction = dialog.findChild<QAction*>(QStringLiteral("qt_delete_action"));
+    item = Listed(view, name);
+    if (deleteAction != nullptr && item.isValid()) {
         view->setCurrentIndex(item);
         AnswerYesDuring([deleteAction] { deleteAction->trigger(); });
     }
