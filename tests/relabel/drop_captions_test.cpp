@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "app/captions.h"
 #include "drag_player.h"
 #include "test_main.h"
 #include "window_fixture.h"
@@ -27,20 +28,15 @@ TForm1& StartOpen(WindowFixture& f) {
     return w;
 }
 
-// The caption a control shows, or the window's title.
+// The caption of a control, or the window's title, read as the settings
+// file reads it.
 QString CaptionOf(TForm1& w, const QString& name) {
-    if (name == "TForm1") {
-        return w.windowTitle();
+    QObject* control = name == "TForm1" ? &w : w.findChild<QObject*>(name);
+    if (control == nullptr) {
+        QTest::qFail(qPrintable("no control: " + name), __FILE__, __LINE__);
+        return QString();
     }
-    QObject* control = w.findChild<QObject*>(name);
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        return button->text();
-    }
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-        return label->text();
-    }
-    QTest::qFail(qPrintable("no caption: " + name), __FILE__, __LINE__);
-    return QString();
+    return ControlCaption(control);
 }
 
 }  // namespace
