@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "app/captions.h"
 #include "app/context_menu.h"
 #include "app/data_folder.h"
 #include "app/panel_steps.h"
@@ -85,6 +86,8 @@ void TForm1::SetUpControls() {
     ui->UpDown1->SetBuddy(ui->Edit2);
     ui->UpDown1->SetRange(0, 20);
     ui->UpDown1->SetPosition(0);
+
+    PassContextMenuThroughDisabledButtons(ui->ClientArea, this);
 
     for (QTimer* timer : {Timer1, Timer2}) {
         timer->setInterval(1);

@@ -4,83 +4,62 @@
 #include <QAction>
 #include <QTimer>
 #include <algorithm>
-#include <functional>
 #include <vector>
 
+#include "app/captions.h"
 #include "app/main_window.h"
 #include "app/settings_lines.h"
-#include "app/widget_text.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "platform/shown_text.h"
 #include "platform/text_file.h"
 #include "ui_main_window.h"
 
 namespace {
 
-// One relabelable caption of the window and the line that keeps it.
-struct CaptionSlot {
-    std::function<QString()> get;
-    std::function<void(const QString&)> set;
-};
-
-template <typename W>
-CaptionSlot TextOf(W* widget) {
-    return {[widget] { return widget->text(); },
-            [widget](const QString& t) { widget->setText(t); }};
-}
-
-CaptionSlot LabelOf(QLabel* label) {
-    return {[label] { return label->text(); }, [label](const QString& t) { SetCaption(label, t); }};
-}
-
-CaptionSlot MenuOf(QMenu* menu) {
-    return {[menu] { return menu->title(); }, [menu](const QString& t) { menu->setTitle(t); }};
-}
-
-// Lines 7 to 45, in file order.
-std::vector<CaptionSlot> CaptionSlots(TForm1& w) {
+// The controls whose captions lines 7 to 45 keep, in file order; the
+// window stands for its title.
+std::vector<QObject*> CaptionControls(TForm1& w) {
     Ui::TForm1& u = *w.ui;
     return {
-        TextOf(u.Button1),
-        TextOf(u.Button2),
-        TextOf(u.Button3),
-        TextOf(u.Button4),
-        TextOf(u.Button5),
-        TextOf(u.Button6),
-        TextOf(u.Button7),
-        TextOf(u.Button8),
-        TextOf(u.Button9),
-        TextOf(u.Button10),
-        TextOf(u.Button11),
-        LabelOf(u.Label1),
-        LabelOf(u.Label2),
-        LabelOf(u.Label3),
-        LabelOf(u.Label4),
-        LabelOf(u.Label5),
-        LabelOf(u.Label6),
-        LabelOf(u.Label7),
-        LabelOf(u.Label8),
-        LabelOf(u.Label9),
-        TextOf(u.CheckBox1),
-        TextOf(u.CheckBox2),
-        MenuOf(u.Datei1),
-        TextOf(u.Neu1),
-        TextOf(u.Speichern1),
-        TextOf(u.Laden1),
-        TextOf(u.Beenden1),
-        {[&w] { return w.windowTitle(); }, [&w](const QString& t) { w.setWindowTitle(t); }},
-        TextOf(u.HilfebeidemUmbenenneneinesMens1),
-        MenuOf(u.Hilfe1),
-        TextOf(u.RadioGroup1Item0),
-        TextOf(u.RadioGroup1Item1),
-        TextOf(u.RadioGroup1Item2),
-        TextOf(u.Button12),
-        TextOf(u.Button13),
-        LabelOf(u.Label10),
-        LabelOf(u.Label11),
-        TextOf(u.Button14),
-        TextOf(u.Button15),
+        u.Button1,
+        u.Button2,
+        u.Button3,
+        u.Button4,
+        u.Button5,
+        u.Button6,
+        u.Button7,
+        u.Button8,
+        u.Button9,
+        u.Button10,
+        u.Button11,
+        u.Label1,
+        u.Label2,
+        u.Label3,
+        u.Label4,
+        u.Label5,
+        u.Label6,
+        u.Label7,
+        u.Label8,
+        u.Label9,
+        u.CheckBox1,
+        u.CheckBox2,
+        u.Datei1,
+        u.Neu1,
+        u.Speichern1,
+        u.Laden1,
+        u.Beenden1,
+        &w,
+        u.HilfebeidemUmbenenneneinesMens1,
+        u.Hilfe1,
+        u.RadioGroup1Item0,
+        u.RadioGroup1Item1,
+        u.RadioGroup1Item2,
+        u.Button12,
+        u.Button13,
+        u.Label10,
+        u.Label11,
+        u.Button14,
+        u.Button15,
     };
 }
 
@@ -94,8 +73,8 @@ TextList CollectSettings(TForm1& w, int outerHeight) {
     lines.push_back(w.ui->CheckBox2->isChecked() ? "1" : "0");
     lines.push_back(IntToStr(outerHeight));
     lines.push_back(IntToStr(w.ui->TrackBar1->value()));
-    for (const CaptionSlot& slot : CaptionSlots(w)) {
-        lines.push_back(FromQString(slot.get()));
+    for (const QObject* control : CaptionControls(w)) {
+        lines.push_back(FromQString(ControlCaption(control)));
     }
     return lines;
 }
@@ -138,10 +117,10 @@ void TForm1::LoadSettings() {
     SetOuterHeight(StrToInt(At(lines, 5)));
     ui->TrackBar1->setValue(StrToInt(At(lines, 6)));
     int line = kFirstCaptionLine;
-    for (const CaptionSlot& slot : CaptionSlots(*this)) {
-        // A damaged file may hold a line of many megabytes; cut, it still
-        // opens, where the window system would drop a title that long.
-        slot.set(ShownText(ToQString(At(lines, static_cast<std::size_t>(line++)))));
+    for (QObject* control : CaptionControls(*this)) {
+        // Kept whole; a line of many megabytes from a damaged file is cut
+        // only where it is shown.
+        SetControlCaption(control, ToQString(At(lines, static_cast<std::size_t>(line++))));
     }
 }
 

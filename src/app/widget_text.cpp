@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/captions.h"
+
 int SelectedItem(const QComboBox* box) {
     const QString text = box->currentText();
     for (int i = 0; i < box->count(); ++i) {
@@ -16,8 +18,7 @@ int SelectedItem(const QComboBox* box) {
 }
 
 void SetCaption(QLabel* label, const QString& text) {
-    label->setText(text);
-    label->adjustSize();
+    SetControlCaption(label, text);
 }
 
 void SetTextColour(QWidget* widget, QRgb colour) {

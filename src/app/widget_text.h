@@ -13,7 +13,8 @@ class QWidget;
 
 // The item whose text equals the box's text exactly, otherwise -1.
 int SelectedItem(const QComboBox* box);
-// Sets a label's text and lets it take the size of the text.
+// Sets a label's text, shown as typed, and lets it take the size of the
+// text (SetControlCaption).
 void SetCaption(QLabel* label, const QString& text);
 
 // Text colours of the boxes that show a placeholder: grey while the box is

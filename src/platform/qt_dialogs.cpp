@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,11 +67,18 @@ QString ProgramTitle() {
     return QApplication::applicationName();
 }
 
+// A message quotes captions, words and paths: shown as typed, never as
+// markup, its line breaks kept.
+void ShowPlain(QMessageBox& box, const QString& text) {
+    box.setTextFormat(Qt::PlainText);
+    box.setText(DisplayText(text));
+}
+
 }  // namespace
 
 void QtDialogs::Message(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, ProgramTitle(), DisplayText(text), QMessageBox::Ok,
-                    parent_);
+    QMessageBox box(QMessageBox::NoIcon, ProgramTitle(), QString(), QMessageBox::Ok, parent_);
+    ShowPlain(box, text);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
 }
@@ -96,8 +104,9 @@ bool QtDialogs::AskYesNo(int icon, const QString& title, const QString& text) {
 
 bool QtDialogs::AskTwoWays(int icon, const QString& title, const QString& text,
                            const QString& yesText, int yesRole, const QString& noText, int noRole) {
-    QMessageBox box(static_cast<QMessageBox::Icon>(icon), title, DisplayText(text),
-                    QMessageBox::NoButton, parent_);
+    QMessageBox box(static_cast<QMessageBox::Icon>(icon), title, QString(), QMessageBox::NoButton,
+                    parent_);
+    ShowPlain(box, text);
     QPushButton* yes = box.addButton(yesText, static_cast<QMessageBox::ButtonRole>(yesRole));
     QPushButton* no = box.addButton(noText, static_cast<QMessageBox::ButtonRole>(noRole));
     box.setDefaultButton(yes);
@@ -107,8 +116,8 @@ bool QtDialogs::AskTwoWays(int icon, const QString& title, const QString& text,
 }
 
 void QtDialogs::ErrorReport(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, ProgramTitle(), DisplayText(text), QMessageBox::Ok,
-                    parent_);
+    QMessageBox box(QMessageBox::Critical, ProgramTitle(), QString(), QMessageBox::Ok, parent_);
+    ShowPlain(box, text);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
 }
@@ -116,8 +125,12 @@ void QtDialogs::ErrorReport(const QString& text) {
 Text QtDialogs::Input(const QString& caption, const QString& prompt) {
     QInputDialog dialog(parent_);
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowTitle(ShownText(caption));
+    dialog.setWindowTitle(ShownTitle(caption));
     dialog.setLabelText(DisplayText(prompt));
+    // The prompt quotes words from lists: shown as typed, never as markup.
+    if (auto* label = dialog.findChild<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
+    }
     dialog.setTextValue(QString());
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
@@ -149,10 +162,7 @@ std::optional<QString> QtDialogs::OpenFile(const QString& filter, const QString&
     if (!lastPath.isEmpty()) {
         dialog.selectFile(lastPath);
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
-    }
-    return dialog.selectedFiles().constFirst();
+    return RunFileDialog(dialog);
 }
 
 std::optional<QString> QtDialogs::SaveFile(const QString& filter) {
@@ -162,8 +172,36 @@ std::optional<QString> QtDialogs::SaveFile(const QString& filter) {
     dialog.setFileMode(QFileDialog::AnyFile);
     // The caller appends the extension itself and replaces without asking.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    return RunFileDialog(dialog);
+}
+
+std::optional<QString> QtDialogs::RunFileDialog(QFileDialog& dialog) {
+    // Qt's file dialog offers Delete on any file or folder, and a folder
+    // goes with all it holds, past every trash. Here a file dialog only
+    // chooses a path: its view of the disk is read-only, which takes
+    // renaming and new folders away too. Always Qt's own dialog, so this
+    // holds on every desktop and no desktop dialog brings a delete of its
+    // own.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setOption(QFileDialog::ReadOnly, true);
+
+    // A save dialog opens where the learner last saved a file of its kind
+    // in this run; the kind is told by the filter. A bare name typed there
+    // lands in that folder.
+    const bool saving = dialog.acceptMode() == QFileDialog::AcceptSave;
+    const QString kind = dialog.nameFilters().join(QStringLiteral(";;"));
+    if (saving) {
+        const auto last = lastSaveFolders_.find(kind);
+        if (last != lastSaveFolders_.end()) {
+            dialog.setDirectory(last->second);
+        }
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    if (saving) {
+        lastSaveFolders_[kind] = QFileInfo(chosen).absolutePath();
+    }
+    return chosen;
 }

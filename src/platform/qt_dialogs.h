@@ -4,8 +4,11 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <map>
 
 #include "platform/dialogs.h"
+
+class QFileDialog;
 
 class QtDialogs : public Dialogs {
   public:
@@ -30,7 +33,13 @@ class QtDialogs : public Dialogs {
     bool AskTwoWays(int icon, const QString& title, const QString& text, const QString& yesText,
                     int yesRole, const QString& noText, int noRole);
 
+    // Every file dialog is run through here: read-only to the disk, and a
+    // save dialog starts in the folder last saved to with its filter.
+    std::optional<QString> RunFileDialog(QFileDialog& dialog);
+
     QPointer<QWidget> parent_;
+    // Filter of a save dialog -> folder of the file last saved with it.
+    std::map<QString, QString> lastSaveFolders_;
 };
 
 // "Vokabeldateien|*.pauko|Alt|*.x" becomes "Vokabeldateien (*.pauko);;Alt (*.x)";

@@ -11,3 +11,8 @@ QString ShownText(const QString& text) {
     }
     return text.left(keep) + QChar(0x2026);
 }
+
+QString ShownTitle(const QString& title) {
+    // Qt shows "[*][*]" as "[*]".
+    return ShownText(title).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}

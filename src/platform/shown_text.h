@@ -12,3 +12,7 @@ constexpr int kMaxShownLength = 4096;
 
 // The text, or its first kMaxShownLength - 1 characters followed by "…".
 QString ShownText(const QString& text);
+
+// A window title as ShownText cuts it, with "[*]" kept as typed: Qt takes
+// a lone "[*]" in a title for its mark of unsaved changes and hides it.
+QString ShownTitle(const QString& title);

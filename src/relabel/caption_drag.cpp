@@ -72,7 +72,10 @@ bool CaptionDrag::eventFilter(QObject* watched, QEvent* event) {
 
 bool CaptionDrag::Edit7MouseEvent(QEvent* event) {
     switch (event->type()) {
-        case QEvent::MouseButtonPress: {
+        // The second press of a double-click comes as a double-click; held
+        // and moved, it drags like any press.
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             dragArmed_ = false;
             pressed_ = mouse->button() == Qt::LeftButton;

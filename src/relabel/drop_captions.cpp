@@ -2,13 +2,11 @@
 // gives a target its caption, and each target's pair of handlers, made from
 // the one list of targets (relabel/drop_target_list.h).
 
-#include <QAbstractButton>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "app/captions.h"
 #include "app/main_window.h"
-#include "app/widget_text.h"
 #include "platform/dialogs.h"
 #include "relabel/caption_drag.h"
 #include "relabel/drop_captions.h"
@@ -40,13 +38,11 @@ void DropCaption(TForm1& form, QWidget* target, TakesCaption takes, QObject* Sou
     }
     switch (takes) {
         case TakesCaption::Text:
-            static_cast<QAbstractButton*>(target)->setText(edit7->text());
-            break;
         case TakesCaption::LabelText:
-            SetCaption(static_cast<QLabel*>(target), edit7->text());
+            SetControlCaption(target, edit7->text());
             break;
         case TakesCaption::WindowTitle:
-            form.setWindowTitle(edit7->text());
+            SetControlCaption(&form, edit7->text());
             break;
         case TakesCaption::SelectedItem:
             return;  // asks first: RadioGroup1DragDrop
@@ -96,9 +92,9 @@ void TForm1::RadioGroup1DragDrop(QObject* Source) {
         }
     }
     const QString caption = ui->Edit7->text();
-    if (!dialogs.WarningOkCancel(RadioItemQuestion(item->text(), caption))) {
+    if (!dialogs.WarningOkCancel(RadioItemQuestion(ControlCaption(item), caption))) {
         return;
     }
-    item->setText(caption);
+    SetControlCaption(item, caption);
     ui->Edit7->setText(QString());
 }

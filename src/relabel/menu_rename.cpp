@@ -5,8 +5,11 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
+#include "app/captions.h"
 #include "app/main_window.h"
 #include "platform/dialogs.h"
 #include "relabel/new_caption.h"
@@ -16,13 +19,24 @@ namespace {
 
 // Runs when the menu opens, before it drops down. While the item mode is
 // armed it comes first, and the menu keeps its caption.
-void RenameArmedMenu(AppState& state, QLineEdit* edit7, QMenu* menu) {
+void RenameArmedMenu(AppState& state, QLineEdit* edit7, QMenuBar* bar, QMenu* menu) {
     if (!state.MenuRenameArmed || state.ItemRenameArmed || !HoldsNewCaption(edit7->text())) {
         return;
     }
-    menu->setTitle(edit7->text());
+    SetControlCaption(menu, edit7->text());
     edit7->setText(QString());
     state.MenuRenameArmed = false;
+    // A new title makes the menu bar lay its titles out anew, and it forgets
+    // which one is open: opened from the keyboard, the menu closes again
+    // and the highlight moves to the first title. Once the opening is over,
+    // the renamed menu drops down with its title highlighted, as it does
+    // when opened with the mouse.
+    QTimer::singleShot(0, bar, [bar, menu] {
+        // Still in the menu bar, which now marks another title.
+        if (!menu->isVisible() && bar->activeAction() != nullptr) {
+            bar->setActiveAction(menu->menuAction());
+        }
+    });
 }
 
 }  // namespace
@@ -39,11 +53,11 @@ void TForm1::Button11Click() {
 }
 
 void TForm1::Datei1Click() {
-    RenameArmedMenu(state, ui->Edit7, ui->Datei1);
+    RenameArmedMenu(state, ui->Edit7, ui->MainMenu1, ui->Datei1);
 }
 
 void TForm1::Hilfe1Click() {
-    RenameArmedMenu(state, ui->Edit7, ui->Hilfe1);
+    RenameArmedMenu(state, ui->Edit7, ui->MainMenu1, ui->Hilfe1);
 }
 
 bool TForm1::RenameArmedItem(QAction* item) {
@@ -52,7 +66,7 @@ bool TForm1::RenameArmedItem(QAction* item) {
     }
     // Edit7 was looked at when the mode was armed; whatever it holds now,
     // the placeholder or nothing included, becomes the caption.
-    item->setText(ui->Edit7->text());
+    SetControlCaption(item, ui->Edit7->text());
     ui->Edit7->setText(QString());
     state.ItemRenameArmed = false;
     return true;
@@ -62,5 +76,5 @@ void TForm1::HilfebeidemUmbenenneneinesMens1Click() {
     if (RenameArmedItem(ui->HilfebeidemUmbenenneneinesMens1)) {
         return;
     }
-    dialogs.Message(MenuRenameHelp(ui->Button10->text(), ui->Button11->text()));
+    dialogs.Message(MenuRenameHelp(ControlCaption(ui->Button10), ControlCaption(ui->Button11)));
 }

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 
+#include "app/captions.h"
 #include "app/main_window.h"
 #include "app/widget_text.h"
 #include "relabel/caption_drag.h"
@@ -13,14 +14,12 @@ void TForm1::SetUpRelabelling() {
     captionDrag = new CaptionDrag(*this);
 
     // A label shows "&" before a letter as that letter underlined, and "&&"
-    // as one "&", like every other caption. Qt does so only for a label
-    // with a buddy; a label is its own, so its access key moves no focus.
-    // The status line shows the learner's words as typed; a label that
-    // already names another control keeps that buddy.
+    // as one "&", like every other caption, and leaves the Alt+letter to
+    // the controls. The status line shows the learner's words as typed; a
+    // label that names an input box keeps that buddy.
     for (QLabel* label : ui->ClientArea->findChildren<QLabel*>()) {
         if (label != ui->Label1 && label->buddy() == nullptr) {
-            label->setBuddy(label);
-            SetCaption(label, label->text());
+            ShowAccessKey(label);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "search/results_box.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "search/results_access.h"
 #include "search/word_match.h"
 
 void ResultsModel::SetResults(Text header, const TextList& firstWords, const TextList& secondWords,
@@ -40,6 +42,7 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const {
 }
 
 ResultsBox::ResultsBox(QWidget* parent) : QTableView(parent), model_(new ResultsModel(this)) {
+    AnnounceResultsAsList();
     setModel(model_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -107,6 +110,26 @@ QModelIndex ResultsBox::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
         modifiers |= Qt::ControlModifier;
     }
     return QTableView::moveCursor(action, modifiers);
+}
+
+void ResultsBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    // A screen reader hears of the line by its place in the list; the
+    // table view would count header cells the box does not have.
+    if (QAccessible::isActive() && current.isValid() && hasFocus()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(current.row());
+        QAccessible::updateAccessibility(&event);
+    }
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void ResultsBox::selectionChanged(const QItemSelection& selected,
+                                  const QItemSelection& deselected) {
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::SelectionWithin);
+        QAccessible::updateAccessibility(&event);
+    }
+    QAbstractItemView::selectionChanged(selected, deselected);
 }
 
 void ResultsBox::keyPressEvent(QKeyEvent* event) {

@@ -12,10 +12,16 @@ int MultiplyPoints(const Text& pointsPerWord, const Text& wordCount) {
 }
 
 Text GeneralNumber(double value, const QLocale& locale) {
-    QLocale plain = locale;
-    plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
-    plain.setNumberOptions(plain.numberOptions() & ~QLocale::IncludeTrailingZeroesAfterDot);
-    return FromQString(plain.toString(value, 'g', 15));
+    // The digits 0 to 9 and "-" under every locale: the boxes and the sheet
+    // hold Windows-1252, which has neither other digits nor a typographic
+    // minus. Only the decimal separator follows the locale, where the code
+    // page has it.
+    QString text = QLocale::c().toString(value, 'g', 15);
+    const QString separator = locale.decimalPoint();
+    if (separator.size() == 1 && IsCp1252(separator) && !separator.at(0).isDigit()) {
+        text.replace(QLatin1Char('.'), separator.at(0));
+    }
+    return FromQString(text);
 }
 
 GradeScale AutomaticGradeScale(int totalPoints, const QLocale& locale) {

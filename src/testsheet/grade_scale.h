@@ -11,7 +11,8 @@
 int MultiplyPoints(const Text& pointsPerWord, const Text& wordCount);
 
 // The general number format: at most 15 significant digits, no trailing
-// zeros, no thousands separator, the locale's decimal separator.
+// zeros, no thousands separator, the digits 0 to 9 and "-", and the locale's
+// decimal separator (a point where Windows-1252 has no such character).
 Text GeneralNumber(double value, const QLocale& locale);
 
 // The six columns of grades 1 to 6: the highest and the lowest points.

@@ -8,11 +8,13 @@
 #include "app/window_geometry.h"
 #include "platform/outer_size.h"
 #include "testsheet/preview_size.h"
+#include "testsheet/window_roles.h"
 
 TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Window),
       Image1(new QLabel(this)),
       outerSize_(*this, kSingleFrame, OuterSize::Sizing::Fixed, QSize(0, 0)) {
+    AnnounceTestWindows();
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("Form2"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -10,6 +10,7 @@
 #include "platform/outer_size.h"
 #include "platform/window_font.h"
 #include "testsheet/grade_scale.h"
+#include "testsheet/window_roles.h"
 #include "ui_test_dialog.h"
 
 namespace {
@@ -21,11 +22,14 @@ Text TextOf(const QLineEdit* edit) {
     return FromQString(edit->text());
 }
 
-// Writes only what changed, so a tick does not reset the cursor for nothing.
+// Writes only what changed, so a tick does not move the cursor for nothing.
+// A number wider than its box shows from its first digit, a negative bound
+// with its minus sign.
 void SetText(QLineEdit* edit, const Text& text) {
     const QString s = ToQString(text);
     if (edit->text() != s) {
         edit->setText(s);
+        edit->setCursorPosition(0);
     }
 }
 
@@ -40,7 +44,9 @@ TForm3::TForm3(Dialogs& dialogs, TForm2& preview, const QString& listPath, QWidg
       preview_(preview),
       listPath_(listPath) {
     ui->setupUi(this);
+    AnnounceTestWindows();
     SetUpControls();
+    SetUpAccessibility();
     ConnectHandlers();
     Timer1->start();
 }

@@ -44,6 +44,8 @@ class TForm3 : public QWidget {
 
   private:
     void SetUpControls();
+    // German names of the inputs for screen readers.
+    void SetUpAccessibility();
     // The lower bounds of grades 1 to 6, the ones the sheet prints.
     std::array<QLineEdit*, 6> LowerBoundBoxes() const;
     void ConnectHandlers();

@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "test_main.h"
 #include "window_fixture.h"
@@ -129,6 +130,81 @@ class AccessibilityTest : public QObject {
         QStringList unnamed;
         CollectUnnamed(window, unnamed);
         QCOMPARE(unnamed, QStringList());
+    }
+
+    // The test dialog and the preview are windows to a screen reader, not
+    // fillers inside some other window.
+    void testWindowsAreWindows_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("role");
+        QTest::newRow("test dialog") << "TForm3" << int(QAccessible::Dialog);
+        QTest::newRow("preview") << "TForm2" << int(QAccessible::Window);
+    }
+    void testWindowsAreWindows() {
+        QFETCH(QString, window);
+        QFETCH(int, role);
+        WindowFixture f;
+        f.StartAll();
+        QWidget* shown = window == "TForm3" ? static_cast<QWidget*>(f.testDialog.get())
+                                            : static_cast<QWidget*>(f.preview.get());
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(shown);
+        QVERIFY(iface != nullptr);
+        QCOMPARE(int(iface->role()), role);
+        QCOMPARE(iface->text(QAccessible::Name), shown->windowTitle());
+    }
+
+    // Every input of the test dialog says what goes in: the heading, each
+    // grade bound by grade and side, points, words and pupils, and each
+    // arrow by its step.
+    void testDialogInputsSayWhatGoesIn_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("heading") << "LabeledEdit1"
+                                 << "Überschrift des Vokabeltests";
+        QTest::newRow("points") << "LabeledEdit2"
+                                << "Punkte pro Vokabel";
+        QTest::newRow("words") << "LabeledEdit3"
+                               << "Anzahl der abzufragenden Vokabeln";
+        QTest::newRow("pupils") << "LabeledEdit4"
+                                << "Anzahl der Schüler";
+        for (int g = 1; g <= 6; ++g) {
+            QTest::addRow("grade %d upper", g)
+                << QStringLiteral("Edit%1").arg(g)
+                << QStringLiteral("Höchste Punktzahl für die Note %1").arg(g);
+            QTest::addRow("grade %d lower", g)
+                << QStringLiteral("Edit%1").arg(g + 6)
+                << QStringLiteral("Niedrigste Punktzahl für die Note %1").arg(g);
+        }
+    }
+    void testDialogInputsSayWhatGoesIn() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        WindowFixture f;
+        f.StartAll();
+        QWidget* widget = f.testDialog->findChild<QWidget*>(control);
+        QVERIFY(widget != nullptr);
+        QCOMPARE(AccessibleName(widget), name);
+    }
+
+    void noTestDialogInputIsUnnamed() {
+        WindowFixture f;
+        f.StartAll();
+        f.testDialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.testDialog.get()));
+        QStringList unnamed;
+        CollectUnnamed(QAccessible::queryAccessibleInterface(f.testDialog.get()), unnamed);
+        QCOMPARE(unnamed, QStringList());
+        QStringList arrows;
+        for (QToolButton* arrow : f.testDialog->findChildren<QToolButton*>()) {
+            arrows << AccessibleName(arrow);
+        }
+        arrows.sort();
+        QCOMPARE(arrows,
+                 (QStringList{"Eine Vokabel mehr abfragen", "Eine Vokabel weniger abfragen",
+                              "Einen Punkt mehr pro Vokabel", "Einen Punkt weniger pro Vokabel",
+                              "Einen Schüler mehr", "Einen Schüler weniger"}));
     }
 
     // Buttons, check boxes and radio items are read by their captions, so a

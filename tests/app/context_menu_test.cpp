@@ -49,6 +49,37 @@ class ContextMenuTest : public QObject {
         QCOMPARE(QApplication::isEffectEnabled(Qt::UI_AnimateMenu), menusAnimated);
         QCOMPARE(QApplication::isEffectEnabled(Qt::UI_FadeMenu), menusFade);
     }
+
+    // A right click opens the menu anywhere in the window, over a disabled
+    // control too, as the desktop delivers the click.
+    void opensOverEveryControl_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("load button") << "Button1" << true;
+        QTest::newRow("disabled add button") << "Button3" << false;
+        QTest::newRow("disabled Weiter") << "Button14" << false;
+        QTest::newRow("disabled label") << "Label5" << false;
+    }
+    void opensOverEveryControl() {
+        QFETCH(QString, control);
+        QFETCH(bool, enabled);
+        WindowFixture f;
+        TForm1& w = f.Start();
+        QVERIFY(f.Show());
+        w.Button9Click();
+        if (control == "Button3") {
+            w.Button2Click();
+        } else if (control == "Button14") {
+            w.Button12Click();
+        }
+        auto* target = w.findChild<QWidget*>(control);
+        QVERIFY(target->isVisible());
+        QCOMPARE(target->isEnabled(), enabled);
+        const QPoint at = target->mapTo(&w, target->rect().center());
+        QTest::mouseClick(w.windowHandle(), Qt::RightButton, Qt::NoModifier, at);
+        QTRY_VERIFY(w.PopupMenu1->isVisible());
+        w.PopupMenu1->hide();
+    }
 };
 
 PAUKOMAT_TEST_MAIN(ContextMenuTest)

@@ -1,7 +1,9 @@
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <new>
 #include <string>
 
@@ -100,6 +102,55 @@ class DialogsTest : public QObject {
         QCOMPARE(DisplayText(word80 + "LL " + word80), word80 + QChar(0x200B) + "LL " + word80);
         QCOMPARE(DisplayText(QString(200, 'x')).remove(QChar(0x200B)), QString(200, 'x'));
         QCOMPARE(DisplayText(QString(200, 'x')).count(QChar(0x200B)), 2);
+    }
+
+    // Captions and words from lists are shown as typed in every box, never
+    // as markup; the help message keeps its line breaks.
+    void boxesShowMarkupAsTyped_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("help message") << 0 << "Den Button \"<i>Punkt</i>\" anklicken.\n\rNun";
+        QTest::newRow("radio question")
+            << 1 << "Die Aufschrift <u>U</u> wird in <b>B</b> umgewandelt. Bestätigen?";
+        QTest::newRow("error report") << 2 << "Datei <img src=\"x.png\"> fehlt";
+        QTest::newRow("input box") << 3 << "Übersetze <b>Haus</b> [*]";
+    }
+    void boxesShowMarkupAsTyped() {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QtDialogs dialogs;
+        QString shown;
+        QString title;
+        Qt::TextFormat format = Qt::AutoText;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            QVERIFY(modal != nullptr);
+            title = modal->windowHandle() != nullptr ? modal->windowHandle()->title() : QString();
+            for (QLabel* label : modal->findChildren<QLabel*>()) {
+                if (!label->text().isEmpty()) {
+                    shown = label->text();
+                    format = label->textFormat();
+                }
+            }
+            modal->close();
+        });
+        switch (box) {
+            case 0:
+                dialogs.Message(text);
+                break;
+            case 1:
+                dialogs.WarningOkCancel(text);
+                break;
+            case 2:
+                dialogs.ErrorReport(text);
+                break;
+            default:
+                dialogs.Input(text, text);
+                QCOMPARE(title, text);
+                break;
+        }
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(shown, DisplayText(text));
     }
 
     void guardShowsErrorAndRunsOn() {

@@ -2,9 +2,11 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTest>
 
+#include "app/captions.h"
 #include "app/widget_text.h"
 #include "drag_player.h"
 #include "form_access.h"
@@ -28,20 +30,15 @@ TForm1& StartOpen(WindowFixture& f) {
     return w;
 }
 
-// The caption a control shows, or the window's title.
+// The caption of a control, or the window's title, read as the settings
+// file reads it.
 QString CaptionOf(TForm1& w, const QString& name) {
-    if (name == "TForm1") {
-        return w.windowTitle();
+    QObject* control = name == "TForm1" ? &w : w.findChild<QObject*>(name);
+    if (control == nullptr) {
+        QTest::qFail(qPrintable("no control: " + name), __FILE__, __LINE__);
+        return QString();
     }
-    QObject* control = w.findChild<QObject*>(name);
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        return button->text();
-    }
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-        return label->text();
-    }
-    QTest::qFail(qPrintable("no caption: " + name), __FILE__, __LINE__);
-    return QString();
+    return ControlCaption(control);
 }
 
 }  // namespace
@@ -84,6 +81,27 @@ class DropCaptionsTest : public QObject {
         QCOMPARE(f.ui().Button1->text() == text, drags);
         // The press went to the box all the same.
         QVERIFY(edit7->hasFocus());
+    }
+
+    // The second press of a double-click, held and moved, drags too.
+    void dragFromTheSecondPressOfADoubleClick() {
+        WindowFixture f;
+        TForm1& w = StartOpen(f);
+        f.ui().Edit7->setText(kNewCaption);
+        DragPlayer player(w);
+        player.to = player.Centre(f.ui().Button1);
+        QLineEdit* edit7 = f.ui().Edit7;
+        const QPoint press(10, 10);
+        QTest::mouseClick(edit7, Qt::LeftButton, Qt::NoModifier, press);
+        QMouseEvent second(QEvent::MouseButtonDblClick, press, edit7->mapToGlobal(press),
+                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit7, &second);
+        const QPoint end = press + QPoint(QApplication::startDragDistance() + 1, 0);
+        QMouseEvent move(QEvent::MouseMove, end, edit7->mapToGlobal(end), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit7, &move);
+        QCOMPARE(player.runs, 1);
+        QCOMPARE(f.ui().Button1->text(), kNewCaption);
     }
 
     // Each target takes the text as its caption, Edit7 is emptied, and the

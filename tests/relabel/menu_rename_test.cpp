@@ -280,6 +280,32 @@ class MenuRenameTest : public QObject {
     }
 
     // "&" before a letter makes it the access key of the menu and the item.
+    // Opened from the keyboard, a menu that takes a new title drops down
+    // all the same, its new title highlighted in the menu bar.
+    void renamedMenuOpensFromTheKeyboard_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Datei1") << "Datei1" << int(Qt::Key_D);
+        QTest::newRow("Hilfe1") << "Hilfe1" << int(Qt::Key_H);
+    }
+    void renamedMenuOpensFromTheKeyboard() {
+        QFETCH(QString, menu);
+        QFETCH(int, key);
+        WindowFixture f;
+        TForm1& w = f.Start();
+        QVERIFY(f.Show());
+        auto* target = w.findChild<QMenu*>(menu);
+        f.ui().Edit7->setText(QStringLiteral("Mein &Menü"));
+        f.ui().Button10->click();
+        QTest::keyClick(w.windowHandle(), Qt::Key(key), Qt::AltModifier);
+        QTRY_COMPARE(target->title(), QStringLiteral("Mein &Menü"));
+        QTRY_VERIFY(target->isVisible());
+        QTest::qWait(50);
+        QVERIFY(target->isVisible());
+        QCOMPARE(f.ui().MainMenu1->activeAction(), target->menuAction());
+        target->close();
+    }
+
     void accessKeys() {
         WindowFixture f;
         TForm1& w = f.Start();

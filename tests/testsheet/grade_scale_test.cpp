@@ -134,6 +134,14 @@ class GradeScaleTest : public QObject {
         QTest::newRow("whole") << german << 19.000000000000004 << "19";
         QTest::newRow("15 digits") << german << 0.1 + 0.2 << "0,3";
         QTest::newRow("small") << german << 0.01 << "0,01";
+        // Other digits and a typographic minus have no place in the code
+        // page; they once came out as "?".
+        const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
+        QTest::newRow("typographic minus") << swedish << -19.14 << "-19,14";
+        const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+        QTest::newRow("Arabic digits") << arabic << -1234.5 << "-1234.5";
+        const QLocale persian(QLocale::Persian, QLocale::Iran);
+        QTest::newRow("Persian digits") << persian << 0.95 << "0.95";
     }
     void generalNumberFollowsTheLocale() {
         QFETCH(QLocale, locale);

@@ -275,6 +275,34 @@ class TestDialogTest : public QObject {
         QCOMPARE(UpperBoxes(ui)[0], QStringLiteral("-14"));
         QVERIFY(f.dialogs.shown().empty());
     }
+
+    // A value wider than its box shows from its first digit, a negative
+    // bound with its minus sign, not its last digits.
+    void gradeBoxesShowTheStartOfWideNumbers_data() {
+        QTest::addColumn<QString>("points");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("positive") << "2014"
+                                  << "2014";
+        QTest::newRow("negative") << "-2014"
+                                  << "-2014";
+    }
+    void gradeBoxesShowTheStartOfWideNumbers() {
+        QFETCH(QString, points);
+        QFETCH(QString, first);
+        WindowFixture f;
+        f.StartAll();
+        TForm3& d = *f.testDialog;
+        const Ui::TForm3& ui = *d.ui;
+        d.show();
+        ui.CheckBox6->setChecked(true);
+        ui.LabeledEdit2->setText(points);
+        d.Timer1Timer();
+        QCOMPARE(UpperBoxes(ui)[0], first);
+        for (QLineEdit* box : {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4, ui.Edit5, ui.Edit6, ui.Edit7,
+                               ui.Edit8, ui.Edit9, ui.Edit10, ui.Edit11, ui.Edit12}) {
+            QVERIFY2(box->cursorPosition() == 0, qPrintable(box->objectName()));
+        }
+    }
 };
 
 PAUKOMAT_TEST_MAIN(TestDialogTest)
