@@ -11,6 +11,7 @@ PACKAGES=(
     qt6-translations-l10n
     fonts-liberation2 fonts-dejavu-core
     librsvg2-bin desktop-file-utils libxml2-utils shared-mime-info
+    poppler-utils
 )
 
 missing_packages() {

@@ -9,6 +9,7 @@
 #include "platform/outer_size.h"
 #include "platform/window_font.h"
 #include "testsheet/grade_scale.h"
+#include "testsheet/sheet_output.h"
 #include "ui_test_dialog.h"
 
 namespace {
@@ -38,7 +39,8 @@ TForm3::TForm3(Dialogs& dialogs, TForm2& preview, const QString& listPath, QWidg
       Timer1(new QTimer(this)),
       dialogs_(dialogs),
       preview_(preview),
-      listPath_(listPath) {
+      listPath_(listPath),
+      output_(new SheetOutput(dialogs, preview, this)) {
     ui->setupUi(this);
     SetUpControls();
     ConnectHandlers();
