@@ -39,15 +39,19 @@ SheetOutput::SheetOutput(Dialogs& dialogs, TForm2& preview, QObject* parent)
     handle(AlsPDFspeichern1, &SheetOutput::AlsPDFspeichern1Click);
 }
 
+SheetOutput::~SheetOutput() = default;
+
 void SheetOutput::Drucken1Click() {
     if (drawing_.steps.empty()) {
         return;  // nothing shown yet
     }
-    QPrinter printer(QPrinter::HighResolution);
-    if (!dialogs_.Print(printer)) {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    if (!dialogs_.Print(*printer_)) {
         return;
     }
-    PrintDrawing(printer, drawing_);
+    PrintDrawing(*printer_, drawing_);
 }
 
 void SheetOutput::AlsPDFspeichern1Click() {

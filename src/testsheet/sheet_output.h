@@ -4,11 +4,13 @@
 // the paper holds the same words, time and options as the screen.
 
 #include <QObject>
+#include <memory>
 
 #include "platform/canvas_recording.h"
 
 class Dialogs;
 class QAction;
+class QPrinter;
 class TForm2;
 
 class SheetOutput : public QObject {
@@ -16,6 +18,7 @@ class SheetOutput : public QObject {
   public:
     // Puts the menu on `preview` (right click, and Ctrl+P for printing).
     SheetOutput(Dialogs& dialogs, TForm2& preview, QObject* parent = nullptr);
+    ~SheetOutput() override;
 
     // What the preview shows, as it was drawn; each preview records anew.
     CanvasRecording& Drawing() { return drawing_; }
@@ -29,4 +32,6 @@ class SheetOutput : public QObject {
   private:
     Dialogs& dialogs_;
     CanvasRecording drawing_;
+    // Kept, so the next print starts with the printer and paper chosen.
+    std::unique_ptr<QPrinter> printer_;
 };
