@@ -5,6 +5,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QRect>
 #include <cstdlib>
 
 #include "platform/page_fit.h"
@@ -94,7 +95,15 @@ void DrawOnPage(QPainter& painter, const CanvasRecording& drawing, const QRectF&
     painter.setPen(QPen(Qt::black, map.fit.factor, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     painter.setFont(font);
+    // The screen shows no more than the drawing area: what lies beyond it
+    // (the words of a list too long for the sheet) is not on paper either.
+    const QRect area(0, 0, drawing.width, drawing.height);
+    painter.setClipRect(map.Box(0, 0, drawing.width, drawing.height));
     for (const CanvasStep& step : drawing.steps) {
+        if (!area.intersects(
+                QRect(QPoint(step.x1, step.y1), QPoint(step.x2, step.y2)).normalized())) {
+            continue;
+        }
         switch (step.kind) {
             case CanvasStep::Rectangle:
                 DrawRectangle(painter, map, step);

@@ -23,6 +23,7 @@ class CanvasRecordingTest : public QObject {
         sheet.firstLanguage = "Englisch";
         sheet.secondLanguage = "Deutsch";
         sheet.heading = "Lektion 3";
+        sheet.time = "12:34:56";
         sheet.words = {"cat", "dog"};
         sheet.gradeTable = true;
         sheet.lowerBounds = {"5", "4", "3", "2", "1", ""};

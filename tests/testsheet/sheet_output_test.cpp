@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 #include <csignal>
@@ -348,6 +349,41 @@ class SheetOutputTest : public QObject {
                                  : QStringList{QString(error).replace("%1", f.folder.root())});
         QCOMPARE(f.Files(), before);
         QCOMPARE(ReadBytes(f.folder.path("alt.pdf")), old);
+    }
+
+    // A list longer than the sheet runs past its bottom on screen, where the
+    // image ends; on paper, too, the sheet ends there.
+    void wordsBeyondTheSheetStayOff() {
+        SheetFixture f;
+        TextList words;
+        for (int i = 0; i < 80; ++i) {
+            words.push_back("wort" + std::to_string(i));
+        }
+        WriteListFile(f.form->OpenDialog1FileName, "12:00:00", "Deutsch", "Englisch", words, words);
+        f.testDialog->ui->LabeledEdit3->setText("80");
+        f.Preview();
+        f.dialogs.AnswerSavePdf(f.folder.path("lang.pdf"));
+        f.output().AlsPDFspeichern1->trigger();
+        QVERIFY(f.dialogs.Texts(Kind::ErrorReport).isEmpty());
+        QSet<QString> onPaper;
+        for (const PdfWord& word : PdfWords(f.folder.path("lang.pdf"))) {
+            onPaper.insert(word.text);
+        }
+        const CanvasRecording& shown = f.output().Drawing();
+        int inside = 0;
+        int beyond = 0;
+        for (const CanvasStep& step : shown.steps) {
+            const QString text = ToQString(step.text);
+            if (step.kind != CanvasStep::Text || !text.startsWith("wort")) {
+                continue;
+            }
+            const QString word = text.section(' ', 0, 0);
+            const bool visible = step.y1 < shown.height;
+            QVERIFY2(onPaper.contains(word) == visible, qPrintable(word));
+            ++(visible ? inside : beyond);
+        }
+        QVERIFY(inside > 0);
+        QVERIFY(beyond > 0);
     }
 
     // Before any preview there is nothing to print: no dialog opens.
