@@ -46,6 +46,14 @@ class NoDialogs : public Dialogs {
         FUZZ_CHECK(!"save dialog");
         return std::nullopt;
     }
+    std::optional<QString> SavePdfFile(const QString&) override {
+        FUZZ_CHECK(!"PDF save dialog");
+        return std::nullopt;
+    }
+    bool Print(QPrinter&) override {
+        FUZZ_CHECK(!"print dialog");
+        return false;
+    }
 };
 
 TForm1& Window() {

@@ -9,6 +9,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    poppler-utils
     qt6-translations-l10n
     fonts-liberation2 fonts-dejavu-core
     librsvg2-bin desktop-file-utils libxml2-utils shared-mime-info

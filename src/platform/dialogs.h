@@ -7,6 +7,8 @@
 
 #include "platform/text.h"
 
+class QPrinter;
+
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
@@ -30,4 +32,9 @@ class Dialogs {
     // in the "Beschreibung|*.muster|..." form.
     virtual std::optional<QString> OpenFile(const QString& filter, const QString& lastPath) = 0;
     virtual std::optional<QString> SaveFile(const QString& filter) = 0;
+    // The save dialog for a PDF document; the caller appends ".pdf".
+    virtual std::optional<QString> SavePdfFile(const QString& filter) = 0;
+    // The print dialog, which sets up `printer`. True when the user chose to
+    // print, false for Cancel.
+    virtual bool Print(QPrinter& printer) = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/image_canvas.h"
 
+#include <QFontInfo>
 #include <cstdlib>
 
 namespace {
@@ -64,4 +65,8 @@ int ImageCanvas::TextWidth(const Text& text) {
 int ImageCanvas::TextHeight(const Text& /*text*/) {
     // One line of the font, whatever the text holds.
     return metrics_.height();
+}
+
+CanvasFont ImageCanvas::Font() const {
+    return {font_.toString(), static_cast<double>(QFontInfo(font_).pixelSize()), metrics_.ascent()};
 }

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "platform/canvas.h"
+#include "platform/canvas_recording.h"
 
 class ImageCanvas : public Canvas {
   public:
@@ -19,6 +20,9 @@ class ImageCanvas : public Canvas {
     void Line(int x1, int y1, int x2, int y2) override;
     int TextWidth(const Text& text) override;
     int TextHeight(const Text& text) override;
+
+    // The font as the texts are measured in it, for a recording.
+    CanvasFont Font() const;
 
   private:
     QFont font_;

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStringList>
 
@@ -204,4 +206,18 @@ std::optional<QString> QtDialogs::RunFileDialog(QFileDialog& dialog) {
         lastSaveFolders_[kind] = QFileInfo(chosen).absolutePath();
     }
     return chosen;
+}
+
+std::optional<QString> QtDialogs::SavePdfFile(const QString& filter) {
+    // The same dialog as every other file the program saves.
+    return SaveFile(filter);
+}
+
+bool QtDialogs::Print(QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent_);
+    // One page: nothing to choose from.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    return dialog.exec() == QDialog::Accepted;
 }

@@ -24,6 +24,8 @@ class QtDialogs : public Dialogs {
     Text Input(const QString& caption, const QString& prompt) override;
     std::optional<QString> OpenFile(const QString& filter, const QString& lastPath) override;
     std::optional<QString> SaveFile(const QString& filter) override;
+    std::optional<QString> SavePdfFile(const QString& filter) override;
+    bool Print(QPrinter& printer) override;
 
   private:
     // A question box with "&Ja" and "&Nein"; `icon` is a QMessageBox::Icon.

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "platform/bitmap_file.h"
+#include "platform/canvas_recording.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/image_canvas.h"
@@ -11,6 +12,7 @@
 #include "testsheet/grade_scale.h"
 #include "testsheet/preview_window.h"
 #include "testsheet/sheet_list.h"
+#include "testsheet/sheet_output.h"
 #include "testsheet/test_dialog.h"
 #include "testsheet/word_draw.h"
 #include "ui_test_dialog.h"
@@ -48,7 +50,14 @@ void TForm3::Button1Click() {
     sheet.words = std::move(draw.words);
     {
         ImageCanvas canvas(preview_.Image(), WindowFont(11));
-        DrawSheet(canvas, sheet);
+        // Kept as drawn, so paper shows exactly this sheet.
+        CanvasRecording& drawing = output_->Drawing();
+        drawing.width = sheet.width;
+        drawing.height = sheet.height;
+        drawing.font = canvas.Font();
+        drawing.title = ToQString(sheet.heading);
+        CanvasRecorder recorder(canvas, drawing);
+        DrawSheet(recorder, sheet);
     }
     drawn_ = std::move(sheet);
     preview_.ShowSheet();

@@ -10,6 +10,7 @@
 #include "platform/outer_size.h"
 #include "platform/window_font.h"
 #include "testsheet/grade_scale.h"
+#include "testsheet/sheet_output.h"
 #include "testsheet/window_roles.h"
 #include "ui_test_dialog.h"
 
@@ -42,7 +43,8 @@ TForm3::TForm3(Dialogs& dialogs, TForm2& preview, const QString& listPath, QWidg
       outerSize_(*this, kSizeableFrame, OuterSize::Sizing::Sizeable, kTestDialogOuterSize),
       dialogs_(dialogs),
       preview_(preview),
-      listPath_(listPath) {
+      listPath_(listPath),
+      output_(new SheetOutput(dialogs, preview, this)) {
     ui->setupUi(this);
     AnnounceTestWindows();
     SetUpControls();

@@ -13,6 +13,7 @@
 class Dialogs;
 class QLineEdit;
 class QTimer;
+class SheetOutput;
 class TForm2;
 
 namespace Ui {
@@ -41,6 +42,8 @@ class TForm3 : public QWidget {
     Sheet SheetValues() const;
     // What the last preview drew.
     const Sheet& DrawnSheet() const { return drawn_; }
+    // Printing and saving as PDF what the preview shows.
+    SheetOutput& Output() { return *output_; }
 
   private:
     void SetUpControls();
@@ -56,4 +59,5 @@ class TForm3 : public QWidget {
     TForm2& preview_;
     const QString& listPath_;
     Sheet drawn_;
+    SheetOutput* output_;
 };

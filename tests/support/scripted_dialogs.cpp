@@ -1,5 +1,6 @@
 #include "scripted_dialogs.h"
 
+#include <QPrinter>
 #include <QTest>
 
 namespace {
@@ -30,7 +31,7 @@ QStringList ScriptedDialogs::Texts(Kind kind) const {
 
 bool ScriptedDialogs::AllAnswersUsed() const {
     return confirms_.empty() && warnings_.empty() && inputs_.empty() && opens_.empty() &&
-           saves_.empty();
+           saves_.empty() && pdfSaves_.empty() && prints_.empty();
 }
 
 void ScriptedDialogs::Clear() {
@@ -40,6 +41,8 @@ void ScriptedDialogs::Clear() {
     inputs_.clear();
     opens_.clear();
     saves_.clear();
+    pdfSaves_.clear();
+    prints_.clear();
 }
 
 void ScriptedDialogs::Message(const QString& text) {
@@ -79,4 +82,21 @@ std::optional<QString> ScriptedDialogs::OpenFile(const QString& filter, const QS
 std::optional<QString> ScriptedDialogs::SaveFile(const QString& filter) {
     shown_.push_back({Kind::SaveFile, QString(), filter});
     return Next(saves_, "save dialog", filter, std::optional<QString>());
+}
+
+std::optional<QString> ScriptedDialogs::SavePdfFile(const QString& filter) {
+    shown_.push_back({Kind::SavePdfFile, QString(), filter});
+    return Next(pdfSaves_, "PDF save dialog", filter, std::optional<QString>());
+}
+
+bool ScriptedDialogs::Print(QPrinter& printer) {
+    shown_.push_back({Kind::Print, QString(), QString()});
+    const std::optional<QString> path =
+        Next(prints_, "print dialog", QString(), std::optional<QString>());
+    if (!path) {
+        return false;
+    }
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*path);
+    return true;
 }

@@ -20,7 +20,9 @@ class ScriptedDialogs : public Dialogs {
         Input,
         OpenFile,
         SaveFile,
-        WarningOkCancel
+        WarningOkCancel,
+        SavePdfFile,
+        Print
     };
 
     struct Shown {
@@ -35,6 +37,10 @@ class ScriptedDialogs : public Dialogs {
     void AnswerInput(const Text& text) { inputs_.push_back(text); }
     void AnswerOpen(std::optional<QString> path) { opens_.push_back(std::move(path)); }
     void AnswerSave(std::optional<QString> path) { saves_.push_back(std::move(path)); }
+    void AnswerSavePdf(std::optional<QString> path) { pdfSaves_.push_back(std::move(path)); }
+    // A path prints into that PDF file, as the print dialog's file printer
+    // does; nothing is Cancel.
+    void AnswerPrint(std::optional<QString> pdfPath) { prints_.push_back(std::move(pdfPath)); }
 
     const std::vector<Shown>& shown() const { return shown_; }
     // The texts shown of one kind, in order.
@@ -52,6 +58,8 @@ class ScriptedDialogs : public Dialogs {
     Text Input(const QString& caption, const QString& prompt) override;
     std::optional<QString> OpenFile(const QString& filter, const QString& lastPath) override;
     std::optional<QString> SaveFile(const QString& filter) override;
+    std::optional<QString> SavePdfFile(const QString& filter) override;
+    bool Print(QPrinter& printer) override;
 
   private:
     std::vector<Shown> shown_;
@@ -60,5 +68,7 @@ class ScriptedDialogs : public Dialogs {
     std::deque<Text> inputs_;
     std::deque<std::optional<QString>> opens_;
     std::deque<std::optional<QString>> saves_;
+    std::deque<std::optional<QString>> pdfSaves_;
+    std::deque<std::optional<QString>> prints_;
     QString lastOpenStart_;
 };
