@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/up_down.h"
+#include "platform/up_down.h"
 #include "test_main.h"
 #include "ui_test_dialog.h"
 #include "window_fixture.h"
