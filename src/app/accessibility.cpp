@@ -11,7 +11,7 @@
 #include <QToolButton>
 
 #include "app/main_window.h"
-#include "app/up_down.h"
+#include "platform/up_down.h"
 #include "ui_main_window.h"
 
 namespace {

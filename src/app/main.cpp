@@ -9,10 +9,8 @@
 #include <cstdio>
 
 #include "app/command_line.h"
-#include "app/main_window.h"
+#include "app/windows.h"
 #include "platform/qt_dialogs.h"
-#include "testsheet/preview_window.h"
-#include "testsheet/test_dialog.h"
 
 int main(int argc, char** argv) {
     // Help, version and mistakes are answered before any window exists, so
@@ -39,14 +37,12 @@ int main(int argc, char** argv) {
     }
 
     QtDialogs dialogs;
-    TForm1 form1(dialogs);
-    dialogs.SetParent(&form1);
-    TForm2 form2;
     // The test dialog's boxes belong to the test dialog.
     QtDialogs testDialogs;
-    TForm3 form3(testDialogs, form2, form1.OpenDialog1FileName);
-    testDialogs.SetParent(&form3);
-    form1.TestDialog = &form3;
+    const Windows windows = WireWindows(dialogs, testDialogs);
+    TForm1& form1 = *windows.form1;
+    dialogs.SetParent(&form1);
+    testDialogs.SetParent(windows.form3.get());
     form1.show();
     // The files load once the window is up, with its settings applied.
     if (!commandLine.files.isEmpty()) {

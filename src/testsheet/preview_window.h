@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "platform/outer_size.h"
+#include "platform/window_outer_size.h"
 
 class QLabel;
 

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <array>
 
-#include "platform/outer_size.h"
+#include "platform/window_outer_size.h"
 #include "testsheet/sheet.h"
 
 class Dialogs;

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "app/up_down.h"
+#include "platform/up_down.h"
 #include "testsheet/test_dialog.h"
 #include "ui_test_dialog.h"
 

@@ -2,8 +2,8 @@
 #include <climits>
 #include <optional>
 
+#include "error_of.h"
 #include "lists/count_list.h"
-#include "platform/errors.h"
 #include "test_main.h"
 #include "text_fixtures.h"
 
@@ -11,11 +11,9 @@ namespace {
 
 // The value the quiz reads from `text`, or nothing where StrToInt refuses it.
 std::optional<int> QuizValue(const Text& text) {
-    try {
-        return StrToInt(text);
-    } catch (const AppError&) {
-        return std::nullopt;
-    }
+    std::optional<int> value;
+    ErrorOf([&] { value = StrToInt(text); });
+    return value;
 }
 
 }  // namespace

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "error_of.h"
 #include "lists/list_file.h"
-#include "platform/errors.h"
 #include "temp_data_folder.h"
 #include "test_main.h"
 #include "text_fixtures.h"
-
-Q_DECLARE_METATYPE(TextList)
 
 namespace {
 
@@ -23,15 +21,6 @@ QByteArray CrLfLines(const TextList& lines) {
     return bytes;
 }
 
-// "z0", "z1", ...: every line says where it came from.
-TextList NumberedLines(int count) {
-    TextList lines;
-    for (int i = 0; i < count; ++i) {
-        lines.push_back("z" + std::to_string(i));
-    }
-    return lines;
-}
-
 // What one reading leaves behind, starting from lists that already hold a
 // word pair and a count, so appending and the old format's counts show.
 struct Loaded {
@@ -43,12 +32,10 @@ struct Loaded {
     QString error;
 
     void Read(const QString& path) {
-        try {
+        error = ErrorOf([&] {
             ReadListFile(path, firstLanguage, secondLanguage, firstWords, secondWords,
                          repeatCounts);
-        } catch (const AppError& e) {
-            error = e.message();
-        }
+        });
     }
 };
 
@@ -164,7 +151,7 @@ class ListFileTest : public QObject {
         QFETCH(TextList, repeatCounts);
         TempDataFolder folder;
         const QString path = folder.path("Liste" + extension);
-        WriteBytes(path, CrLfLines(NumberedLines(lineCount)));
+        WriteBytes(path, CrLfLines(Numbered("z", lineCount)));
 
         Loaded loaded;
         loaded.Read(path);
@@ -391,14 +378,10 @@ class ListFileTest : public QObject {
         QCOMPARE(ReadBytes(path), QByteArray("t\r\nD\r\nE\r\na\r\nb\r\n3\r\n"));
 
         const QString nowhere = folder.path("fehlt/Liste.pauko1");
-        try {
-            WriteListFile(nowhere, "t", "D", "E", {"a"}, {"b"});
-            QFAIL("no error");
-        } catch (const AppError& e) {
-            QCOMPARE(e.message(), "Datei \"" + nowhere +
-                                      "\" kann nicht erstellt werden. Das System kann die "
-                                      "angegebene Datei oder den Pfad nicht finden.");
-        }
+        QCOMPARE(ErrorOf([&] { WriteListFile(nowhere, "t", "D", "E", {"a"}, {"b"}); }),
+                 "Datei \"" + nowhere +
+                     "\" kann nicht erstellt werden. Das System kann die "
+                     "angegebene Datei oder den Pfad nicht finden.");
     }
 
     // A line break or NUL inside a word would shift or cut every later line
@@ -423,14 +406,11 @@ class ListFileTest : public QObject {
         const QString path = folder.path("Liste.pauko1");
         const QByteArray before("t\r\nD\r\nE\r\na\r\nb\r\n3\r\n");
         WriteBytes(path, before);
-        try {
-            WriteListFile(path, "t", firstLanguage, "E", firstWords, secondWords);
-            QFAIL("no error");
-        } catch (const AppError& e) {
-            QCOMPARE(e.message(), "Datei \"" + path +
-                                      "\" kann nicht erstellt werden. Eine Zeile enthält einen "
-                                      "Zeilenumbruch oder ein Nullzeichen.");
-        }
+        QCOMPARE(
+            ErrorOf([&] { WriteListFile(path, "t", firstLanguage, "E", firstWords, secondWords); }),
+            "Datei \"" + path +
+                "\" kann nicht erstellt werden. Eine Zeile enthält einen "
+                "Zeilenumbruch oder ein Nullzeichen.");
         QCOMPARE(ReadBytes(path), before);
         QCOMPARE(QDir(folder.root()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
@@ -458,13 +438,13 @@ class ListFileTest : public QObject {
         QFETCH(int, lineCount);
         QFETCH(TextList, firstBlock);
         QFETCH(TextList, secondBlock);
-        const TextList lines = NumberedLines(lineCount);
+        const TextList lines = Numbered("z", lineCount);
         TextList first{"alt"};
         TextList second{"alt"};
         AppendWordBlocks(lines, first, second);
         QCOMPARE(first, firstBlock);
         QCOMPARE(second, secondBlock);
-        QCOMPARE(lines, NumberedLines(lineCount));
+        QCOMPARE(lines, Numbered("z", lineCount));
 
         // The same read straight from a file, its lines ended by LF alone
         // and something after a NUL, with the header lines it has.
@@ -480,7 +460,7 @@ class ListFileTest : public QObject {
         ReadWordBlocks(folder.path("store"), header, fileFirst, fileSecond);
         QCOMPARE(fileFirst, firstBlock);
         QCOMPARE(fileSecond, secondBlock);
-        QCOMPARE(header, NumberedLines(std::min(lineCount, 3)));
+        QCOMPARE(header, Numbered("z", std::min(lineCount, 3)));
 
         // And as the bytes they are written as, from lines ended by CR LF
         // (passed on whole), by LF or by CR alone, or a mixture.

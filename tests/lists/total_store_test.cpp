@@ -4,14 +4,13 @@
 #include <QMap>
 #include <QTest>
 
+#include "error_of.h"
 #include "lists/total_store.h"
-#include "platform/errors.h"
 #include "platform/text_file.h"
 #include "temp_data_folder.h"
 #include "test_main.h"
 #include "text_fixtures.h"
 
-Q_DECLARE_METATYPE(TextList)
 // The files of the store folder by name, each as its lines.
 using StoreFiles = QMap<QString, TextList>;
 Q_DECLARE_METATYPE(StoreFiles)
@@ -68,12 +67,7 @@ struct Store {
 
 QString MergeError(const QString& data, const Text& first, const Text& second,
                    const TextList& newFirst, const TextList& newSecond) {
-    try {
-        MergeListIntoStore(data, kTime, first, second, newFirst, newSecond);
-    } catch (const AppError& e) {
-        return e.message();
-    }
-    return QString();
+    return ErrorOf([&] { MergeListIntoStore(data, kTime, first, second, newFirst, newSecond); });
 }
 
 }  // namespace

@@ -12,12 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/errors.h"
+#include "error_of.h"
 #include "platform/text_file.h"
 #include "temp_data_folder.h"
 #include "test_main.h"
-
-Q_DECLARE_METATYPE(TextList)
+#include "text_fixtures.h"
 
 namespace {
 
@@ -42,8 +41,7 @@ QString WriteWithSizeLimit(const QString& path, const std::string& bytes, rlim_t
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit size{limit, limit};
         ::setrlimit(RLIMIT_FSIZE, &size);
-        QByteArray answer = "OK";
-        try {
+        const QString error = ErrorOf([&] {
             if (pieces == 1) {
                 WriteFileBytes(path, bytes);
             } else {
@@ -56,9 +54,8 @@ QString WriteWithSizeLimit(const QString& path, const std::string& bytes, rlim_t
                 }
                 WriteFilePieces(path, views);
             }
-        } catch (const AppError& e) {
-            answer = e.message().toUtf8();
-        }
+        });
+        const QByteArray answer = error.isEmpty() ? QByteArray("OK") : error.toUtf8();
         [[maybe_unused]] const ssize_t put = ::write(channel[1], answer.data(), answer.size());
         ::_exit(0);
     }
@@ -73,15 +70,6 @@ QString WriteWithSizeLimit(const QString& path, const std::string& bytes, rlim_t
     int status = 0;
     ::waitpid(child, &status, 0);
     return QString::fromUtf8(answer);
-}
-
-QString OpenErrorOf(const QString& path) {
-    try {
-        ReadFileBytes(path);
-    } catch (const AppError& e) {
-        return e.message();
-    }
-    return QString();
 }
 
 }  // namespace
@@ -145,12 +133,8 @@ class TextFileTest : public QObject {
         TempDataFolder folder;
         QDir(folder.root()).mkdir("sub");
         const QString path = folder.path(name);
-        try {
-            ReadTextFile(path);
-            QFAIL("no error");
-        } catch (const AppError& e) {
-            QCOMPARE(e.message(), "Datei " + path + " kann nicht geöffnet werden. " + reason);
-        }
+        QCOMPARE(ErrorOf([&] { ReadTextFile(path); }),
+                 "Datei " + path + " kann nicht geöffnet werden. " + reason);
     }
 
     void writeFailures_data() {
@@ -168,12 +152,8 @@ class TextFileTest : public QObject {
         TempDataFolder folder;
         QDir(folder.root()).mkdir("sub");
         const QString path = folder.path(name);
-        try {
-            WriteTextFile(path, {"a"});
-            QFAIL("no error");
-        } catch (const AppError& e) {
-            QCOMPARE(e.message(), "Datei \"" + path + "\" kann nicht erstellt werden. " + reason);
-        }
+        QCOMPARE(ErrorOf([&] { WriteTextFile(path, {"a"}); }),
+                 "Datei \"" + path + "\" kann nicht erstellt werden. " + reason);
     }
 
     // A write that fails part way (a full disk) must leave the old file byte
@@ -248,14 +228,12 @@ class TextFileTest : public QObject {
         TempDataFolder folder;
         const QString path = folder.path("Deutsch.Englisch");
         WriteBytes(path, "old\r\n");
-        try {
-            WriteTextFile(path, {"Haus", line.toStdString(), "Baum"});
-            QFAIL("no error");
-        } catch (const AppError& e) {
-            QCOMPARE(e.message(), "Datei \"" + path +
-                                      "\" kann nicht erstellt werden. Eine Zeile enthält einen "
-                                      "Zeilenumbruch oder ein Nullzeichen.");
-        }
+        QCOMPARE(ErrorOf([&] {
+                     WriteTextFile(path, {"Haus", line.toStdString(), "Baum"});
+                 }),
+                 "Datei \"" + path +
+                     "\" kann nicht erstellt werden. Eine Zeile enthält einen "
+                     "Zeilenumbruch oder ein Nullzeichen.");
         QCOMPARE(ReadBytes(path), QByteArray("old\r\n"));
     }
 
@@ -275,9 +253,10 @@ class TextFileTest : public QObject {
             path = folder.path("liste.pauko1");
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         }
-        QCOMPARE(OpenErrorOf(path), "Datei " + path +
-                                        " kann nicht geöffnet werden. Der angegebene Pfad ist "
-                                        "keine gewöhnliche Datei.");
+        QCOMPARE(ErrorOf([&] { ReadFileBytes(path); }),
+                 "Datei " + path +
+                     " kann nicht geöffnet werden. Der angegebene Pfad ist "
+                     "keine gewöhnliche Datei.");
     }
 
     // A sparse file of absurd size is reported in German, not with the
@@ -292,7 +271,7 @@ class TextFileTest : public QObject {
         if (::truncate(QFile::encodeName(path).constData(), size) != 0) {
             QSKIP("the file system takes no sparse file four times the memory");
         }
-        QCOMPARE(OpenErrorOf(path),
+        QCOMPARE(ErrorOf([&] { ReadFileBytes(path); }),
                  "Datei " + path + " kann nicht geöffnet werden. Zu wenig Arbeitsspeicher.");
     }
 

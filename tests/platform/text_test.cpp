@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "error_of.h"
 #include "platform/errors.h"
 #include "platform/text.h"
 #include "test_main.h"
@@ -65,25 +66,16 @@ class TextTest : public QObject {
         if (valid) {
             QCOMPARE(StrToInt(t), value);
         } else {
-            try {
-                StrToInt(t);
-                QFAIL("no error");
-            } catch (const AppError& e) {
-                QCOMPARE(e.message(),
-                         "'" + QString::fromLatin1(text) + "' ist kein gültiger Integerwert");
-            }
+            QCOMPARE(ErrorOf([&] { StrToInt(t); }),
+                     "'" + QString::fromLatin1(text) + "' ist kein gültiger Integerwert");
         }
     }
 
     void checkedAccess() {
         const TextList list{"a", "b"};
         QCOMPARE(At(list, 1), Text("b"));
-        try {
-            At(list, 2);
-            QFAIL("no error");
-        } catch (const AppError& e) {
-            QCOMPARE(e.message(), QStringLiteral("Listenindex überschreitet das Maximum (2)"));
-        }
+        QCOMPARE(ErrorOf([&] { At(list, 2); }),
+                 QStringLiteral("Listenindex überschreitet das Maximum (2)"));
     }
 
     void errorReportEndsWithOneFullStop() {

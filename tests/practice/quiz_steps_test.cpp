@@ -2,7 +2,7 @@
 #include <QTest>
 #include <climits>
 
-#include "platform/errors.h"
+#include "error_of.h"
 #include "platform/random.h"
 #include "platform/text.h"
 #include "practice/answer_check.h"
@@ -11,17 +11,6 @@
 #include "text_fixtures.h"
 
 namespace {
-
-// The message an error carries, or an empty text when there was none.
-template <class F>
-QString ErrorOf(F&& f) {
-    try {
-        f();
-    } catch (const AppError& e) {
-        return e.message();
-    }
-    return QString();
-}
 
 // The Deutsch/Englisch list the examples use.
 struct HouseList {

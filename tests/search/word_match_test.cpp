@@ -1,7 +1,7 @@
 #include <QTest>
 #include <random>
 
-#include "platform/errors.h"
+#include "error_of.h"
 #include "platform/text.h"
 #include "search/word_match.h"
 #include "test_main.h"
@@ -246,12 +246,8 @@ class WordMatchTest : public QObject {
         QCOMPARE(Strings(ResultLines("Deutsch", "Englisch", first, second, {1, 0})),
                  (QStringList{"Deutsch - Englisch", "Hund - ", "Haus - house"}));
         QCOMPARE(Strings(ResultLines("", "", {}, {}, {})), QStringList{" - "});
-        try {
-            ResultLines("Deutsch", "Englisch", first, second, {2});
-            QFAIL("no error");
-        } catch (const AppError& e) {
-            QCOMPARE(e.message(), QStringLiteral("Listenindex überschreitet das Maximum (2)"));
-        }
+        QCOMPARE(ErrorOf([&] { ResultLines("Deutsch", "Englisch", first, second, {2}); }),
+                 QStringLiteral("Listenindex überschreitet das Maximum (2)"));
     }
 
     void resultsText_data() {

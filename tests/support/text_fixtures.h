@@ -1,11 +1,14 @@
 #pragma once
 // Texts for tests: written as Unicode in the test and turned into the
 // program's bytes, and shown by QCOMPARE with bytes outside printable ASCII
-// as \xNN, so an umlaut that went wrong is visible.
+// as \xNN, so an umlaut that went wrong is visible. Word lists serve as
+// columns of test tables.
 
+#include <QMetaType>
 #include <QStringList>
 #include <QTest>
 #include <cstdio>
+#include <string>
 
 #include "platform/text.h"
 
@@ -51,6 +54,22 @@ inline QStringList Strings(const TextList& list) {
     }
     return out;
 }
+
+// "a; b; c" as the values of a row of boxes.
+inline QStringList Row(const QString& values) {
+    return values.split(QStringLiteral("; "));
+}
+
+// stem0, stem1, ...: every word says where it came from.
+inline TextList Numbered(const Text& stem, int count) {
+    TextList words;
+    for (int i = 0; i < count; ++i) {
+        words.push_back(stem + std::to_string(i));
+    }
+    return words;
+}
+
+Q_DECLARE_METATYPE(TextList)
 
 namespace QTest {
 template <>

@@ -6,13 +6,13 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <utility>
 
 #include "app/main_window.h"
+#include "app/windows.h"
 #include "platform/text_file.h"
 #include "scripted_dialogs.h"
 #include "temp_data_folder.h"
-#include "testsheet/preview_window.h"
-#include "testsheet/test_dialog.h"
 #include "ui_main_window.h"
 
 struct WindowFixture {
@@ -27,12 +27,13 @@ struct WindowFixture {
         form = std::make_unique<TForm1>(dialogs);
         return *form;
     }
-    // Creates the three windows in the program's order, wired as there.
+    // Creates the three windows as the program does; the same scripted
+    // dialogs answer for the main window and the test dialog.
     TForm1& StartAll() {
-        Start();
-        preview = std::make_unique<TForm2>();
-        testDialog = std::make_unique<TForm3>(dialogs, *preview, form->OpenDialog1FileName);
-        form->TestDialog = testDialog.get();
+        Windows windows = WireWindows(dialogs, dialogs);
+        form = std::move(windows.form1);
+        preview = std::move(windows.form2);
+        testDialog = std::move(windows.form3);
         return *form;
     }
     // Shows the window and makes it active, so focus and keys work.

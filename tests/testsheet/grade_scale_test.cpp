@@ -1,16 +1,11 @@
 #include <QTest>
 
-#include "platform/errors.h"
+#include "error_of.h"
 #include "test_main.h"
 #include "testsheet/grade_scale.h"
 #include "text_fixtures.h"
 
 namespace {
-
-// "a; b; c" as the six values of a row.
-QStringList Row(const QString& values) {
-    return values.split(QStringLiteral("; "));
-}
 
 QStringList Strings(const std::array<Text, 6>& row) {
     QStringList out;
@@ -79,12 +74,8 @@ class GradeScaleTest : public QObject {
         QFETCH(QString, points);
         QFETCH(QString, words);
         QFETCH(QString, message);
-        try {
-            MultiplyPoints(FromQString(points), FromQString(words));
-            QFAIL("no error");
-        } catch (const AppError& error) {
-            QCOMPARE(error.message(), message);
-        }
+        QCOMPARE(ErrorOf([&] { MultiplyPoints(FromQString(points), FromQString(words)); }),
+                 message);
     }
 
     void automaticScale_data() {

@@ -1,8 +1,8 @@
 #include <QTest>
 #include <random>
 
+#include "error_of.h"
 #include "lists/list_file.h"
-#include "platform/errors.h"
 #include "platform/text_file.h"
 #include "temp_data_folder.h"
 #include "test_main.h"
@@ -27,26 +27,25 @@ Read ByListFile(const QString& path) {
     Read read;
     TextList second;
     CountList counts;
-    try {
+    const QString error = ErrorOf([&] {
         ReadListFile(path, read.firstLanguage, read.secondLanguage, read.firstWords, second,
                      counts);
-    } catch (const AppError& e) {
+    });
+    if (!error.isEmpty()) {
         read = Read{};
-        read.error = e.message();
+        read.error = error;
     }
     return read;
 }
 
 Read BySheetList(const QString& path) {
     Read read;
-    try {
+    read.error = ErrorOf([&] {
         const SheetList list(path);
         read.firstLanguage = list.firstLanguage;
         read.secondLanguage = list.secondLanguage;
         read.firstWords = Texts(list.firstWords);
-    } catch (const AppError& e) {
-        read.error = e.message();
-    }
+    });
     return read;
 }
 

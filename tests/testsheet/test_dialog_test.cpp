@@ -6,16 +6,13 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/up_down.h"
+#include "platform/up_down.h"
 #include "test_main.h"
+#include "text_fixtures.h"
 #include "ui_test_dialog.h"
 #include "window_fixture.h"
 
 namespace {
-
-QStringList Row(const QString& values) {
-    return values.split(QStringLiteral("; "));
-}
 
 QStringList UpperBoxes(const Ui::TForm3& ui) {
     return {ui.Edit1->text(), ui.Edit2->text(), ui.Edit3->text(),

@@ -23,14 +23,6 @@ namespace {
 const QString kTooMany = QStringLiteral(
     "Der Wert ist zu groß. Es können nicht so viele Vokabeln aus dieser Liste generiert werden.");
 
-TextList Numbered(const char* stem, int count) {
-    TextList words;
-    for (int i = 0; i < count; ++i) {
-        words.push_back(stem + std::to_string(i));
-    }
-    return words;
-}
-
 // A current-format list of the given words, each with its translation.
 QString WriteList(const WindowFixture& f, const QString& name, const Text& first,
                   const Text& second, const TextList& words) {

@@ -6,17 +6,7 @@
 #include "testsheet/word_draw.h"
 #include "text_fixtures.h"
 
-Q_DECLARE_METATYPE(TextList)
-
 namespace {
-
-TextList Numbered(int count) {
-    TextList words;
-    for (int i = 0; i < count; ++i) {
-        words.push_back("Wort" + std::to_string(i));
-    }
-    return words;
-}
 
 TextList Repeated(const Text& text, int times) {
     return TextList(static_cast<std::size_t>(times), text);
@@ -54,17 +44,17 @@ class WordDrawTest : public QObject {
             bool tooMany;
             int drawn;
         } cases[] = {
-            {"10 of 10 different", Numbered(10), 10, false, 10},
-            {"11 of 10 different", Numbered(10), 11, true, 0},
-            {"9 of 10 different", Numbered(10), 9, false, 9},
+            {"10 of 10 different", Numbered("Wort", 10), 10, false, 10},
+            {"11 of 10 different", Numbered("Wort", 10), 11, true, 0},
+            {"9 of 10 different", Numbered("Wort", 10), 9, false, 9},
             {"a repeated word counts once", {"Haus", "Haus", "Baum"}, 2, false, 2},
             {"3 of 2 different", {"Haus", "Haus", "Baum"}, 3, true, 0},
             {"case tells texts apart", {"haus", "Haus"}, 2, false, 2},
-            {"0 words", Numbered(3), 0, false, 0},
-            {"negative", Numbered(3), -4, false, 0},
+            {"0 words", Numbered("Wort", 3), 0, false, 0},
+            {"negative", Numbered("Wort", 3), -4, false, 0},
             {"empty list, 0 words", {}, 0, false, 0},
             {"empty list, 1 word", {}, 1, true, 0},
-            {"huge count", Numbered(3), 2147483647, true, 0},
+            {"huge count", Numbered("Wort", 3), 2147483647, true, 0},
         };
         for (const auto& c : cases) {
             for (const int picks : {kPicksBeforeWeightedDraw, 0, 1}) {
@@ -92,7 +82,7 @@ class WordDrawTest : public QObject {
     }
 
     void allWordsComeInRandomOrder() {
-        const TextList words = Numbered(10);
+        const TextList words = Numbered("Wort", 10);
         bool reordered = false;
         for (std::uint32_t seed = 0; seed < 5 && !reordered; ++seed) {
             SeedRandom(seed);
@@ -105,7 +95,7 @@ class WordDrawTest : public QObject {
     }
 
     void sameSeedSameDraw() {
-        const TextList words = Numbered(50);
+        const TextList words = Numbered("Wort", 50);
         SeedRandom(42);
         const TextList first = DrawWords(words, 20).words;
         SeedRandom(42);

@@ -1,4 +1,4 @@
-#include "platform/outer_size.h"
+#include "platform/window_outer_size.h"
 
 #include <QMainWindow>
 #include <QMenuBar>

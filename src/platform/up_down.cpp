@@ -1,4 +1,4 @@
-#include "app/up_down.h"
+#include "platform/up_down.h"
 
 #include <QKeyEvent>
 #include <QToolButton>
