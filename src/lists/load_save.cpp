@@ -25,22 +25,22 @@ const QString kSaveFilter = QStringLiteral("Vokabeldateien|*.pauko");
 }  // namespace
 
 void TForm1::Button1Click() {
-    LoadList([this] { return dialogs.OpenFile(kOpenFilter, OpenDialog1FileName); });
+    RunLoadSteps([this] { return dialogs.OpenFile(kOpenFilter, OpenDialog1FileName); });
 }
 
-void TForm1::LoadListFile(const QString& path) {
-    LoadList([&path] { return std::optional<QString>(path); });
+void TForm1::LoadListFromPath(const QString& path) {
+    RunLoadSteps([&path] { return std::optional<QString>(path); });
 }
 
 void TForm1::LoadStartFiles(const QStringList& paths) {
     // Each file on its own: one that cannot be read is reported and the
     // next one still loads.
     for (const QString& path : paths) {
-        RunGuarded(dialogs, [this, &path] { LoadListFile(path); });
+        RunGuarded(dialogs, [this, &path] { LoadListFromPath(path); });
     }
 }
 
-void TForm1::LoadList(const std::function<std::optional<QString>()>& choosePath) {
+void TForm1::RunLoadSteps(const std::function<std::optional<QString>()>& choosePath) {
     SetOuterWidth(kOuterWidth);
     SetTestModeControlsVisible(false);
     state.RepeatCounts.clear();
@@ -53,14 +53,14 @@ void TForm1::LoadList(const std::function<std::optional<QString>()>& choosePath)
         ui->Speichern1->setEnabled(false);
         ui->RichEdit1->hide();
     });
-    ReadChosenList(choosePath());
+    ReadListIfChosen(choosePath());
 }
 
-bool TForm1::OpenListFile() {
-    return ReadChosenList(dialogs.OpenFile(kOpenFilter, OpenDialog1FileName));
+bool TForm1::ReadListFromOpenDialog() {
+    return ReadListIfChosen(dialogs.OpenFile(kOpenFilter, OpenDialog1FileName));
 }
 
-bool TForm1::ReadChosenList(const std::optional<QString>& path) {
+bool TForm1::ReadListIfChosen(const std::optional<QString>& path) {
     if (!path) {
         return false;
     }
