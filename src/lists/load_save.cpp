@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/panel_steps.h"
 #include "lists/list_file.h"
+#include "lists/list_formats.h"
 #include "lists/total_store.h"
 #include "platform/busy_cursor.h"
 #include "platform/clock.h"
@@ -17,10 +18,15 @@
 
 namespace {
 
-const QString kOpenFilter =
-    QStringLiteral("Vokabeldateien (*.pauko1)|*.pauko1|Alte Vokabeldateien (*.pauko)|*.pauko");
-// The save dialog lists the old extension; ".pauko1" is appended all the same.
-const QString kSaveFilter = QStringLiteral("Vokabeldateien|*.pauko");
+// The program's own two formats first, the first one preselected; then the
+// lists of other programs, which are told apart by their content.
+const QString kOpenFilter = QStringLiteral(
+    "Vokabeldateien (*.pauko1)|*.pauko1|Alte Vokabeldateien (*.pauko)|*.pauko|"
+    "KVTML (*.kvtml)|*.kvtml|Tabellen (*.csv *.tsv *.txt)|*.csv;*.tsv;*.txt");
+// The save dialog lists the old extension; ".pauko1" is appended all the
+// same. The entries after it choose the formats of other programs.
+const QString kSaveFilter =
+    QStringLiteral("Vokabeldateien|*.pauko|KVTML (*.kvtml)|*.kvtml|CSV (*.csv)|*.csv");
 
 }  // namespace
 
@@ -77,11 +83,13 @@ void TForm1::Button4Click() {
         dialogs.Message(QStringLiteral("Es ist sinnlos, jetzt zu Speichern!!!"));
         return;
     }
-    if (const std::optional<QString> path = dialogs.SaveFile(kSaveFilter)) {
+    int chosenFilter = 0;
+    if (const std::optional<QString> path = dialogs.SaveFile(kSaveFilter, &chosenFilter)) {
         {
             const BusyCursor busy;
-            WriteListFile(*path + QStringLiteral(".pauko1"), TimeOfDayText(), state.FirstLanguage,
-                          state.SecondLanguage, state.NewFirstWords, state.NewSecondWords);
+            const SaveTarget target = SavedListTarget(*path, chosenFilter);
+            WriteListAs(target.path, target.format, TimeOfDayText(), state.FirstLanguage,
+                        state.SecondLanguage, state.NewFirstWords, state.NewSecondWords);
         }
         dialogs.Message(QStringLiteral("Es wurde Gespeichert."));
         SetCaption(ui->Label1, QStringLiteral("Speichern war Erfolgreich."));

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
+#include <algorithm>
 
 #include "platform/cp1252_validator.h"
 #include "platform/shown_text.h"
@@ -155,7 +156,7 @@ std::optional<QString> QtDialogs::OpenFile(const QString& filter, const QString&
     return dialog.selectedFiles().constFirst();
 }
 
-std::optional<QString> QtDialogs::SaveFile(const QString& filter) {
+std::optional<QString> QtDialogs::SaveFile(const QString& filter, int* chosenFilter) {
     QFileDialog dialog(parent_, QStringLiteral("Speichern unter"), QDir::homePath(),
                        QtFileFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -164,6 +165,11 @@ std::optional<QString> QtDialogs::SaveFile(const QString& filter) {
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
+    }
+    if (chosenFilter != nullptr) {
+        *chosenFilter = std::max(0, static_cast<int>(QtFileFilter(filter)
+                                                         .split(QStringLiteral(";;"))
+                                                         .indexOf(dialog.selectedNameFilter())));
     }
     return dialog.selectedFiles().constFirst();
 }

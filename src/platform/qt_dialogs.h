@@ -20,7 +20,7 @@ class QtDialogs : public Dialogs {
     void ErrorReport(const QString& text) override;
     Text Input(const QString& caption, const QString& prompt) override;
     std::optional<QString> OpenFile(const QString& filter, const QString& lastPath) override;
-    std::optional<QString> SaveFile(const QString& filter) override;
+    std::optional<QString> SaveFile(const QString& filter, int* chosenFilter = nullptr) override;
 
   private:
     // A question box with "&Ja" and "&Nein"; `icon` is a QMessageBox::Icon.

@@ -34,7 +34,11 @@ class ScriptedDialogs : public Dialogs {
     void AnswerWarning(bool yes) { warnings_.push_back(yes); }  // also OK / Abbrechen
     void AnswerInput(const Text& text) { inputs_.push_back(text); }
     void AnswerOpen(std::optional<QString> path) { opens_.push_back(std::move(path)); }
-    void AnswerSave(std::optional<QString> path) { saves_.push_back(std::move(path)); }
+    // `filter`: the index of the filter entry the save dialog reports chosen.
+    void AnswerSave(std::optional<QString> path, int filter = 0) {
+        saves_.push_back(std::move(path));
+        saveFilters_.push_back(filter);
+    }
 
     const std::vector<Shown>& shown() const { return shown_; }
     // The texts shown of one kind, in order.
@@ -51,7 +55,7 @@ class ScriptedDialogs : public Dialogs {
     void ErrorReport(const QString& text) override;
     Text Input(const QString& caption, const QString& prompt) override;
     std::optional<QString> OpenFile(const QString& filter, const QString& lastPath) override;
-    std::optional<QString> SaveFile(const QString& filter) override;
+    std::optional<QString> SaveFile(const QString& filter, int* chosenFilter = nullptr) override;
 
   private:
     std::vector<Shown> shown_;
@@ -60,5 +64,6 @@ class ScriptedDialogs : public Dialogs {
     std::deque<Text> inputs_;
     std::deque<std::optional<QString>> opens_;
     std::deque<std::optional<QString>> saves_;
+    std::deque<int> saveFilters_;
     QString lastOpenStart_;
 };
