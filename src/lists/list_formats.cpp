@@ -94,10 +94,16 @@ void AppendImportedList(ImportedList list, Text& firstLanguage, Text& secondLang
                         TextList& firstWords, TextList& secondWords, CountList& repeatCounts) {
     firstLanguage = std::move(list.firstLanguage);
     secondLanguage = std::move(list.secondLanguage);
-    firstWords.insert(firstWords.end(), std::make_move_iterator(list.firstWords.begin()),
-                      std::make_move_iterator(list.firstWords.end()));
-    secondWords.insert(secondWords.end(), std::make_move_iterator(list.secondWords.begin()),
-                       std::make_move_iterator(list.secondWords.end()));
+    for (auto [into, from] :
+         {std::pair{&firstWords, &list.firstWords}, std::pair{&secondWords, &list.secondWords}}) {
+        if (into->empty()) {
+            // The first list loaded: its words stay where they are.
+            *into = std::move(*from);
+        } else {
+            into->insert(into->end(), std::make_move_iterator(from->begin()),
+                         std::make_move_iterator(from->end()));
+        }
+    }
     repeatCounts.Append(firstWords.size(), "3");
 }
 
