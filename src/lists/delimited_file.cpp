@@ -157,10 +157,11 @@ class RowReader {
     std::size_t pos_ = 0;
 };
 
-// Quotes also keep a leading blank, which spreadsheets may trim, and keep a
-// first cell from looking like the start of an XML document.
+// Quotes also keep a leading blank, which spreadsheets may trim, keep a
+// first cell from looking like the start of an XML document, and hide a tab
+// in a semicolon file, which the reader would take for the separator.
 bool NeedsQuotes(const Text& word, char separator) {
-    return word.find_first_of(std::string{separator, '"', '\r', '\n'}) != Text::npos ||
+    return word.find_first_of(std::string{separator, '"', '\r', '\n', '\t'}) != Text::npos ||
            (!word.empty() && (word[0] == ' ' || word[0] == '\t' || word[0] == '<'));
 }
 

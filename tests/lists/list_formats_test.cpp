@@ -215,12 +215,12 @@ class ListFormatsTest : public QObject {
             Texts({"Bär", "ja; nein", "\"Zitat\"", " Blank ", "a\tb", "<&>", "€ \x81", "x,y"});
         const TextList second =
             Texts({"bear", "yes, no", "quote", "blank", "tab", "lt amp gt", "euro", "=1+2"});
-        WriteListAs(path, format, "12:00:00", FromQString("Französisch"), "Deutsch; CH", first,
-                    second);
+        WriteListAs(path, format, "12:00:00", FromQString("Französisch"), "Deutsch; CH\tSchweiz",
+                    first, second);
         const Read read = ReadList(path);
         QCOMPARE(read.error, QString());
         QCOMPARE(read.firstLanguage, FromQString("Französisch"));
-        QCOMPARE(read.secondLanguage, Text("Deutsch; CH"));
+        QCOMPARE(read.secondLanguage, Text("Deutsch; CH\tSchweiz"));
         QCOMPARE(TextList(read.firstWords.begin() + 1, read.firstWords.end()), first);
         QCOMPARE(TextList(read.secondWords.begin() + 1, read.secondWords.end()), second);
     }
