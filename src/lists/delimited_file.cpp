@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <algorithm>
+#include <utility>
 
 #include "platform/line_scan.h"
 
@@ -216,8 +217,14 @@ ImportedList ReadDelimited(const QString& path, const std::string& bytes) {
     }
     while (reader.Next(first, second, cells)) {
         if (cells >= 2 && !first.empty() && !second.empty()) {
-            list.firstWords.push_back(reader.ToText(first));
-            list.secondWords.push_back(reader.ToText(second));
+            // Decoding drops a byte-order mark, so a cell of nothing else
+            // counts as empty.
+            Text firstWord = reader.ToText(first);
+            Text secondWord = reader.ToText(second);
+            if (!firstWord.empty() && !secondWord.empty()) {
+                list.firstWords.push_back(std::move(firstWord));
+                list.secondWords.push_back(std::move(secondWord));
+            }
         }
     }
     return list;

@@ -70,6 +70,7 @@ class ListFormatsTest : public QObject {
                    "Stra\xC3\x9F"
                    "e;street\r\n"
                    "nur eins;\r\n"
+                   "\xEF\xBB\xBF;nur ein Zeichen ohne Breite\r\n"
                    " Blank ;\"€uro\"")
             << "Deutsch|Englisch"
             << QStringList{"Haus|house", "ja; nein|yes; no", "sagt \"hallo\"|says \"hi\"",
