@@ -42,7 +42,7 @@ class NoDialogs : public Dialogs {
         FUZZ_CHECK(!"open dialog");
         return std::nullopt;
     }
-    std::optional<QString> SaveFile(const QString&) override {
+    std::optional<QString> SaveFile(const QString&, int* = nullptr) override {
         FUZZ_CHECK(!"save dialog");
         return std::nullopt;
     }

@@ -2,6 +2,11 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <new>
+
+#include "lists/list_formats.h"
+#include "platform/clock.h"
+#include "platform/errors.h"
 
 namespace {
 
@@ -10,16 +15,21 @@ namespace {
 QString HelpText(const QString& program) {
     return QStringLiteral(
                "Aufruf: %1 [Optionen] [Datei ...]\n"
-               "Paukomat, ein Vokabeltrainer. Die angegebenen Vokabeldateien (.pauko1 oder\n"
-               ".pauko) werden nach dem Start nacheinander geladen, wie mit \"Vokabeldatei "
-               "laden\".\n"
+               "       %1 --convert QUELLE ZIEL\n"
+               "Paukomat, ein Vokabeltrainer. Die angegebenen Vokabeldateien (.pauko1, .pauko,\n"
+               "KVTML, CSV oder TSV) werden nach dem Start nacheinander geladen, wie mit\n"
+               "\"Vokabeldatei laden\".\n"
                "\n"
                "Optionen:\n"
-               "  -h, --help     Zeigt diese Hilfe an.\n"
-               "  -v, --version  Zeigt die Versionsnummer an.\n"
+               "  -h, --help             Zeigt diese Hilfe an.\n"
+               "  -v, --version          Zeigt die Versionsnummer an.\n"
+               "  --convert QUELLE ZIEL  Wandelt die Vokabeldatei QUELLE in das Format um, das\n"
+               "                         die Endung von ZIEL nennt (.pauko1, .pauko, .kvtml,\n"
+               "                         .csv oder .tsv), und schreibt sie nach ZIEL, ohne ein\n"
+               "                         Fenster zu öffnen.\n"
                "\n"
                "Argumente:\n"
-               "  Datei          Eine Vokabeldatei, die beim Start geladen wird.\n")
+               "  Datei                  Eine Vokabeldatei, die beim Start geladen wird.\n")
         .arg(program);
 }
 
@@ -36,8 +46,10 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption showVersion(
         QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption convert(QStringLiteral("convert"));
     parser.addOption(help);
     parser.addOption(showVersion);
+    parser.addOption(convert);
 
     CommandLine result;
     if (!parser.parse(arguments)) {
@@ -61,8 +73,37 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
         result.output = QStringLiteral("Paukomat %1\n").arg(version);
         return result;
     }
+    if (parser.isSet(convert)) {
+        const QStringList files = parser.positionalArguments();
+        if (files.size() != 2) {
+            result.action = CommandLine::Action::Fail;
+            result.output = QStringLiteral(
+                                "%1: --convert braucht genau zwei Dateien, QUELLE und ZIEL.\n"
+                                "Mehr dazu mit: %1 --help\n")
+                                .arg(program);
+            result.exitCode = 1;
+            return result;
+        }
+        result.action = CommandLine::Action::Convert;
+        result.program = program;
+        result.source = files[0];
+        result.target = files[1];
+        return result;
+    }
     for (const QString& file : parser.positionalArguments()) {
         result.files << QFileInfo(file).absoluteFilePath();
     }
     return result;
+}
+
+QString RunConversion(const CommandLine& commandLine) {
+    const QString& program = commandLine.program;
+    try {
+        ConvertListFile(commandLine.source, commandLine.target, TimeOfDayText());
+        return QString();
+    } catch (const AppError& error) {
+        return QStringLiteral("%1: %2\n").arg(program, ErrorReportText(error.message()));
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("%1: %2\n").arg(program, OutOfMemoryText());
+    }
 }

@@ -1,16 +1,21 @@
 #pragma once
 // What the program is asked to do on its command line: show its help or its
-// version on the terminal, refuse an unknown option, or start with the list
-// files named.
+// version on the terminal, refuse an unknown option, convert a list file
+// without a window, or start with the list files named.
 
 #include <QString>
 #include <QStringList>
 
 struct CommandLine {
-    enum class Action { Run, Help, Version, Fail };
+    enum class Action { Run, Help, Version, Fail, Convert };
     Action action = Action::Run;
     // Run: the list files to load, as absolute paths, in the order given.
     QStringList files;
+    // Convert: the file read and the file written.
+    QString source;
+    QString target;
+    // The program's name as called, for messages.
+    QString program;
     // Help and Version: the text for standard output; Fail: the message for
     // standard error. Each ends with a line feed.
     QString output;
@@ -19,3 +24,8 @@ struct CommandLine {
 
 // `arguments` as the program received them, its own name first.
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& version);
+
+// Converts `source` into `target` (Action::Convert). The empty text when it
+// worked, otherwise the German message for standard error, ending with a line
+// feed; nothing is written then.
+QString RunConversion(const CommandLine& commandLine);

@@ -13,13 +13,18 @@
 #include "platform/qt_dialogs.h"
 
 int main(int argc, char** argv) {
-    // Help, version and mistakes are answered before any window exists, so
-    // they work on a terminal without a display too.
+    // Help, version, conversions and mistakes are answered before any window
+    // exists, so they work on a terminal without a display too.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
     const CommandLine commandLine = ParseCommandLine(arguments, QStringLiteral(PAUKOMAT_VERSION));
+    if (commandLine.action == CommandLine::Action::Convert) {
+        const QString error = RunConversion(commandLine);
+        std::fputs(error.toLocal8Bit().constData(), stderr);
+        return error.isEmpty() ? 0 : 1;
+    }
     if (commandLine.action != CommandLine::Action::Run) {
         std::FILE* out = commandLine.action == CommandLine::Action::Fail ? stderr : stdout;
         std::fputs(commandLine.output.toLocal8Bit().constData(), out);

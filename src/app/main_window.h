@@ -97,8 +97,8 @@ class TForm1 : public QMainWindow {
     // Loading and saving lists, and the total vocabulary store.
     void Button1Click();
     // Loads the list at `path` exactly as Button1Click does with that path
-    // chosen in the open dialog.
-    void LoadListFile(const QString& path);
+    // chosen in the open dialog; no dialog opens.
+    void LoadListFromPath(const QString& path);
     // Loads the files named at start one after the other; a failure is
     // reported and the next file still loads.
     void LoadStartFiles(const QStringList& paths);
@@ -106,11 +106,12 @@ class TForm1 : public QMainWindow {
     void Laden1Click();
     void Speichern1Click();
     void MergeIntoTotalStore();
-    // The open dialog, then the chosen list appended to the loaded words;
-    // false when the dialog was cancelled.
-    bool OpenListFile();
-    // The chosen list appended to the loaded words; false when none was chosen.
-    bool ReadChosenList(const std::optional<QString>& path);
+    // Opens the open dialog, then appends the chosen list to the loaded
+    // words; false when the dialog was cancelled.
+    bool ReadListFromOpenDialog();
+    // Appends the list at `path` to the loaded words, no dialog; false when
+    // no path was chosen.
+    bool ReadListIfChosen(const std::optional<QString>& path);
 
     // The quiz.
     void Button6Click();
@@ -188,8 +189,9 @@ class TForm1 : public QMainWindow {
     void SetUpControls();
     // Runs a handler through the guard that reports failures.
     void Run(void (TForm1::*handler)());
-    // Loading with the path from `choosePath`; none means cancelled.
-    void LoadList(const std::function<std::optional<QString>()>& choosePath);
+    // The steps of loading around the path `choosePath` gives (a dialog or a
+    // path known already); none means cancelled.
+    void RunLoadSteps(const std::function<std::optional<QString>()>& choosePath);
     // Accessible names of the input controls and the spin arrows, and Tab
     // into the radio group landing on its selected item.
     void SetUpAccessibility();

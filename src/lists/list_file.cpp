@@ -5,6 +5,7 @@
 #include <iterator>
 #include <utility>
 
+#include "lists/list_formats.h"
 #include "platform/errors.h"
 #include "platform/line_scan.h"
 #include "platform/page_release.h"
@@ -127,7 +128,11 @@ bool IsOldFormatPath(const QString& path) {
 void ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage,
                   TextList& firstWords, TextList& secondWords, CountList& repeatCounts) {
     FileText file(path);
-    if (IsOldFormatPath(path)) {
+    const ListFormat format = RecogniseListFormat(path, file.bytes);
+    if (format == ListFormat::Kvtml || format == ListFormat::Delimited) {
+        AppendImportedList(ReadImportedList(path, file.bytes, format), firstLanguage,
+                           secondLanguage, firstWords, secondWords, repeatCounts);
+    } else if (format == ListFormat::Old) {
         ReadOldFormat(file, firstLanguage, secondLanguage, firstWords, secondWords, repeatCounts);
     } else {
         ReadCurrentFormat(file, firstLanguage, secondLanguage, firstWords, secondWords,

@@ -16,7 +16,8 @@
 bool IsOldFormatPath(const QString& path);
 
 // Reads a list file and appends its words and repeat counts behind what the
-// lists already hold; the names are replaced. The old format gives one "3" per
+// lists already hold; the names are replaced. A KVTML file or spreadsheet
+// rows, told by their content, are read as list_formats.h says. The old format gives one "3" per
 // entry of `firstWords` as it stands afterwards, older entries included.
 // Throws the file-open error, or the list-index error for a file too short for
 // its header; whatever was taken before the missing line stays.

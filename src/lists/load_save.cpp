@@ -8,6 +8,7 @@
 #include "app/panel_steps.h"
 #include "app/widget_text.h"
 #include "lists/list_file.h"
+#include "lists/list_formats.h"
 #include "lists/total_store.h"
 #include "platform/busy_cursor.h"
 #include "platform/clock.h"
@@ -18,30 +19,35 @@
 
 namespace {
 
-const QString kOpenFilter =
-    QStringLiteral("Vokabeldateien (*.pauko1)|*.pauko1|Alte Vokabeldateien (*.pauko)|*.pauko");
-// The save dialog lists the old extension; ".pauko1" is appended all the same.
-const QString kSaveFilter = QStringLiteral("Vokabeldateien|*.pauko");
+// The program's own two formats first, the first one preselected; then the
+// lists of other programs, which are told apart by their content.
+const QString kOpenFilter = QStringLiteral(
+    "Vokabeldateien (*.pauko1)|*.pauko1|Alte Vokabeldateien (*.pauko)|*.pauko|"
+    "KVTML (*.kvtml)|*.kvtml|Tabellen (*.csv *.tsv *.txt)|*.csv;*.tsv;*.txt");
+// The save dialog lists the old extension; ".pauko1" is appended all the
+// same. The entries after it choose the formats of other programs.
+const QString kSaveFilter =
+    QStringLiteral("Vokabeldateien|*.pauko|KVTML (*.kvtml)|*.kvtml|CSV (*.csv)|*.csv");
 
 }  // namespace
 
 void TForm1::Button1Click() {
-    LoadList([this] { return dialogs.OpenFile(kOpenFilter, OpenDialog1FileName); });
+    RunLoadSteps([this] { return dialogs.OpenFile(kOpenFilter, OpenDialog1FileName); });
 }
 
-void TForm1::LoadListFile(const QString& path) {
-    LoadList([&path] { return std::optional<QString>(path); });
+void TForm1::LoadListFromPath(const QString& path) {
+    RunLoadSteps([&path] { return std::optional<QString>(path); });
 }
 
 void TForm1::LoadStartFiles(const QStringList& paths) {
     // Each file on its own: one that cannot be read is reported and the
     // next one still loads.
     for (const QString& path : paths) {
-        RunGuarded(dialogs, [this, &path] { LoadListFile(path); });
+        RunGuarded(dialogs, [this, &path] { LoadListFromPath(path); });
     }
 }
 
-void TForm1::LoadList(const std::function<std::optional<QString>()>& choosePath) {
+void TForm1::RunLoadSteps(const std::function<std::optional<QString>()>& choosePath) {
     SetOuterWidth(kOuterWidth);
     SetTestModeControlsVisible(false);
     state.RepeatCounts.clear();
@@ -54,14 +60,14 @@ void TForm1::LoadList(const std::function<std::optional<QString>()>& choosePath)
         ui->Speichern1->setEnabled(false);
         ui->RichEdit1->hide();
     });
-    ReadChosenList(choosePath());
+    ReadListIfChosen(choosePath());
 }
 
-bool TForm1::OpenListFile() {
-    return ReadChosenList(dialogs.OpenFile(kOpenFilter, OpenDialog1FileName));
+bool TForm1::ReadListFromOpenDialog() {
+    return ReadListIfChosen(dialogs.OpenFile(kOpenFilter, OpenDialog1FileName));
 }
 
-bool TForm1::ReadChosenList(const std::optional<QString>& path) {
+bool TForm1::ReadListIfChosen(const std::optional<QString>& path) {
     if (!path) {
         return false;
     }
@@ -78,11 +84,13 @@ void TForm1::Button4Click() {
         dialogs.Message(QStringLiteral("Es ist sinnlos, jetzt zu Speichern!!!"));
         return;
     }
-    if (const std::optional<QString> path = dialogs.SaveFile(kSaveFilter)) {
+    int chosenFilter = 0;
+    if (const std::optional<QString> path = dialogs.SaveFile(kSaveFilter, &chosenFilter)) {
         {
             const BusyCursor busy;
-            WriteListFile(*path + QStringLiteral(".pauko1"), TimeOfDayText(), state.FirstLanguage,
-                          state.SecondLanguage, state.NewFirstWords, state.NewSecondWords);
+            const SaveTarget target = SavedListTarget(*path, chosenFilter);
+            WriteListAs(target.path, target.format, TimeOfDayText(), state.FirstLanguage,
+                        state.SecondLanguage, state.NewFirstWords, state.NewSecondWords);
         }
         dialogs.Message(QStringLiteral("Es wurde Gespeichert."));
         SetCaption(ui->Label1, QStringLiteral("Speichern war Erfolgreich."));

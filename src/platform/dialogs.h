@@ -31,7 +31,9 @@ class Dialogs {
     // File dialogs: the chosen path, or nothing when cancelled. Filters are
     // in the "Beschreibung|*.muster|..." form.
     virtual std::optional<QString> OpenFile(const QString& filter, const QString& lastPath) = 0;
-    virtual std::optional<QString> SaveFile(const QString& filter) = 0;
+    // `chosenFilter`, when given, receives the index of the filter entry
+    // chosen, from 0.
+    virtual std::optional<QString> SaveFile(const QString& filter, int* chosenFilter = nullptr) = 0;
     // The save dialog for a PDF document; the caller appends ".pdf".
     virtual std::optional<QString> SavePdfFile(const QString& filter) = 0;
     // The print dialog, which sets up `printer`. True when the user chose to

@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStringList>
+#include <algorithm>
 
 #include "platform/cp1252_validator.h"
 #include "platform/shown_text.h"
@@ -167,14 +168,19 @@ std::optional<QString> QtDialogs::OpenFile(const QString& filter, const QString&
     return RunFileDialog(dialog);
 }
 
-std::optional<QString> QtDialogs::SaveFile(const QString& filter) {
+std::optional<QString> QtDialogs::SaveFile(const QString& filter, int* chosenFilter) {
     QFileDialog dialog(parent_, QStringLiteral("Speichern unter"), QDir::homePath(),
                        QtFileFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The caller appends the extension itself and replaces without asking.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    return RunFileDialog(dialog);
+    const std::optional<QString> chosen = RunFileDialog(dialog);
+    if (chosen && chosenFilter != nullptr) {
+        *chosenFilter =
+            std::max(0, static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())));
+    }
+    return chosen;
 }
 
 std::optional<QString> QtDialogs::RunFileDialog(QFileDialog& dialog) {

@@ -23,7 +23,7 @@ class QtDialogs : public Dialogs {
     void ErrorReport(const QString& text) override;
     Text Input(const QString& caption, const QString& prompt) override;
     std::optional<QString> OpenFile(const QString& filter, const QString& lastPath) override;
-    std::optional<QString> SaveFile(const QString& filter) override;
+    std::optional<QString> SaveFile(const QString& filter, int* chosenFilter = nullptr) override;
     std::optional<QString> SavePdfFile(const QString& filter) override;
     bool Print(QPrinter& printer) override;
 

@@ -1,8 +1,10 @@
 #include "testsheet/sheet_list.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "lists/list_file.h"
+#include "lists/list_formats.h"
 #include "platform/errors.h"
 #include "platform/line_scan.h"
 #include "platform/text_file.h"
@@ -43,7 +45,26 @@ const std::string_view& LineAt(const std::vector<std::string_view>& lines, std::
 }  // namespace
 
 SheetList::SheetList(const QString& path) : bytes_(ReadFileBytes(path)) {
-    if (IsOldFormatPath(path)) {
+    const ListFormat format = RecogniseListFormat(path, bytes_);
+    if (format == ListFormat::Kvtml || format == ListFormat::Delimited) {
+        // The sheet needs the first words only: they take the place of the
+        // file's bytes, one after the other, and the views point there.
+        ImportedList list = ReadImportedList(path, bytes_, format);
+        firstLanguage = std::move(list.firstLanguage);
+        secondLanguage = std::move(list.secondLanguage);
+        bytes_.clear();
+        for (const Text& word : list.firstWords) {
+            bytes_ += word;
+        }
+        firstWords.reserve(list.firstWords.size());
+        std::size_t at = 0;
+        for (const Text& word : list.firstWords) {
+            firstWords.emplace_back(bytes_.data() + at, word.size());
+            at += word.size();
+        }
+        return;
+    }
+    if (format == ListFormat::Old) {
         const std::vector<std::string_view> lines = LineViews(bytes_);
         firstLanguage = Text(LineAt(lines, 0));
         secondLanguage = Text(LineAt(lines, 1));

@@ -20,7 +20,7 @@ void TForm1::Button13Click() {
     state.RepeatCounts.clear();
     // "Weiter" follows the loaded words also after a cancel or a failure.
     const Finally updateNext([this] { ui->Button14->setEnabled(!state.FirstWords.empty()); });
-    OpenListFile();
+    ReadListFromOpenDialog();
 }
 
 void TForm1::Button14Click() {

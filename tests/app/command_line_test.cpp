@@ -1,5 +1,7 @@
 #include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/command_line.h"
@@ -39,6 +41,12 @@ class CommandLineTest : public QObject {
             << 1;
         QTest::newRow("unknown short option")
             << QStringList{"-x"} << A::Fail << QStringList{} << "Unbekannte Option \"-x\"" << 1;
+        QTest::newRow("--convert") << QStringList{"--convert", "alt.pauko", "neu.kvtml"}
+                                   << A::Convert << QStringList{} << "" << 0;
+        QTest::newRow("--convert with one file")
+            << QStringList{"--convert", "alt.pauko"} << A::Fail << QStringList{}
+            << "paukomat: --convert braucht genau zwei Dateien, QUELLE und ZIEL.\n"
+            << 1;
         QTest::newRow("a value for a switch")
             << QStringList{"--help=ja"} << A::Fail << QStringList{} << "paukomat: " << 1;
     }
@@ -59,6 +67,56 @@ class CommandLineTest : public QObject {
         QVERIFY2(result.output.contains(output), qPrintable(result.output));
         QVERIFY(output.isEmpty() || result.output.endsWith(QLatin1Char('\n')));
         QCOMPARE(result.exitCode, exitCode);
+    }
+
+    // A folder of old lists converted in a shell loop: no window, German
+    // errors on standard error, nothing written on an error.
+    void programConvertsWithoutAWindow_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("old list to CSV")
+            << "alt.pauko" << QByteArray("Deutsch\r\nEnglisch\r\nHaus\r\nhouse\r\n") << "neu.csv"
+            << 0 << "";
+        QTest::newRow("unknown target") << "alt.pauko" << QByteArray("Deutsch\r\nEnglisch\r\n")
+                                        << "neu.doc" << 1 << "ist an der Endung nicht zu erkennen";
+        QTest::newRow("Cyrillic in a CSV")
+            << "tabelle.csv" << QByteArray("A;B\nHaus;\xD0\xB4\xD0\xBE\xD0\xBC\n") << "neu.pauko1"
+            << 1 << "Das Wort \"\u0434\u043E\u043C\" enthält Zeichen";
+    }
+    void programConvertsWithoutAWindow() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, source);
+        QFETCH(QString, target);
+        QFETCH(int, exitCode);
+        QFETCH(QString, err);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(source);
+        file.close();
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(PAUKOMAT_PROGRAM),
+                      {"--convert", dir.filePath(name), dir.filePath(target)});
+        QVERIFY(program.waitForFinished(60000));
+        const QString stdErr = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(program.exitCode(), exitCode);
+        QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.contains(err), qPrintable(stdErr));
+        QCOMPARE(QFile::exists(dir.filePath(target)), exitCode == 0);
+        if (exitCode == 0) {
+            QFile written(dir.filePath(target));
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            QCOMPARE(written.readAll(), QByteArray("\xEF\xBB\xBF"
+                                                   "Deutsch;Englisch\r\nHaus;house\r\n"));
+        }
     }
 
     // The program answers these on the terminal before any window exists:

@@ -13,8 +13,11 @@ using Kind = ScriptedDialogs::Kind;
 
 namespace {
 
-const QString kOpenFilter =
-    QStringLiteral("Vokabeldateien (*.pauko1)|*.pauko1|Alte Vokabeldateien (*.pauko)|*.pauko");
+const QString kOpenFilter = QStringLiteral(
+    "Vokabeldateien (*.pauko1)|*.pauko1|Alte Vokabeldateien (*.pauko)|*.pauko|"
+    "KVTML (*.kvtml)|*.kvtml|Tabellen (*.csv *.tsv *.txt)|*.csv;*.tsv;*.txt");
+const QString kSaveFilter =
+    QStringLiteral("Vokabeldateien|*.pauko|KVTML (*.kvtml)|*.kvtml|CSV (*.csv)|*.csv");
 
 // A current-format list Deutsch/Englisch with Haus/house and Maus/mouse.
 const QByteArray kCurrentList =
@@ -168,7 +171,7 @@ class LoadSaveTest : public QObject {
         BuildList(f, {"Haus", FromQString("Bär")}, {"house", "bear"});
         f.dialogs.AnswerSave(f.folder.path("tiere"));
         f.ui().Button4->click();
-        QCOMPARE(f.dialogs.Texts(Kind::SaveFile), QStringList{"Vokabeldateien|*.pauko"});
+        QCOMPARE(f.dialogs.Texts(Kind::SaveFile), QStringList{kSaveFilter});
         QCOMPARE(f.dialogs.Texts(Kind::Message), QStringList{"Es wurde Gespeichert."});
         QCOMPARE(f.ui().Label1->text(), QStringLiteral("Speichern war Erfolgreich."));
         const TextList written = ReadTextFile(f.folder.path("tiere.pauko1"));
@@ -180,6 +183,48 @@ class LoadSaveTest : public QObject {
         // Saving leaves new-list mode as it is.
         QVERIFY(f.ui().Button4->isVisibleTo(f.form.get()));
         QVERIFY(f.ui().Speichern1->isEnabled());
+    }
+
+    // The type chosen, or the name typed, decides the format; the store
+    // learns the list as for every save.
+    void savingForOtherPrograms_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("begins");
+        QTest::newRow("KVTML chosen") << "tiere" << 1 << "tiere.kvtml" << QByteArray("<?xml");
+        QTest::newRow("CSV typed") << "tiere.csv" << 0 << "tiere.csv"
+                                   << QByteArray(
+                                          "\xEF\xBB\xBF"
+                                          "Deutsch;Englisch\r\n");
+        QTest::newRow("CSV chosen") << "tiere" << 2 << "tiere.csv"
+                                    << QByteArray(
+                                           "\xEF\xBB\xBF"
+                                           "Deutsch;Englisch\r\n");
+    }
+    void savingForOtherPrograms() {
+        QFETCH(QString, chosen);
+        QFETCH(int, filter);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, begins);
+        WindowFixture f;
+        f.Start();
+        BuildList(f, {"Haus", FromQString("Bär")}, {"house", "bear"});
+        f.dialogs.AnswerSave(f.folder.path(chosen), filter);
+        f.ui().Button4->click();
+        QCOMPARE(f.dialogs.Texts(Kind::Message), QStringList{"Es wurde Gespeichert."});
+        QVERIFY(ReadBytes(f.folder.path(written)).startsWith(begins));
+        QVERIFY(!QFile::exists(f.folder.path(chosen + ".pauko1")));
+        QCOMPARE(ReadTextFile(StorePath(f.state().DataFolder, "Deutsch", "Englisch")).size(),
+                 std::size_t(9));
+        // Loaded again, the list comes back whole.
+        f.dialogs.AnswerOpen(f.folder.path(written));
+        f.ui().Button1->click();
+        QCOMPARE(f.state().FirstLanguage, Text("Deutsch"));
+        QCOMPARE(f.state().SecondLanguage, Text("Englisch"));
+        QCOMPARE(f.state().FirstWords, (TextList{"Haus", "B\xE4r"}));
+        QCOMPARE(f.state().SecondWords, (TextList{"house", "bear"}));
+        QCOMPARE(f.state().RepeatCounts.Texts(), (TextList{"3", "3"}));
     }
 
     void savingTwiceKeepsTheListFileToItsOwnPairs() {

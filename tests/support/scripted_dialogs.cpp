@@ -43,6 +43,7 @@ void ScriptedDialogs::Clear() {
     saves_.clear();
     pdfSaves_.clear();
     prints_.clear();
+    saveFilters_.clear();
 }
 
 void ScriptedDialogs::Message(const QString& text) {
@@ -79,8 +80,15 @@ std::optional<QString> ScriptedDialogs::OpenFile(const QString& filter, const QS
     return Next(opens_, "open dialog", filter, std::optional<QString>());
 }
 
-std::optional<QString> ScriptedDialogs::SaveFile(const QString& filter) {
+std::optional<QString> ScriptedDialogs::SaveFile(const QString& filter, int* chosenFilter) {
     shown_.push_back({Kind::SaveFile, QString(), filter});
+    const int chosen = saveFilters_.empty() ? 0 : saveFilters_.front();
+    if (!saveFilters_.empty()) {
+        saveFilters_.pop_front();
+    }
+    if (chosenFilter != nullptr) {
+        *chosenFilter = chosen;
+    }
     return Next(saves_, "save dialog", filter, std::optional<QString>());
 }
 

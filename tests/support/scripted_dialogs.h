@@ -36,7 +36,11 @@ class ScriptedDialogs : public Dialogs {
     void AnswerWarning(bool yes) { warnings_.push_back(yes); }  // also OK / Abbrechen
     void AnswerInput(const Text& text) { inputs_.push_back(text); }
     void AnswerOpen(std::optional<QString> path) { opens_.push_back(std::move(path)); }
-    void AnswerSave(std::optional<QString> path) { saves_.push_back(std::move(path)); }
+    // `filter`: the index of the filter entry the save dialog reports chosen.
+    void AnswerSave(std::optional<QString> path, int filter = 0) {
+        saves_.push_back(std::move(path));
+        saveFilters_.push_back(filter);
+    }
     void AnswerSavePdf(std::optional<QString> path) { pdfSaves_.push_back(std::move(path)); }
     // A path prints into that PDF file, as the print dialog's file printer
     // does; nothing is Cancel.
@@ -57,7 +61,7 @@ class ScriptedDialogs : public Dialogs {
     void ErrorReport(const QString& text) override;
     Text Input(const QString& caption, const QString& prompt) override;
     std::optional<QString> OpenFile(const QString& filter, const QString& lastPath) override;
-    std::optional<QString> SaveFile(const QString& filter) override;
+    std::optional<QString> SaveFile(const QString& filter, int* chosenFilter = nullptr) override;
     std::optional<QString> SavePdfFile(const QString& filter) override;
     bool Print(QPrinter& printer) override;
 
@@ -70,5 +74,6 @@ class ScriptedDialogs : public Dialogs {
     std::deque<std::optional<QString>> saves_;
     std::deque<std::optional<QString>> pdfSaves_;
     std::deque<std::optional<QString>> prints_;
+    std::deque<int> saveFilters_;
     QString lastOpenStart_;
 };

@@ -118,6 +118,22 @@ class SheetListTest : public QObject {
         QTest::newRow("old, names only") << "b.pauko" << QByteArray("Englisch\r\nDeutsch\r\n");
         QTest::newRow("old, one line") << "b.pauko" << QByteArray("Englisch\r\n");
         QTest::newRow("missing") << "fehlt.pauko1" << QByteArray();
+        // Lists of other programs, turned into the sheet's words.
+        QTest::newRow("CSV") << "t.csv"
+                             << QByteArray(
+                                    "\xEF\xBB\xBF"
+                                    "Deutsch;Englisch\r\nB\xC3\xA4r;bear\r\n"
+                                    "\"a;b\";c\r\n;\r\nHund;dog\r\n");
+        QTest::newRow("TSV named .txt") << "t.txt" << QByteArray("E\tD\ncat\tKatze\n");
+        QTest::newRow("KVTML")
+            << "t.kvtml"
+            << QByteArray(
+                   "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"><name>E</name>"
+                   "</identifier><identifier id=\"1\"><locale>de</locale></identifier>"
+                   "</identifiers><entries><entry><translation id=\"0\"><text>cat</text>"
+                   "</translation><translation id=\"1\"><text>Katze</text></translation>"
+                   "</entry></entries></kvtml>");
+        QTest::newRow("Cyrillic CSV") << "t.csv" << QByteArray("A;B\nдом;Haus\n");
     }
     void readsAsListFilesAreRead() {
         QFETCH(QString, name);

@@ -110,6 +110,44 @@ class TestFlowTest : public QObject {
         QVERIFY(!Shown(f, ui.Button6));
     }
 
+    // A spreadsheet's rows, opened for the test and drawn on the sheet;
+    // a file refused whole leaves the loaded words alone.
+    void sheetFromSpreadsheetRows() {
+        WindowFixture f;
+        f.StartAll();
+        Ui::TForm1& ui = f.ui();
+        f.form->Button12Click();
+        const QString path = f.folder.path("tabelle.csv");
+        WriteBytes(path,
+                   "\xEF\xBB\xBF"
+                   "Englisch;Deutsch\r\ncat;Katze\r\n\"a; b\";c\r\n\r\n"
+                   "dog;Hund\r\n");
+        f.dialogs.AnswerOpen(path);
+        ui.Button13->click();
+        QCOMPARE(f.state().FirstWords, (TextList{"cat", "a; b", "dog"}));
+        QCOMPARE(f.state().SecondWords, (TextList{"Katze", "c", "Hund"}));
+        QCOMPARE(f.state().RepeatCounts.Texts(), (TextList{"3", "3", "3"}));
+        QVERIFY(ui.Button14->isEnabled());
+        ui.Button14->click();
+        TForm3& d = *f.testDialog;
+        d.ui->LabeledEdit3->setText(QStringLiteral("3"));
+        d.ui->Button1->click();
+        QVERIFY(f.dialogs.Texts(Kind::ErrorReport).isEmpty());
+        QCOMPARE(d.DrawnSheet().firstLanguage, Text("Englisch"));
+        QCOMPARE(d.DrawnSheet().secondLanguage, Text("Deutsch"));
+        QCOMPARE(AsSet(d.DrawnSheet().words), (std::set<Text>{"cat", "a; b", "dog"}));
+
+        const QString cyrillic = f.folder.path("ru.csv");
+        WriteBytes(cyrillic, "Deutsch;Russisch\nHaus;\xD0\xB4\xD0\xBE\xD0\xBC\n");
+        f.form->Button12Click();
+        f.dialogs.AnswerOpen(cyrillic);
+        ui.Button13->click();
+        QCOMPARE(f.dialogs.Texts(Kind::ErrorReport).size(), 1);
+        QVERIFY(f.dialogs.Texts(Kind::ErrorReport)[0].contains(QStringLiteral("\"дом\"")));
+        QCOMPARE(f.state().FirstWords, (TextList{"cat", "a; b", "dog"}));
+        QCOMPARE(f.state().FirstLanguage, Text("Englisch"));
+    }
+
     void openingCancelledOrFailing_data() {
         QTest::addColumn<bool>("cancel");
         QTest::addColumn<bool>("wordsBefore");

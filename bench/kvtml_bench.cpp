@@ -1,0 +1,125 @@
+// Loading a KVTML list of a million pairs, as the KDE trainers and this
+// program write it (about 230 MB with its lesson): the time ReadListFile
+// takes, and the memory while it runs against what the loaded lists keep.
+// Each load runs in a fresh process of its own (this program started
+// again), so nothing of making the file counts.
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench_stats.h"
+#include "lists/list_file.h"
+#include "lists/list_formats.h"
+
+namespace {
+
+constexpr int kPairs = 1000000;
+constexpr int kRuns = 3;
+
+long StatusKb(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(field) + ":";
+    while (std::getline(status, line)) {
+        if (line.compare(0, prefix.size(), prefix) == 0) {
+            return std::stol(line.substr(prefix.size()));
+        }
+    }
+    return 0;
+}
+
+int Load(const char* path) {
+    const long before = StatusKb("VmRSS");
+    Text firstLanguage;
+    Text secondLanguage;
+    TextList firstWords;
+    TextList secondWords;
+    CountList counts;
+    const double processorBefore = ProcessorMs();
+    const Timings t = TimeRuns(1, [&] {
+        ReadListFile(QFile::decodeName(path), firstLanguage, secondLanguage, firstWords,
+                     secondWords, counts);
+    });
+    std::printf("%.1f %.1f %ld %ld %ld %zu\n", t.median, ProcessorMs() - processorBefore, before,
+                StatusKb("VmRSS"), StatusKb("VmHWM"), firstWords.size() + secondWords.size());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--load") == 0) {
+        return Load(argv[2]);
+    }
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "no temporary folder\n");
+        return 1;
+    }
+    const QString path = dir.filePath("Gross.kvtml");
+    {
+        TextList first;
+        TextList second;
+        first.reserve(kPairs);
+        second.reserve(kPairs);
+        for (int i = 0; i < kPairs; ++i) {
+            const std::string number = std::to_string(i);
+            first.push_back(
+                "Stra\xDF"
+                "enbahnhaltestelle " +
+                number);
+            second.push_back("tram stop " + number);
+        }
+        WriteListAs(path, ListFormat::Kvtml, "", "Deutsch", "Englisch", first, second);
+    }
+    const double fileMb = static_cast<double>(QFile(path).size()) / 1e6;
+    std::printf("KVTML file: %d pairs, %.1f MB\n", kPairs, fileMb);
+
+    std::vector<double> wall;
+    std::vector<double> processor;
+    std::vector<double> peaks;
+    std::vector<double> settled;
+    for (int run = 0; run < kRuns; ++run) {
+        QProcess child;
+        child.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--load"), path});
+        if (!child.waitForFinished(600000) || child.exitCode() != 0) {
+            std::fprintf(stderr, "loading failed\n");
+            return 1;
+        }
+        double ms = 0;
+        double cpu = 0;
+        long before = 0;
+        long after = 0;
+        long peak = 0;
+        std::size_t words = 0;
+        if (std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf %ld %ld %ld %zu", &ms,
+                        &cpu, &before, &after, &peak, &words) != 6 ||
+            words != 2 * static_cast<std::size_t>(kPairs)) {
+            std::fprintf(stderr, "unexpected answer from the loading process\n");
+            return 1;
+        }
+        wall.push_back(ms);
+        processor.push_back(cpu);
+        peaks.push_back(static_cast<double>(peak) / 1000);
+        settled.push_back(static_cast<double>(after) / 1000);
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    std::printf("load, wall clock:        %8.1f ms (best %.1f)\n", median(wall),
+                *std::min_element(wall.begin(), wall.end()));
+    std::printf("load, processor time:    %8.1f ms\n", median(processor));
+    std::printf("settled (whole process): %8.1f MB\n", median(settled));
+    std::printf("peak while loading:      %8.1f MB\n", median(peaks));
+    GoalRow("Loading a KVTML list of 1,000,000 pairs (best wall clock)",
+            *std::min_element(wall.begin(), wall.end()), "ms", 3000);
+    return 0;
+}

@@ -1,0 +1,77 @@
+// Fuzz target: any bytes read as KVTML and as spreadsheet rows. What a
+// reader takes is whole pairs of words the program can hold; written again
+// as KVTML, CSV and TSV, every file reads back to the same names and pairs.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "fuzz_check.h"
+#include "lists/list_file.h"
+#include "lists/list_formats.h"
+#include "platform/errors.h"
+
+namespace {
+
+bool HoldsLineBreak(const Text& text) {
+    return text.find_first_of("\r\n") != Text::npos;
+}
+
+void CheckList(const ImportedList& list) {
+    FUZZ_CHECK(list.firstWords.size() == list.secondWords.size());
+    FUZZ_CHECK(!HoldsLineBreak(list.firstLanguage) && !HoldsLineBreak(list.secondLanguage));
+    for (std::size_t i = 0; i < list.firstWords.size(); ++i) {
+        FUZZ_CHECK(!list.firstWords[i].empty() && !list.secondWords[i].empty());
+        FUZZ_CHECK(!HoldsLineBreak(list.firstWords[i]) && !HoldsLineBreak(list.secondWords[i]));
+    }
+}
+
+void CheckWrittenReadsBack(const QString& folder, const ImportedList& list) {
+    for (const auto& [name, format] :
+         {std::pair{"zurueck.kvtml", ListFormat::Kvtml}, std::pair{"zurueck.csv", ListFormat::Csv},
+          std::pair{"zurueck.tsv", ListFormat::Tsv}}) {
+        const QString path = folder + QLatin1String(name);
+        try {
+            WriteListAs(path, format, "12:00:00", list.firstLanguage, list.secondLanguage,
+                        list.firstWords, list.secondWords);
+        } catch (const AppError&) {
+            // XML carries no control characters: such a list is not written.
+            FUZZ_CHECK(format == ListFormat::Kvtml);
+            continue;
+        }
+        Text first;
+        Text second;
+        TextList firstWords;
+        TextList secondWords;
+        CountList counts;
+        try {
+            ReadListFile(path, first, second, firstWords, secondWords, counts);
+        } catch (const AppError&) {
+            FUZZ_CHECK(!"a list just written cannot be read");
+        }
+        FUZZ_CHECK(first == list.firstLanguage && second == list.secondLanguage);
+        FUZZ_CHECK(firstWords == list.firstWords && secondWords == list.secondWords);
+        FUZZ_CHECK(counts.size() == firstWords.size());
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const QString folder = ScratchFolder();
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const QString path = folder + QStringLiteral("liste.csv");
+    for (const ListFormat format : {ListFormat::Kvtml, ListFormat::Delimited}) {
+        ImportedList list;
+        try {
+            std::string spent = bytes;
+            list = ReadImportedList(path, spent, format);
+        } catch (const AppError&) {
+            continue;
+        }
+        CheckList(list);
+        CheckWrittenReadsBack(folder, list);
+    }
+    return 0;
+}
