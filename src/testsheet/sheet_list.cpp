@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lists/list_file.h"
+#include "lists/list_layout.h"
 #include "platform/errors.h"
 #include "platform/line_scan.h"
 #include "platform/text_file.h"
@@ -53,11 +54,10 @@ SheetList::SheetList(const QString& path) : bytes_(ReadFileBytes(path)) {
         }
         return;
     }
-    // No line says how long the blocks are: the line count decides, and only
-    // the lines up to the end of the first block are taken apart.
-    const std::size_t count = LineCount(bytes_);
-    const std::size_t n = count < 3 ? 0 : (count - 3) / 3;
-    const std::vector<std::string_view> lines = LineViews(bytes_, 3 + n);
+    // The line count decides where the first block ends, and only the lines
+    // up to there are taken apart.
+    const ListLayout layout(LineCount(bytes_));
+    const std::vector<std::string_view> lines = LineViews(bytes_, layout.SecondWords());
     LineAt(lines, 0);
     firstLanguage = Text(LineAt(lines, 1));
     secondLanguage = Text(LineAt(lines, 2));
