@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/eight_bytes.h"
+
 // The length of the text in `data`: up to its first NUL.
 inline std::size_t TextLength(const char* data, std::size_t size) {
     if (size == 0) {
@@ -22,24 +24,15 @@ inline std::size_t TextLength(const char* data, std::size_t size) {
 // bytes are tested at a time: the lines of a list are short, and this is
 // where reading a large file spends its time.
 inline std::size_t NextLineEnd(const char* data, std::size_t from, std::size_t size) {
-    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-    constexpr std::uint64_t kLf = 0x0A0A0A0A0A0A0A0AULL;
-    constexpr std::uint64_t kCr = 0x0D0D0D0D0D0D0D0DULL;
-    // Bit 7 of each zero byte, and nothing else.
-    const auto zeroBytes = [](std::uint64_t x) { return ~(((x & kLow7) + kLow7) | x | kLow7); };
+    using namespace eight_bytes;
+    constexpr std::uint64_t kLf = Broadcast('\n');
+    constexpr std::uint64_t kCr = Broadcast('\r');
     std::size_t i = from;
     for (; i + 8 <= size; i += 8) {
-        std::uint64_t chunk = 0;
-        std::memcpy(&chunk, data + i, 8);
-        const std::uint64_t ends = zeroBytes(chunk ^ kLf) | zeroBytes(chunk ^ kCr);
+        const std::uint64_t chunk = Load8(data + i);
+        const std::uint64_t ends = EqualBytes(chunk, kLf) | EqualBytes(chunk, kCr);
         if (ends != 0) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-            return i + static_cast<std::size_t>(__builtin_clzll(ends)) / 8;
-#elif defined(__GNUC__)
-            return i + static_cast<std::size_t>(__builtin_ctzll(ends)) / 8;
-#else
-            break;
-#endif
+            return i + FirstMarked(ends);
         }
     }
     while (i < size && data[i] != '\r' && data[i] != '\n') {

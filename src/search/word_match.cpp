@@ -8,7 +8,11 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/eight_bytes.h"
+
 namespace {
+
+using namespace eight_bytes;
 
 constexpr std::array<unsigned char, 256> MakeFoldTable() {
     std::array<unsigned char, 256> table{};
@@ -20,20 +24,6 @@ constexpr std::array<unsigned char, 256> MakeFoldTable() {
 }
 
 constexpr std::array<unsigned char, 256> kFold = MakeFoldTable();
-
-// The number of the lowest set bit of a value that is not zero.
-int LowestBit(std::uint64_t bits) {
-#if defined(__GNUC__)
-    return __builtin_ctzll(bits);
-#else
-    int n = 0;
-    while ((bits & 1) == 0) {
-        bits >>= 1;
-        ++n;
-    }
-    return n;
-#endif
-}
 
 // Finds the needle in one word, eight bytes at a time: a byte-parallel test
 // picks the places where the needle's first byte could start, and only those
@@ -105,7 +95,7 @@ class Matcher {
             std::uint64_t hits =
                 Candidates(chunk) & (SecondCandidates(chunk) >> 8) & 0x0080808000808080ULL;
             while (hits != 0) {
-                const auto k = static_cast<std::size_t>(LowestBit(hits)) / 8;
+                const auto k = FirstMarked(hits);
                 const std::size_t start = k < 4 ? k : size - 8 + k;
                 if (start < starts && RestMatches(bytes + start)) {
                     return true;
@@ -134,7 +124,7 @@ class Matcher {
                 hits &= (std::uint64_t{1} << (8 * (starts - base))) - 1;
             }
             while (hits != 0) {
-                const std::size_t start = base + static_cast<std::size_t>(LowestBit(hits)) / 8;
+                const std::size_t start = base + FirstMarked(hits);
                 if (RestMatches(bytes + start)) {
                     return true;
                 }
@@ -145,51 +135,16 @@ class Matcher {
     }
 
   private:
-    static constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-
-    static std::uint64_t Broadcast(unsigned char b) { return b * 0x0101010101010101ULL; }
-
     unsigned char LetterBit(unsigned char b) const {
         return fold_ && b >= 'a' && b <= 'z' ? 0x20 : 0;
     }
 
-    // Bit 7 of each byte equal to `bytes` once `letterBits` are set, and nothing else.
-    static std::uint64_t Equal(std::uint64_t chunk, std::uint64_t letterBits, std::uint64_t bytes) {
-        const std::uint64_t x = (chunk | letterBits) ^ bytes;
-        return ~(((x & kLow7) + kLow7) | x | kLow7);
-    }
     // The bytes that could be the needle's first (second) byte.
     std::uint64_t Candidates(std::uint64_t chunk) const {
-        return Equal(chunk, letterBits_, firstBytes_);
+        return EqualBytes(chunk, firstBytes_, letterBits_);
     }
     std::uint64_t SecondCandidates(std::uint64_t chunk) const {
-        return Equal(chunk, secondLetterBits_, secondBytes_);
-    }
-
-    // Eight (four) bytes, the first in the lowest bits.
-    static std::uint64_t Load8(const unsigned char* bytes) {
-        std::uint64_t chunk = 0;
-        std::memcpy(&chunk, bytes, 8);
-        return FromLittleEndian(chunk);
-    }
-    static std::uint64_t Load4(const unsigned char* bytes) {
-        std::uint32_t chunk = 0;
-        std::memcpy(&chunk, bytes, 4);
-        return FromLittleEndian(std::uint64_t{chunk}) >> (IsBigEndian() ? 32 : 0);
-    }
-    static constexpr bool IsBigEndian() {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-        return true;
-#else
-        return false;
-#endif
-    }
-    static std::uint64_t FromLittleEndian(std::uint64_t chunk) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-        return __builtin_bswap64(chunk);
-#else
-        return chunk;
-#endif
+        return EqualBytes(chunk, secondBytes_, secondLetterBits_);
     }
 
     bool RestMatches(const unsigned char* at) const {
