@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "platform/eight_bytes.h"
@@ -42,15 +43,22 @@ inline std::size_t NextLineEnd(const char* data, std::size_t from, std::size_t s
 }
 
 // Calls line(begin, length) for each line of the text data[0, size) in order,
-// and returns the number of lines. `size` is the text's length (TextLength).
+// and returns the number of lines walked. A `line` that returns bool stops
+// the walk by returning false. `size` is the text's length (TextLength).
 template <typename Line>
 std::size_t ForEachLine(const char* data, std::size_t size, Line&& line) {
     std::size_t count = 0;
     std::size_t start = 0;
     while (start < size) {
         const std::size_t end = NextLineEnd(data, start, size);
-        line(data + start, end - start);
         ++count;
+        if constexpr (std::is_same_v<decltype(line(data, end)), bool>) {
+            if (!line(data + start, end - start)) {
+                break;
+            }
+        } else {
+            line(data + start, end - start);
+        }
         if (end == size) {
             break;
         }
@@ -59,18 +67,29 @@ std::size_t ForEachLine(const char* data, std::size_t size, Line&& line) {
     return count;
 }
 
-// The line ends in data[from, to) of a text of `size` bytes, counted where
-// each begins: every CR, and every LF that does not follow a CR. The loop has
-// no branch, so the compiler can test many bytes at once.
-inline std::size_t CountLineEnds(const char* data, std::size_t from, std::size_t to) {
-    std::size_t count = 0;
+// The CRs and LFs in data[from, to) of a text, and its line ends counted
+// where each begins: every CR, and every LF that does not follow a CR. The
+// loop has no branch, so the compiler can test many bytes at once; a caller
+// that does not read a field does not pay for it.
+struct LineEndCount {
+    std::size_t ends = 0;
+    std::size_t crs = 0;
+    std::size_t lfs = 0;
+};
+
+inline LineEndCount CountLineEnds(const char* data, std::size_t from, std::size_t to) {
+    LineEndCount count;
     if (from == 0 && to > 0) {
-        count += data[0] == '\r' || data[0] == '\n';
+        count.crs += data[0] == '\r';
+        count.lfs += data[0] == '\n';
+        count.ends += count.crs + count.lfs;
         from = 1;
     }
     for (std::size_t i = from; i < to; ++i) {
         const char c = data[i];
-        count += static_cast<std::size_t>((c == '\r') | ((c == '\n') & (data[i - 1] != '\r')));
+        count.crs += c == '\r';
+        count.lfs += c == '\n';
+        count.ends += static_cast<std::size_t>((c == '\r') | ((c == '\n') & (data[i - 1] != '\r')));
     }
     return count;
 }
@@ -80,7 +99,7 @@ inline std::size_t CountLines(const char* data, std::size_t size) {
         return 0;
     }
     const char last = data[size - 1];
-    return CountLineEnds(data, 0, size) + (last != '\r' && last != '\n' ? 1 : 0);
+    return CountLineEnds(data, 0, size).ends + (last != '\r' && last != '\n' ? 1 : 0);
 }
 
 // The line ends of a text counted once, in steps of a few thousand bytes, so

@@ -19,15 +19,11 @@ std::vector<std::string_view> LineViews(std::string_view bytes, std::size_t limi
     // Room for lines of about eight bytes, so the list rarely has to grow;
     // pages never touched cost nothing.
     lines.reserve(std::min(limit, size / 8));
-    // The walk of ForEachLine, stopped once `limit` lines are taken.
-    std::size_t start = 0;
-    while (start < size && lines.size() < limit) {
-        const std::size_t end = NextLineEnd(data, start, size);
-        lines.emplace_back(data + start, end - start);
-        if (end == size) {
-            break;
-        }
-        start = end + ((data[end] == '\r' && end + 1 < size && data[end + 1] == '\n') ? 2 : 1);
+    if (limit > 0) {
+        ForEachLine(data, size, [&lines, limit](const char* line, std::size_t length) {
+            lines.emplace_back(line, length);
+            return lines.size() < limit;
+        });
     }
     return lines;
 }
