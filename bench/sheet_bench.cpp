@@ -19,7 +19,7 @@
 #include "platform/image_canvas.h"
 #include "platform/outer_size.h"
 #include "platform/random.h"
-#include "platform/text_file.h"
+
 #include "platform/window_font.h"
 #include "testsheet/preview_size.h"
 #include "testsheet/sheet.h"

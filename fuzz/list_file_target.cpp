@@ -12,7 +12,9 @@
 #include "lists/list_layout.h"
 #include "lists/total_store.h"
 #include "platform/errors.h"
-#include "platform/text_file.h"
+#include "platform/file_paths.h"
+#include "platform/file_read.h"
+#include "platform/file_write.h"
 
 namespace {
 

@@ -11,8 +11,10 @@
 #include "app/settings_lines.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/file_paths.h"
+#include "platform/file_read.h"
+#include "platform/file_write.h"
 #include "platform/shown_text.h"
-#include "platform/text_file.h"
 #include "ui_main_window.h"
 
 namespace {

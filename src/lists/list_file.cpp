@@ -7,9 +7,10 @@
 
 #include "lists/list_layout.h"
 #include "platform/errors.h"
+#include "platform/file_read.h"
+#include "platform/file_write.h"
 #include "platform/line_scan.h"
 #include "platform/page_release.h"
-#include "platform/text_file.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "lists/total_store.h"
 #include "platform/busy_cursor.h"
 #include "platform/dialogs.h"
-#include "platform/text_file.h"
+#include "platform/file_paths.h"
 #include "search/word_match.h"
 #include "ui_main_window.h"
 

@@ -5,8 +5,8 @@
 #include "lists/list_file.h"
 #include "lists/list_layout.h"
 #include "platform/errors.h"
+#include "platform/file_read.h"
 #include "platform/line_scan.h"
-#include "platform/text_file.h"
 
 std::size_t LineCount(std::string_view bytes) {
     return CountLines(bytes.data(), TextLength(bytes.data(), bytes.size()));

@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "platform/file_write.h"
 #include "platform/shown_text.h"
 #include "test_main.h"
 #include "window_fixture.h"

@@ -5,6 +5,8 @@
 #include <QTest>
 
 #include "lists/total_store.h"
+#include "platform/file_paths.h"
+#include "platform/file_read.h"
 #include "test_main.h"
 #include "window_fixture.h"
 

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "platform/errors.h"
-#include "platform/text_file.h"
+#include "platform/file_paths.h"
+#include "platform/file_read.h"
+#include "platform/file_write.h"
 #include "temp_data_folder.h"
 #include "test_main.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/main_window.h"
-#include "platform/text_file.h"
+#include "platform/file_read.h"
 #include "scripted_dialogs.h"
 #include "temp_data_folder.h"
 #include "testsheet/preview_window.h"
