@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "search/word_match.h"
+#include "search/result_text.h"
 
 void ResultsModel::SetResults(Text header, const TextList& firstWords, const TextList& secondWords,
                               std::vector<std::size_t> pairs) {

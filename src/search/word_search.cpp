@@ -10,7 +10,7 @@
 #include "platform/busy_cursor.h"
 #include "platform/dialogs.h"
 #include "platform/file_paths.h"
-#include "search/word_match.h"
+#include "search/parallel_match.h"
 #include "ui_main_window.h"
 
 namespace {
