@@ -165,19 +165,6 @@ void WriteListFile(const QString& path, const Text& timeStamp, const Text& first
     WriteFilePieces(path, pieces);
 }
 
-void AppendWordBlocks(const TextList& lines, TextList& firstBlock, TextList& secondBlock) {
-    const ListLayout layout(lines.size());
-    if (layout.pairs == 0) {
-        // begin + 3 would lie past the end of a list of fewer than 3 lines.
-        return;
-    }
-    const auto at = [&lines](std::size_t index) {
-        return lines.begin() + static_cast<std::ptrdiff_t>(index);
-    };
-    firstBlock.insert(firstBlock.end(), at(layout.FirstWords()), at(layout.SecondWords()));
-    secondBlock.insert(secondBlock.end(), at(layout.SecondWords()), at(layout.Counts()));
-}
-
 void ReadWordBlocks(const QString& path, TextList& header, TextList& firstBlock,
                     TextList& secondBlock) {
     FileText file(path);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "lists/list_file.h"
+#include "lists/list_layout.h"
 #include "platform/errors.h"
 #include "temp_data_folder.h"
 #include "test_main.h"
@@ -21,6 +22,21 @@ QByteArray CrLfLines(const TextList& lines) {
         bytes.append("\r\n");
     }
     return bytes;
+}
+
+// The two word blocks of a current-format list held as lines, appended to
+// `firstBlock` and `secondBlock`: what ReadWordBlocks reads from a file.
+void AppendWordBlocks(const TextList& lines, TextList& firstBlock, TextList& secondBlock) {
+    const ListLayout layout(lines.size());
+    if (layout.pairs == 0) {
+        // begin + 3 would lie past the end of a list of fewer than 3 lines.
+        return;
+    }
+    const auto at = [&lines](std::size_t index) {
+        return lines.begin() + static_cast<std::ptrdiff_t>(index);
+    };
+    firstBlock.insert(firstBlock.end(), at(layout.FirstWords()), at(layout.SecondWords()));
+    secondBlock.insert(secondBlock.end(), at(layout.SecondWords()), at(layout.Counts()));
 }
 
 // "z0", "z1", ...: every line says where it came from.
