@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "bench_list.h"
 #include "bench_stats.h"
@@ -122,12 +124,13 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 10; ++i) {
         crowded.push_back("selten " + std::to_string(i));
     }
+    const std::vector<std::string_view> crowdedEntries(crowded.begin(), crowded.end());
     double crowdedBest = std::numeric_limits<double>::max();
     for (int run = 0; run < kRuns; ++run) {
         SeedRandom(static_cast<std::uint32_t>(run));
         QElapsedTimer timer;
         timer.start();
-        drawn = DrawWords(crowded, 11).words.size();
+        drawn = DrawWords(crowdedEntries, 11).words.size();
         crowdedBest = std::min(crowdedBest, static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
     std::printf("11 words among %d entries of 11 texts: %8.1f ms\n", kPairs, crowdedBest);
