@@ -42,16 +42,14 @@ inline std::size_t NextLineEnd(const char* data, std::size_t from, std::size_t s
     return i;
 }
 
-// Calls line(begin, length) for each line of the text data[0, size) in order,
-// and returns the number of lines walked. A `line` that returns bool stops
-// the walk by returning false. `size` is the text's length (TextLength).
+// Calls line(begin, length) for each line of the text data[0, size) in order.
+// A `line` that returns bool stops the walk by returning false. `size` is the text's length
+// (TextLength).
 template <typename Line>
-std::size_t ForEachLine(const char* data, std::size_t size, Line&& line) {
-    std::size_t count = 0;
+void ForEachLine(const char* data, std::size_t size, Line&& line) {
     std::size_t start = 0;
     while (start < size) {
         const std::size_t end = NextLineEnd(data, start, size);
-        ++count;
         if constexpr (std::is_same_v<decltype(line(data, end)), bool>) {
             if (!line(data + start, end - start)) {
                 break;
@@ -64,7 +62,6 @@ std::size_t ForEachLine(const char* data, std::size_t size, Line&& line) {
         }
         start = end + ((data[end] == '\r' && end + 1 < size && data[end + 1] == '\n') ? 2 : 1);
     }
-    return count;
 }
 
 // The CRs and LFs in data[from, to) of a text, and its line ends counted
