@@ -11,7 +11,7 @@
 
 #include "bench_list.h"
 #include "lists/list_file.h"
-#include "platform/text_file.h"
+#include "platform/file_read.h"
 
 namespace {
 

@@ -15,7 +15,9 @@
 #include "bench_stats.h"
 #include "lists/list_file.h"
 #include "lists/total_store.h"
-#include "platform/text_file.h"
+#include "platform/file_paths.h"
+#include "platform/file_read.h"
+#include "platform/file_write.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "bench_stats.h"
 #include "platform/qt_dialogs.h"
 #include "platform/text.h"
-#include "search/word_match.h"
+#include "search/parallel_match.h"
 #include "ui_main_window.h"
 
 namespace {

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/window_geometry.h"
 #include "bench_list.h"
@@ -20,7 +22,7 @@
 #include "platform/image_canvas.h"
 #include "platform/outer_size.h"
 #include "platform/random.h"
-#include "platform/text_file.h"
+
 #include "platform/window_font.h"
 #include "testsheet/preview_size.h"
 #include "testsheet/sheet.h"
@@ -123,12 +125,13 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 10; ++i) {
         crowded.push_back("selten " + std::to_string(i));
     }
+    const std::vector<std::string_view> crowdedEntries(crowded.begin(), crowded.end());
     double crowdedBest = std::numeric_limits<double>::max();
     for (int run = 0; run < kRuns; ++run) {
         SeedRandom(static_cast<std::uint32_t>(run));
         QElapsedTimer timer;
         timer.start();
-        drawn = DrawWords(crowded, 11).words.size();
+        drawn = DrawWords(crowdedEntries, 11).words.size();
         crowdedBest = std::min(crowdedBest, static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
     std::printf("11 words among %d entries of 11 texts: %8.1f ms\n", kPairs, crowdedBest);

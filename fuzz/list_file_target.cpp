@@ -9,9 +9,12 @@
 
 #include "fuzz_check.h"
 #include "lists/list_file.h"
+#include "lists/list_layout.h"
 #include "lists/total_store.h"
 #include "platform/errors.h"
-#include "platform/text_file.h"
+#include "platform/file_paths.h"
+#include "platform/file_read.h"
+#include "platform/file_write.h"
 
 namespace {
 
@@ -32,11 +35,11 @@ void CheckStore(const QString& data, const Text& first, const Text& second,
     if (firstWords.size() != secondWords.size()) {
         return;
     }
-    const std::size_t n = (lines.size() - 3) / 3;
-    FUZZ_CHECK(n >= firstWords.size());
+    const ListLayout layout(lines.size());
+    FUZZ_CHECK(layout.pairs >= firstWords.size());
     for (std::size_t i = 0; i < firstWords.size(); ++i) {
-        FUZZ_CHECK(lines[3 + i] == firstWords[i]);
-        FUZZ_CHECK(lines[3 + n + i] == secondWords[i]);
+        FUZZ_CHECK(lines[layout.FirstWords() + i] == firstWords[i]);
+        FUZZ_CHECK(lines[layout.SecondWords() + i] == secondWords[i]);
     }
     if (first + '.' + second != second + '.' + first) {
         FUZZ_CHECK(!FileExists(StorePath(data, second, first)));

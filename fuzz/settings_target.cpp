@@ -12,7 +12,8 @@
 #include "fuzz_check.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "platform/text_file.h"
+#include "platform/file_read.h"
+#include "platform/file_write.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include "app/window_geometry.h"
 #include "platform/cp1252_validator.h"
 #include "platform/dialogs.h"
+#include "platform/file_paths.h"
 #include "platform/guard.h"
 #include "platform/outer_size.h"
-#include "platform/text_file.h"
 #include "platform/window_font.h"
 #include "ui_main_window.h"
 

@@ -11,7 +11,9 @@
 #include "app/settings_lines.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "platform/text_file.h"
+#include "platform/file_paths.h"
+#include "platform/file_read.h"
+#include "platform/file_write.h"
 #include "ui_main_window.h"
 
 namespace {

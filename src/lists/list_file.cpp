@@ -6,18 +6,14 @@
 #include <utility>
 
 #include "lists/list_formats.h"
+#include "lists/list_layout.h"
 #include "platform/errors.h"
+#include "platform/file_read.h"
+#include "platform/file_write.h"
 #include "platform/line_scan.h"
 #include "platform/page_release.h"
-#include "platform/text_file.h"
 
 namespace {
-
-// No line says how long the blocks are: the line count alone decides, and
-// surplus lines fall to the counts.
-std::size_t PairCount(std::size_t lineCount) {
-    return lineCount < 3 ? 0 : (lineCount - 3) / 3;
-}
 
 // Room for `extra` more entries without giving up geometric growth, so that
 // many small files read into the same list stay linear.
@@ -57,13 +53,13 @@ struct FileText {
 template <typename Other>
 void WalkCurrentFormat(FileText& file, std::size_t count, TextList& firstBlock,
                        TextList& secondBlock, Other&& other) {
-    const std::size_t n = PairCount(count);
-    GrowFor(firstBlock, n);
-    GrowFor(secondBlock, n);
+    const ListLayout layout(count);
+    GrowFor(firstBlock, layout.pairs);
+    GrowFor(secondBlock, layout.pairs);
     std::size_t index = 0;
     ForEachLine(file.data(), file.size, [&](const char* line, std::size_t length) {
-        if (index >= 3 && index < 3 + 2 * n) {
-            (index < 3 + n ? firstBlock : secondBlock).emplace_back(line, length);
+        if (layout.InWordBlocks(index)) {
+            (layout.InFirstWords(index) ? firstBlock : secondBlock).emplace_back(line, length);
         } else {
             other(index, std::string_view(line, length));
         }
@@ -75,7 +71,7 @@ void WalkCurrentFormat(FileText& file, std::size_t count, TextList& firstBlock,
 void ReadCurrentFormat(FileText& file, Text& firstLanguage, Text& secondLanguage,
                        TextList& firstWords, TextList& secondWords, CountList& repeatCounts) {
     const std::size_t count = CountLines(file.data(), file.size);
-    repeatCounts.Reserve(count < 3 ? 0 : count - 3 - 2 * PairCount(count));
+    repeatCounts.Reserve(ListLayout(count).CountsLength());
     WalkCurrentFormat(file, count, firstWords, secondWords,
                       [&](std::size_t index, std::string_view line) {
                           if (index == 1) {
@@ -174,18 +170,6 @@ void WriteListFile(const QString& path, const Text& timeStamp, const Text& first
     WriteFilePieces(path, pieces);
 }
 
-void AppendWordBlocks(const TextList& lines, TextList& firstBlock, TextList& secondBlock) {
-    const std::size_t n = PairCount(lines.size());
-    if (n == 0) {
-        // begin + 3 would lie past the end of a list of fewer than 3 lines.
-        return;
-    }
-    const auto first = lines.begin() + 3;
-    const auto middle = first + static_cast<std::ptrdiff_t>(n);
-    firstBlock.insert(firstBlock.end(), first, middle);
-    secondBlock.insert(secondBlock.end(), middle, middle + static_cast<std::ptrdiff_t>(n));
-}
-
 void ReadWordBlocks(const QString& path, TextList& header, TextList& firstBlock,
                     TextList& secondBlock) {
     FileText file(path);
@@ -208,17 +192,18 @@ WordBlockBytes ReadWordBlockBytes(const QString& path) {
     const std::size_t size = file.size;
     blocks.bytes = std::move(file.bytes);
     const LineMap lines(blocks.bytes.data(), size);
-    const std::size_t n = PairCount(lines.Lines());
+    const ListLayout layout(lines.Lines());
+    const std::size_t n = layout.pairs;
     blocks.pairs = n;
     if (n == 0) {
         blocks.bytes.clear();
         return blocks;
     }
-    // Lines 3, 3 + n and 3 + 2n, where the blocks start and end. With every
-    // line ending in CR LF the blocks are already what is written.
-    blocks.firstBegin = lines.LineStart(3);
-    blocks.firstEnd = blocks.secondBegin = lines.LineStart(3 + n);
-    blocks.secondEnd = lines.LineStart(3 + 2 * n);
+    // Where the blocks start and end. With every line ending in CR LF the
+    // blocks are already what is written.
+    blocks.firstBegin = lines.LineStart(layout.FirstWords());
+    blocks.firstEnd = blocks.secondBegin = lines.LineStart(layout.SecondWords());
+    blocks.secondEnd = lines.LineStart(layout.Counts());
     if (lines.AllCrLf()) {
         return blocks;
     }

@@ -49,8 +49,8 @@ struct WordBlockBytes {
     }
 };
 
-// The word blocks of the current-format file at `path`, by the same line
-// count arithmetic as AppendWordBlocks. Throws the file-open error.
+// The word blocks of the current-format file at `path`, where ListLayout
+// puts them. Throws the file-open error.
 WordBlockBytes ReadWordBlockBytes(const QString& path);
 
 // WriteListFile for the list of `firstWords` followed by the first blocks of
@@ -59,13 +59,9 @@ void WriteListFile(const QString& path, const Text& timeStamp, const Text& first
                    const Text& secondLanguage, const TextList& firstWords,
                    const TextList& secondWords, const std::vector<WordBlockBytes>& more);
 
-// The two word blocks of a current-format list of N lines: with
-// n = (N - 3) div 3, appends lines 3 .. n+2 to `firstBlock` and
-// n+3 .. 2n+2 to `secondBlock`. Fewer than six lines give nothing.
-void AppendWordBlocks(const TextList& lines, TextList& firstBlock, TextList& secondBlock);
-
-// The same straight from the current-format file at `path`, without holding
-// its lines: `header` receives the file's lines 0 to 2, as many as it has.
+// The two word blocks of the current-format file at `path`, where ListLayout
+// puts them, appended to `firstBlock` and `secondBlock` without holding the
+// file's lines: `header` receives the file's lines 0 to 2, as many as it has.
 // Throws the file-open error.
 void ReadWordBlocks(const QString& path, TextList& header, TextList& firstBlock,
                     TextList& secondBlock);

@@ -8,7 +8,7 @@
 #include "lists/delimited_file.h"
 #include "lists/kvtml_file.h"
 #include "lists/list_file.h"
-#include "platform/text_file.h"
+#include "platform/file_write.h"
 
 namespace import_text {
 

@@ -9,7 +9,7 @@
 
 #include "lists/list_file.h"
 #include "platform/errors.h"
-#include "platform/text_file.h"
+#include "platform/file_paths.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/errors.h"
-#include "platform/text_file.h"
+#include "platform/file_write.h"
 
 namespace {
 

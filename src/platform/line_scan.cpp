@@ -9,28 +9,10 @@ LineMap::LineMap(const char* data, std::size_t size) : data_(data), size_(size) 
     std::size_t lfs = 0;
     for (std::size_t at = 0; at < size; at += kStep) {
         endsBefore_.push_back(ends);
-        const std::size_t to = std::min(size, at + kStep);
-        // One pass without branches, which the compiler runs on many bytes
-        // at once: CRs, LFs, and LFs that follow no CR.
-        unsigned cr = 0;
-        unsigned lf = 0;
-        unsigned loneLf = 0;
-        std::size_t i = at;
-        if (i == 0) {
-            cr += data[0] == '\r';
-            lf += data[0] == '\n';
-            loneLf += data[0] == '\n';
-            i = 1;
-        }
-        for (; i < to; ++i) {
-            const char c = data[i];
-            cr += c == '\r';
-            lf += c == '\n';
-            loneLf += static_cast<unsigned>((c == '\n') & (data[i - 1] != '\r'));
-        }
-        ends += cr + loneLf;
-        crs += cr;
-        lfs += lf;
+        const LineEndCount step = CountLineEnds(data, at, std::min(size, at + kStep));
+        ends += step.ends;
+        crs += step.crs;
+        lfs += step.lfs;
     }
     endsBefore_.push_back(ends);
     lines_ = size == 0 ? 0 : ends + (data[size - 1] != '\r' && data[size - 1] != '\n' ? 1 : 0);
@@ -49,13 +31,20 @@ std::size_t LineMap::LineStart(std::size_t line) const {
     // the step that holds it, then the byte.
     const auto step = static_cast<std::size_t>(
         std::lower_bound(endsBefore_.begin(), endsBefore_.end(), line) - endsBefore_.begin() - 1);
-    std::size_t left = line - endsBefore_[step];
-    for (std::size_t i = step * kStep; i < size_; ++i) {
-        const char c = data_[i];
-        const bool endStarts = c == '\r' || (c == '\n' && (i == 0 || data_[i - 1] != '\r'));
-        if (endStarts && --left == 0) {
-            return i + ((c == '\r' && i + 1 < size_ && data_[i + 1] == '\n') ? 2 : 1);
-        }
+    // The walk starts inside a line, or between the CR and the LF of one line
+    // end; each line it meets ends at the next line end.
+    std::size_t from = step * kStep;
+    if (from > 0 && data_[from] == '\n' && data_[from - 1] == '\r') {
+        ++from;
     }
-    return size_;
+    std::size_t left = line - endsBefore_[step];
+    std::size_t start = size_;
+    ForEachLine(data_ + from, size_ - from, [&](const char* begin, std::size_t) {
+        if (left-- > 0) {
+            return true;
+        }
+        start = static_cast<std::size_t>(begin - data_);
+        return false;
+    });
+    return start;
 }

@@ -7,7 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <vector>
+
+#include "platform/eight_bytes.h"
 
 // The length of the text in `data`: up to its first NUL.
 inline std::size_t TextLength(const char* data, std::size_t size) {
@@ -22,24 +25,15 @@ inline std::size_t TextLength(const char* data, std::size_t size) {
 // bytes are tested at a time: the lines of a list are short, and this is
 // where reading a large file spends its time.
 inline std::size_t NextLineEnd(const char* data, std::size_t from, std::size_t size) {
-    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-    constexpr std::uint64_t kLf = 0x0A0A0A0A0A0A0A0AULL;
-    constexpr std::uint64_t kCr = 0x0D0D0D0D0D0D0D0DULL;
-    // Bit 7 of each zero byte, and nothing else.
-    const auto zeroBytes = [](std::uint64_t x) { return ~(((x & kLow7) + kLow7) | x | kLow7); };
+    using namespace eight_bytes;
+    constexpr std::uint64_t kLf = Broadcast('\n');
+    constexpr std::uint64_t kCr = Broadcast('\r');
     std::size_t i = from;
     for (; i + 8 <= size; i += 8) {
-        std::uint64_t chunk = 0;
-        std::memcpy(&chunk, data + i, 8);
-        const std::uint64_t ends = zeroBytes(chunk ^ kLf) | zeroBytes(chunk ^ kCr);
+        const std::uint64_t chunk = Load8(data + i);
+        const std::uint64_t ends = EqualBytes(chunk, kLf) | EqualBytes(chunk, kCr);
         if (ends != 0) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-            return i + static_cast<std::size_t>(__builtin_clzll(ends)) / 8;
-#elif defined(__GNUC__)
-            return i + static_cast<std::size_t>(__builtin_ctzll(ends)) / 8;
-#else
-            break;
-#endif
+            return i + FirstMarked(ends);
         }
     }
     while (i < size && data[i] != '\r' && data[i] != '\n') {
@@ -48,36 +42,51 @@ inline std::size_t NextLineEnd(const char* data, std::size_t from, std::size_t s
     return i;
 }
 
-// Calls line(begin, length) for each line of the text data[0, size) in order,
-// and returns the number of lines. `size` is the text's length (TextLength).
+// Calls line(begin, length) for each line of the text data[0, size) in order.
+// A `line` that returns bool stops the walk by returning false. `size` is the text's length
+// (TextLength).
 template <typename Line>
-std::size_t ForEachLine(const char* data, std::size_t size, Line&& line) {
-    std::size_t count = 0;
+void ForEachLine(const char* data, std::size_t size, Line&& line) {
     std::size_t start = 0;
     while (start < size) {
         const std::size_t end = NextLineEnd(data, start, size);
-        line(data + start, end - start);
-        ++count;
+        if constexpr (std::is_same_v<decltype(line(data, end)), bool>) {
+            if (!line(data + start, end - start)) {
+                break;
+            }
+        } else {
+            line(data + start, end - start);
+        }
         if (end == size) {
             break;
         }
         start = end + ((data[end] == '\r' && end + 1 < size && data[end + 1] == '\n') ? 2 : 1);
     }
-    return count;
 }
 
-// The line ends in data[from, to) of a text of `size` bytes, counted where
-// each begins: every CR, and every LF that does not follow a CR. The loop has
-// no branch, so the compiler can test many bytes at once.
-inline std::size_t CountLineEnds(const char* data, std::size_t from, std::size_t to) {
-    std::size_t count = 0;
+// The CRs and LFs in data[from, to) of a text, and its line ends counted
+// where each begins: every CR, and every LF that does not follow a CR. The
+// loop has no branch, so the compiler can test many bytes at once; a caller
+// that does not read a field does not pay for it.
+struct LineEndCount {
+    std::size_t ends = 0;
+    std::size_t crs = 0;
+    std::size_t lfs = 0;
+};
+
+inline LineEndCount CountLineEnds(const char* data, std::size_t from, std::size_t to) {
+    LineEndCount count;
     if (from == 0 && to > 0) {
-        count += data[0] == '\r' || data[0] == '\n';
+        count.crs += data[0] == '\r';
+        count.lfs += data[0] == '\n';
+        count.ends += count.crs + count.lfs;
         from = 1;
     }
     for (std::size_t i = from; i < to; ++i) {
         const char c = data[i];
-        count += static_cast<std::size_t>((c == '\r') | ((c == '\n') & (data[i - 1] != '\r')));
+        count.crs += c == '\r';
+        count.lfs += c == '\n';
+        count.ends += static_cast<std::size_t>((c == '\r') | ((c == '\n') & (data[i - 1] != '\r')));
     }
     return count;
 }
@@ -87,7 +96,7 @@ inline std::size_t CountLines(const char* data, std::size_t size) {
         return 0;
     }
     const char last = data[size - 1];
-    return CountLineEnds(data, 0, size) + (last != '\r' && last != '\n' ? 1 : 0);
+    return CountLineEnds(data, 0, size).ends + (last != '\r' && last != '\n' ? 1 : 0);
 }
 
 // The line ends of a text counted once, in steps of a few thousand bytes, so

@@ -8,9 +8,9 @@
 #include <QPrinter>
 
 #include "platform/errors.h"
+#include "platform/file_write.h"
 #include "platform/page_canvas.h"
 #include "platform/shown_text.h"
-#include "platform/text_file.h"
 
 namespace {
 

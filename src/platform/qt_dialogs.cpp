@@ -177,8 +177,8 @@ std::optional<QString> QtDialogs::SaveFile(const QString& filter, int* chosenFil
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     const std::optional<QString> chosen = RunFileDialog(dialog);
     if (chosen && chosenFilter != nullptr) {
-        *chosenFilter =
-            std::max(0, static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())));
+        *chosenFilter = std::max(
+            0, static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())));
     }
     return chosen;
 }

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "search/result_text.h"
 #include "search/results_access.h"
-#include "search/word_match.h"
 
 void ResultsModel::SetResults(Text header, const TextList& firstWords, const TextList& secondWords,
                               std::vector<std::size_t> pairs) {

@@ -4,11 +4,12 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <exception>
-#include <system_error>
-#include <thread>
+
+#include "platform/eight_bytes.h"
 
 namespace {
+
+using namespace eight_bytes;
 
 constexpr std::array<unsigned char, 256> MakeFoldTable() {
     std::array<unsigned char, 256> table{};
@@ -20,20 +21,6 @@ constexpr std::array<unsigned char, 256> MakeFoldTable() {
 }
 
 constexpr std::array<unsigned char, 256> kFold = MakeFoldTable();
-
-// The number of the lowest set bit of a value that is not zero.
-int LowestBit(std::uint64_t bits) {
-#if defined(__GNUC__)
-    return __builtin_ctzll(bits);
-#else
-    int n = 0;
-    while ((bits & 1) == 0) {
-        bits >>= 1;
-        ++n;
-    }
-    return n;
-#endif
-}
 
 // Finds the needle in one word, eight bytes at a time: a byte-parallel test
 // picks the places where the needle's first byte could start, and only those
@@ -105,7 +92,7 @@ class Matcher {
             std::uint64_t hits =
                 Candidates(chunk) & (SecondCandidates(chunk) >> 8) & 0x0080808000808080ULL;
             while (hits != 0) {
-                const auto k = static_cast<std::size_t>(LowestBit(hits)) / 8;
+                const auto k = FirstMarked(hits);
                 const std::size_t start = k < 4 ? k : size - 8 + k;
                 if (start < starts && RestMatches(bytes + start)) {
                     return true;
@@ -134,7 +121,7 @@ class Matcher {
                 hits &= (std::uint64_t{1} << (8 * (starts - base))) - 1;
             }
             while (hits != 0) {
-                const std::size_t start = base + static_cast<std::size_t>(LowestBit(hits)) / 8;
+                const std::size_t start = base + FirstMarked(hits);
                 if (RestMatches(bytes + start)) {
                     return true;
                 }
@@ -145,51 +132,16 @@ class Matcher {
     }
 
   private:
-    static constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-
-    static std::uint64_t Broadcast(unsigned char b) { return b * 0x0101010101010101ULL; }
-
     unsigned char LetterBit(unsigned char b) const {
         return fold_ && b >= 'a' && b <= 'z' ? 0x20 : 0;
     }
 
-    // Bit 7 of each byte equal to `bytes` once `letterBits` are set, and nothing else.
-    static std::uint64_t Equal(std::uint64_t chunk, std::uint64_t letterBits, std::uint64_t bytes) {
-        const std::uint64_t x = (chunk | letterBits) ^ bytes;
-        return ~(((x & kLow7) + kLow7) | x | kLow7);
-    }
     // The bytes that could be the needle's first (second) byte.
     std::uint64_t Candidates(std::uint64_t chunk) const {
-        return Equal(chunk, letterBits_, firstBytes_);
+        return EqualBytes(chunk, firstBytes_, letterBits_);
     }
     std::uint64_t SecondCandidates(std::uint64_t chunk) const {
-        return Equal(chunk, secondLetterBits_, secondBytes_);
-    }
-
-    // Eight (four) bytes, the first in the lowest bits.
-    static std::uint64_t Load8(const unsigned char* bytes) {
-        std::uint64_t chunk = 0;
-        std::memcpy(&chunk, bytes, 8);
-        return FromLittleEndian(chunk);
-    }
-    static std::uint64_t Load4(const unsigned char* bytes) {
-        std::uint32_t chunk = 0;
-        std::memcpy(&chunk, bytes, 4);
-        return FromLittleEndian(std::uint64_t{chunk}) >> (IsBigEndian() ? 32 : 0);
-    }
-    static constexpr bool IsBigEndian() {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-        return true;
-#else
-        return false;
-#endif
-    }
-    static std::uint64_t FromLittleEndian(std::uint64_t chunk) {
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-        return __builtin_bswap64(chunk);
-#else
-        return chunk;
-#endif
+        return EqualBytes(chunk, secondBytes_, secondLetterBits_);
     }
 
     bool RestMatches(const unsigned char* at) const {
@@ -216,14 +168,12 @@ class Matcher {
     unsigned char firstLetterBit_ = 0;
 };
 
-// Marks the matching pairs among [begin, end) in `hits`, one bit per pair
-// (bit i % 64 of word i / 64), and returns how many there are. `begin` is a
-// multiple of 64, so parts side by side never write the same word. A
-// one-byte needle, the common first keystroke, takes both words of a pair
-// without a branch between them.
-std::size_t MarkRange(const TextList& firstWords, const TextList& secondWords,
-                      const Matcher& matcher, std::size_t begin, std::size_t end,
-                      std::vector<std::uint64_t>& hits) {
+}  // namespace
+
+std::size_t MarkMatchingPairs(const TextList& firstWords, const TextList& secondWords,
+                              const Text& needle, MatchCase mode, std::size_t begin,
+                              std::size_t end, std::vector<std::uint64_t>& hits) {
+    const Matcher matcher(needle, mode);
     const std::size_t withPartner = std::min(end, std::max(begin, secondWords.size()));
     std::size_t count = 0;
     const auto mark = [&](std::size_t i, bool hit) {
@@ -244,121 +194,4 @@ std::size_t MarkRange(const TextList& firstWords, const TextList& secondWords,
         mark(i, matcher.In(firstWords[i]));
     }
     return count;
-}
-
-// Below this many pairs a thread costs more than it saves.
-constexpr std::size_t kPairsPerPart = 50000;
-
-unsigned ChosenParts(std::size_t pairs) {
-    const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
-    const std::size_t useful = std::max<std::size_t>(1, pairs / kPairsPerPart);
-    return static_cast<unsigned>(std::min<std::size_t>({cores, useful, 8}));
-}
-
-std::vector<std::size_t> Collect(const TextList& firstWords, const TextList& secondWords,
-                                 const Matcher& matcher, unsigned parts) {
-    const std::size_t count = firstWords.size();
-    const std::size_t words = (count + 63) / 64;
-    if (parts == 0) {
-        parts = ChosenParts(count);
-    }
-    parts = static_cast<unsigned>(std::max<std::size_t>(1, std::min<std::size_t>(parts, words)));
-    // Each part marks its own run of pairs, a whole number of 64, then the
-    // marks are read in order: the results keep the order of the lists.
-    std::vector<std::uint64_t> hits(words);
-    const auto bounds = [&](unsigned part) { return std::min(count, words * part / parts * 64); };
-    std::vector<std::size_t> found(parts);
-    std::vector<std::exception_ptr> failures(parts);
-    const auto run = [&](unsigned part) {
-        try {
-            found[part] =
-                MarkRange(firstWords, secondWords, matcher, bounds(part), bounds(part + 1), hits);
-        } catch (...) {
-            failures[part] = std::current_exception();
-        }
-    };
-    std::vector<std::thread> threads;
-    threads.reserve(parts - 1);  // so adding one never fails with threads running
-    for (unsigned part = 1; part < parts; ++part) {
-        // Without a thread to be had, this one does that part too.
-        try {
-            threads.emplace_back(run, part);
-        } catch (const std::system_error&) {
-            run(part);
-        }
-    }
-    run(0);
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
-    for (const std::exception_ptr& failure : failures) {
-        if (failure) {
-            std::rethrow_exception(failure);
-        }
-    }
-    std::size_t total = 0;
-    for (const std::size_t n : found) {
-        total += n;
-    }
-    std::vector<std::size_t> pairs;
-    pairs.reserve(total);
-    for (std::size_t w = 0; w < words; ++w) {
-        for (std::uint64_t bits = hits[w]; bits != 0; bits &= bits - 1) {
-            pairs.push_back(w * 64 + static_cast<std::size_t>(LowestBit(bits)));
-        }
-    }
-    return pairs;
-}
-
-}  // namespace
-
-std::vector<std::size_t> MatchingPairs(const TextList& firstWords, const TextList& secondWords,
-                                       const Text& needle, MatchCase mode, unsigned parts) {
-    if (needle.empty()) {
-        std::vector<std::size_t> all(firstWords.size());
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            all[i] = i;
-        }
-        return all;
-    }
-    return Collect(firstWords, secondWords, Matcher(needle, mode), parts);
-}
-
-Text ResultLine(const TextList& firstWords, const TextList& secondWords, std::size_t pair) {
-    static const Text missing;
-    const Text& first = pair < firstWords.size() ? firstWords[pair] : missing;
-    const Text& second = pair < secondWords.size() ? secondWords[pair] : missing;
-    Text line;
-    line.reserve(first.size() + 3 + second.size());
-    line.append(first).append(" - ").append(second);
-    return line;
-}
-
-TextList ResultLines(const Text& firstLanguage, const Text& secondLanguage,
-                     const TextList& firstWords, const TextList& secondWords,
-                     const std::vector<std::size_t>& pairs) {
-    TextList lines;
-    lines.reserve(pairs.size() + 1);
-    lines.push_back(firstLanguage + " - " + secondLanguage);
-    for (std::size_t i : pairs) {
-        At(firstWords, i);
-        lines.push_back(ResultLine(firstWords, secondWords, i));
-    }
-    return lines;
-}
-
-QString ResultsText(const TextList& lines) {
-    std::size_t total = lines.empty() ? 0 : lines.size() - 1;
-    for (const Text& line : lines) {
-        total += line.size();
-    }
-    Text joined;
-    joined.reserve(total);
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        if (n > 0) {
-            joined += '\n';
-        }
-        joined += lines[n];
-    }
-    return ToQString(joined);
 }

@@ -10,8 +10,8 @@
 #include "lists/total_store.h"
 #include "platform/busy_cursor.h"
 #include "platform/dialogs.h"
-#include "platform/text_file.h"
-#include "search/word_match.h"
+#include "platform/file_paths.h"
+#include "search/parallel_match.h"
 #include "ui_main_window.h"
 
 namespace {

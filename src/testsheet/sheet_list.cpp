@@ -5,9 +5,10 @@
 
 #include "lists/list_file.h"
 #include "lists/list_formats.h"
+#include "lists/list_layout.h"
 #include "platform/errors.h"
+#include "platform/file_read.h"
 #include "platform/line_scan.h"
-#include "platform/text_file.h"
 
 std::size_t LineCount(std::string_view bytes) {
     return CountLines(bytes.data(), TextLength(bytes.data(), bytes.size()));
@@ -20,15 +21,11 @@ std::vector<std::string_view> LineViews(std::string_view bytes, std::size_t limi
     // Room for lines of about eight bytes, so the list rarely has to grow;
     // pages never touched cost nothing.
     lines.reserve(std::min(limit, size / 8));
-    // The walk of ForEachLine, stopped once `limit` lines are taken.
-    std::size_t start = 0;
-    while (start < size && lines.size() < limit) {
-        const std::size_t end = NextLineEnd(data, start, size);
-        lines.emplace_back(data + start, end - start);
-        if (end == size) {
-            break;
-        }
-        start = end + ((data[end] == '\r' && end + 1 < size && data[end + 1] == '\n') ? 2 : 1);
+    if (limit > 0) {
+        ForEachLine(data, size, [&lines, limit](const char* line, std::size_t length) {
+            lines.emplace_back(line, length);
+            return lines.size() < limit;
+        });
     }
     return lines;
 }
@@ -74,11 +71,10 @@ SheetList::SheetList(const QString& path) : bytes_(ReadFileBytes(path)) {
         }
         return;
     }
-    // No line says how long the blocks are: the line count decides, and only
-    // the lines up to the end of the first block are taken apart.
-    const std::size_t count = LineCount(bytes_);
-    const std::size_t n = count < 3 ? 0 : (count - 3) / 3;
-    const std::vector<std::string_view> lines = LineViews(bytes_, 3 + n);
+    // The line count decides where the first block ends, and only the lines
+    // up to there are taken apart.
+    const ListLayout layout(LineCount(bytes_));
+    const std::vector<std::string_view> lines = LineViews(bytes_, layout.SecondWords());
     LineAt(lines, 0);
     firstLanguage = Text(LineAt(lines, 1));
     secondLanguage = Text(LineAt(lines, 2));

@@ -13,9 +13,9 @@
 namespace {
 
 using Seen = std::unordered_set<std::string_view>;
+using Entries = std::vector<std::string_view>;
 
 // Stops counting as soon as `count` different texts turned up.
-template <typename Entries>
 bool HasDifferentTexts(const Entries& entries, int count) {
     Seen seen;
     seen.reserve(std::min(entries.size(), static_cast<std::size_t>(count)));
@@ -65,7 +65,6 @@ class WeightTree {
 // Draws `remaining` more texts among those not drawn yet, each with the
 // weight of its entries: the same chances as picking entries at random and
 // passing over texts already drawn.
-template <typename Entries>
 void DrawByWeight(const Entries& entries, Seen& drawn, int remaining, TextList& words) {
     std::unordered_map<std::string_view, std::size_t> slot;
     std::vector<std::string_view> texts;
@@ -95,7 +94,6 @@ void DrawByWeight(const Entries& entries, Seen& drawn, int remaining, TextList& 
     }
 }
 
-template <typename Entries>
 WordDraw Draw(const Entries& entries, int count, int picksPerWord) {
     WordDraw draw;
     if (count <= 0) {
@@ -129,9 +127,5 @@ WordDraw Draw(const Entries& entries, int count, int picksPerWord) {
 }  // namespace
 
 WordDraw DrawWords(const std::vector<std::string_view>& entries, int count, int picksPerWord) {
-    return Draw(entries, count, picksPerWord);
-}
-
-WordDraw DrawWords(const TextList& entries, int count, int picksPerWord) {
     return Draw(entries, count, picksPerWord);
 }

@@ -22,4 +22,3 @@ inline constexpr int kPicksBeforeWeightedDraw = 64;
 // fewer different texts than asked.
 WordDraw DrawWords(const std::vector<std::string_view>& entries, int count,
                    int picksPerWord = kPicksBeforeWeightedDraw);
-WordDraw DrawWords(const TextList& entries, int count, int picksPerWord = kPicksBeforeWeightedDraw);

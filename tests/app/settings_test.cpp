@@ -5,6 +5,7 @@
 
 #include "app/widget_text.h"
 #include "form_access.h"
+#include "platform/file_write.h"
 #include "platform/shown_text.h"
 #include "test_main.h"
 #include "window_fixture.h"

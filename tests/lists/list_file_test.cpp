@@ -5,6 +5,8 @@
 
 #include "error_of.h"
 #include "lists/list_file.h"
+#include "lists/list_layout.h"
+#include "platform/errors.h"
 #include "temp_data_folder.h"
 #include "test_main.h"
 #include "text_fixtures.h"
@@ -19,6 +21,21 @@ QByteArray CrLfLines(const TextList& lines) {
         bytes.append("\r\n");
     }
     return bytes;
+}
+
+// The two word blocks of a current-format list held as lines, appended to
+// `firstBlock` and `secondBlock`: what ReadWordBlocks reads from a file.
+void AppendWordBlocks(const TextList& lines, TextList& firstBlock, TextList& secondBlock) {
+    const ListLayout layout(lines.size());
+    if (layout.pairs == 0) {
+        // begin + 3 would lie past the end of a list of fewer than 3 lines.
+        return;
+    }
+    const auto at = [&lines](std::size_t index) {
+        return lines.begin() + static_cast<std::ptrdiff_t>(index);
+    };
+    firstBlock.insert(firstBlock.end(), at(layout.FirstWords()), at(layout.SecondWords()));
+    secondBlock.insert(secondBlock.end(), at(layout.SecondWords()), at(layout.Counts()));
 }
 
 // What one reading leaves behind, starting from lists that already hold a

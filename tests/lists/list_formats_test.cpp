@@ -6,7 +6,6 @@
 #include "lists/list_file.h"
 #include "lists/list_formats.h"
 #include "platform/errors.h"
-#include "platform/text_file.h"
 #include "temp_data_folder.h"
 #include "test_main.h"
 #include "text_fixtures.h"

@@ -6,6 +6,8 @@
 
 #include "form_access.h"
 #include "lists/total_store.h"
+#include "platform/file_paths.h"
+#include "platform/file_read.h"
 #include "test_main.h"
 #include "window_fixture.h"
 

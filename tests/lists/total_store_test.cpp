@@ -6,7 +6,9 @@
 
 #include "error_of.h"
 #include "lists/total_store.h"
-#include "platform/text_file.h"
+#include "platform/errors.h"
+#include "platform/file_read.h"
+#include "platform/file_write.h"
 #include "temp_data_folder.h"
 #include "test_main.h"
 #include "text_fixtures.h"

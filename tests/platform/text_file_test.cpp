@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "error_of.h"
-#include "platform/text_file.h"
+#include "platform/errors.h"
+#include "platform/file_paths.h"
+#include "platform/file_read.h"
+#include "platform/file_write.h"
 #include "temp_data_folder.h"
 #include "test_main.h"
 #include "text_fixtures.h"

@@ -3,7 +3,8 @@
 
 #include "error_of.h"
 #include "platform/text.h"
-#include "search/word_match.h"
+#include "search/parallel_match.h"
+#include "search/result_text.h"
 #include "test_main.h"
 #include "text_fixtures.h"
 
@@ -12,6 +13,22 @@ Q_DECLARE_METATYPE(MatchCase)
 namespace {
 
 using Indices = std::vector<std::size_t>;
+
+// Line 0: firstLanguage + " - " + secondLanguage; then the result line of
+// each index of `pairs`. Throws the list-index error for an index beyond
+// firstWords.
+TextList ResultLines(const Text& firstLanguage, const Text& secondLanguage,
+                     const TextList& firstWords, const TextList& secondWords,
+                     const std::vector<std::size_t>& pairs) {
+    TextList lines;
+    lines.reserve(pairs.size() + 1);
+    lines.push_back(firstLanguage + " - " + secondLanguage);
+    for (std::size_t i : pairs) {
+        At(firstWords, i);
+        lines.push_back(ResultLine(firstWords, secondWords, i));
+    }
+    return lines;
+}
 
 // The definition, without any speed: fold both sides when asked, then look
 // for the needle as one piece.

@@ -10,7 +10,7 @@
 
 #include "app/main_window.h"
 #include "app/windows.h"
-#include "platform/text_file.h"
+#include "platform/file_read.h"
 #include "scripted_dialogs.h"
 #include "temp_data_folder.h"
 #include "ui_main_window.h"

@@ -3,7 +3,8 @@
 
 #include "error_of.h"
 #include "lists/list_file.h"
-#include "platform/text_file.h"
+#include "platform/errors.h"
+#include "platform/file_read.h"
 #include "temp_data_folder.h"
 #include "test_main.h"
 #include "testsheet/sheet_list.h"

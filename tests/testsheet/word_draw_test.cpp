@@ -1,5 +1,7 @@
 #include <QTest>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "platform/random.h"
 #include "test_main.h"
@@ -7,6 +9,14 @@
 #include "text_fixtures.h"
 
 namespace {
+
+// The draw from entries held as texts, as views of them, the way a test sheet
+// passes its list.
+WordDraw DrawWords(const TextList& entries, int count,
+                   int picksPerWord = kPicksBeforeWeightedDraw) {
+    return ::DrawWords(std::vector<std::string_view>(entries.begin(), entries.end()), count,
+                       picksPerWord);
+}
 
 TextList Repeated(const Text& text, int times) {
     return TextList(static_cast<std::size_t>(times), text);
