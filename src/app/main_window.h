@@ -106,12 +106,6 @@ class TForm1 : public QMainWindow {
     void Laden1Click();
     void Speichern1Click();
     void MergeIntoTotalStore();
-    // Opens the open dialog, then appends the chosen list to the loaded
-    // words; false when the dialog was cancelled.
-    bool ReadListFromOpenDialog();
-    // Appends the list at `path` to the loaded words, no dialog; false when
-    // no path was chosen.
-    bool ReadListIfChosen(const std::optional<QString>& path);
 
     // The quiz.
     void Button6Click();
@@ -192,6 +186,12 @@ class TForm1 : public QMainWindow {
     // The steps of loading around the path `choosePath` gives (a dialog or a
     // path known already); none means cancelled.
     void RunLoadSteps(const std::function<std::optional<QString>()>& choosePath);
+    // Opens the open dialog, then appends the chosen list to the loaded
+    // words; nothing when the dialog was cancelled.
+    void ReadListFromOpenDialog();
+    // Appends the list at `path` to the loaded words, no dialog; nothing
+    // when no path was chosen.
+    void ReadListIfChosen(const std::optional<QString>& path);
     // Accessible names of the input controls and the spin arrows, and Tab
     // into the radio group landing on its selected item.
     void SetUpAccessibility();

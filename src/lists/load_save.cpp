@@ -63,19 +63,18 @@ void TForm1::RunLoadSteps(const std::function<std::optional<QString>()>& chooseP
     ReadListIfChosen(choosePath());
 }
 
-bool TForm1::ReadListFromOpenDialog() {
-    return ReadListIfChosen(dialogs.OpenFile(kOpenFilter, OpenDialog1FileName));
+void TForm1::ReadListFromOpenDialog() {
+    ReadListIfChosen(dialogs.OpenFile(kOpenFilter, OpenDialog1FileName));
 }
 
-bool TForm1::ReadListIfChosen(const std::optional<QString>& path) {
+void TForm1::ReadListIfChosen(const std::optional<QString>& path) {
     if (!path) {
-        return false;
+        return;
     }
     OpenDialog1FileName = *path;
     const BusyCursor busy;
     ReadListFile(*path, state.FirstLanguage, state.SecondLanguage, state.FirstWords,
                  state.SecondWords, state.RepeatCounts);
-    return true;
 }
 
 void TForm1::Button4Click() {
