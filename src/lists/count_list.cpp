@@ -32,13 +32,6 @@ std::optional<int> PlainNumber(std::string_view text) {
     return static_cast<int>(value);
 }
 
-CountList::CountList(const TextList& texts) {
-    Reserve(texts.size());
-    for (const Text& text : texts) {
-        Append(text);
-    }
-}
-
 void CountList::clear() {
     // Swapped out, so a cleared list gives its memory back.
     std::vector<std::uint32_t>().swap(numbers);

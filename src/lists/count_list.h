@@ -16,8 +16,6 @@
 class CountList {
   public:
     CountList() = default;
-    // Mostly for tests: the counts of `texts`, in order.
-    explicit CountList(const TextList& texts);
 
     std::size_t size() const { return numbers.size(); }
     bool empty() const { return numbers.empty(); }

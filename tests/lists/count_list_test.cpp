@@ -2,6 +2,7 @@
 #include <climits>
 #include <optional>
 
+#include "count_fixtures.h"
 #include "error_of.h"
 #include "lists/count_list.h"
 #include "test_main.h"
@@ -81,7 +82,7 @@ class CountListTest : public QObject {
             QCOMPARE(IntToStr(*counts.NumberAt(1)), t);
         }
         QCOMPARE(PlainNumber(t).has_value(), plain);
-        QCOMPARE(CountList(TextList{t}).Texts(), TextList{t});
+        QCOMPARE(CountsOf(TextList{t}).Texts(), TextList{t});
     }
 
     // Appending copies, as the old format's counts are made, then emptying
@@ -106,9 +107,9 @@ class CountListTest : public QObject {
         QCOMPARE(run.Texts(), (TextList{" 3", " 3", " 3", " 3", " 4", "", ""}));
         QCOMPARE(counts.NumberAt(4), std::nullopt);
         QCOMPARE(counts.NumberAt(5), std::optional<int>(-2));
-        QVERIFY(counts == CountList({"3", "3", "3", "+1", "+1", "-2"}));
-        QVERIFY(counts != CountList({"3", "3", "3", "+1", "+1", "-2", "3"}));
-        QVERIFY(counts != CountList({"3", "3", "3", "+1", "1", "-2"}));
+        QVERIFY(counts == CountsOf({"3", "3", "3", "+1", "+1", "-2"}));
+        QVERIFY(counts != CountsOf({"3", "3", "3", "+1", "+1", "-2", "3"}));
+        QVERIFY(counts != CountsOf({"3", "3", "3", "+1", "1", "-2"}));
 
         counts.Reserve(1000);
         QCOMPARE(counts.size(), std::size_t(6));

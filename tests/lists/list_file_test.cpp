@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "count_fixtures.h"
 #include "error_of.h"
 #include "lists/list_file.h"
 #include "lists/list_layout.h"
@@ -45,7 +46,7 @@ struct Loaded {
     Text secondLanguage = "alt2";
     TextList firstWords{"vorher"};
     TextList secondWords{"before"};
-    CountList repeatCounts{TextList{"7"}};
+    CountList repeatCounts = CountsOf({"7"});
     QString error;
 
     void Read(const QString& path) {

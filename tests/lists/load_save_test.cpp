@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QTest>
 
+#include "count_fixtures.h"
 #include "form_access.h"
 #include "lists/total_store.h"
 #include "platform/file_paths.h"
@@ -117,7 +118,7 @@ class LoadSaveTest : public QObject {
         f.state().FirstLanguage = "alt";
         f.state().FirstWords = {"a"};
         f.state().SecondWords = {"b"};
-        f.state().RepeatCounts = CountList({"3"});
+        f.state().RepeatCounts = CountsOf({"3"});
         if (file.isEmpty()) {
             f.dialogs.AnswerOpen(std::nullopt);
         } else {

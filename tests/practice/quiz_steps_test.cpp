@@ -2,6 +2,7 @@
 #include <QTest>
 #include <climits>
 
+#include "count_fixtures.h"
 #include "error_of.h"
 #include "platform/random.h"
 #include "platform/text.h"
@@ -58,11 +59,11 @@ class QuizStepsTest : public QObject {
         QFETCH(QStringList, counts);
         QFETCH(int, words);
         QFETCH(int, sum);
-        QCOMPARE(SumRepeatCounts(CountList(Texts(counts)), static_cast<std::size_t>(words)), sum);
+        QCOMPARE(SumRepeatCounts(CountsOf(Texts(counts)), static_cast<std::size_t>(words)), sum);
     }
 
     void sumRejectsNonNumbers() {
-        const CountList counts({"3", "x", "3"});
+        const CountList counts = CountsOf({"3", "x", "3"});
         QCOMPARE(ErrorOf([&] { SumRepeatCounts(counts, counts.size()); }),
                  QStringLiteral("'x' ist kein gültiger Integerwert"));
         QCOMPARE(ErrorOf([&] { PickRandomWord(counts, counts.size()); }),
@@ -86,7 +87,7 @@ class QuizStepsTest : public QObject {
     }
     void sumRejects() {
         QFETCH(QByteArray, count);
-        const CountList counts({"3", count.toStdString(), "3"});
+        const CountList counts = CountsOf({"3", count.toStdString(), "3"});
         const QString error = QStringLiteral("'%1' ist kein gültiger Integerwert")
                                   .arg(ToQString(count.toStdString()));
         QCOMPARE(ErrorOf([&] { SumRepeatCounts(counts, counts.size()); }), error);
@@ -125,7 +126,7 @@ class QuizStepsTest : public QObject {
         QFETCH(QStringList, counts);
         QFETCH(int, wordCount);
         QFETCH(QList<int>, indices);
-        const CountList repeatCounts(Texts(counts));
+        const CountList repeatCounts = CountsOf(Texts(counts));
         QSet<int> seen;
         for (int n = 0; n < 300; ++n) {
             const int index = PickRandomWord(repeatCounts, static_cast<std::size_t>(wordCount));
@@ -138,7 +139,7 @@ class QuizStepsTest : public QObject {
     void pickReseedsFromTheClock() {
         // Without re-seeding, every start of the program (fixed seed) would ask
         // the same words in the same order.
-        const CountList counts(TextList(1000, "3"));
+        const CountList counts = CountsOf(TextList(1000, "3"));
         auto draws = [&] {
             SeedRandom(7);
             QList<int> picked;
@@ -259,7 +260,7 @@ class QuizStepsTest : public QObject {
         QFETCH(QByteArray, message);
         // One question of the quiz, step by step, as a press of the button runs it.
         const HouseList list;
-        const CountList counts({"3", "3", "3"});
+        const CountList counts = CountsOf({"3", "3", "3"});
         const int sum = SumRepeatCounts(counts, list.first.size());
         const Question q = ChooseDirection(list.first, list.second, 0, mode, list.firstLanguage,
                                            list.secondLanguage);

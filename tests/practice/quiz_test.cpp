@@ -1,6 +1,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "count_fixtures.h"
 #include "test_main.h"
 #include "text_fixtures.h"
 #include "window_fixture.h"
@@ -14,7 +15,7 @@ void Load(WindowFixture& f, const TextList& first, const TextList& second, const
     f.state().SecondLanguage = "Englisch";
     f.state().FirstWords = first;
     f.state().SecondWords = second;
-    f.state().RepeatCounts = CountList(counts);
+    f.state().RepeatCounts = CountsOf(counts);
 }
 
 // The input boxes shown so far, as "caption|prompt".

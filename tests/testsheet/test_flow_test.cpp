@@ -8,6 +8,7 @@
 #include <set>
 
 #include "app/window_geometry.h"
+#include "count_fixtures.h"
 #include "lists/list_file.h"
 #include "platform/outer_size.h"
 #include "test_main.h"
@@ -95,7 +96,7 @@ class TestFlowTest : public QObject {
         Ui::TForm1& ui = f.ui();
         f.form->Button12Click();
         QVERIFY(!ui.Button14->isEnabled());
-        f.state().RepeatCounts = CountList({"9"});
+        f.state().RepeatCounts = CountsOf({"9"});
         const QString path = WriteList(f, "b.pauko1", "Englisch", "Deutsch", {"cat", "dog"});
         f.dialogs.AnswerOpen(path);
         ui.Button13->click();
@@ -166,7 +167,7 @@ class TestFlowTest : public QObject {
             f.state().FirstWords = {"cat"};
             f.state().SecondWords = {"Katze"};
         }
-        f.state().RepeatCounts = CountList({"3"});
+        f.state().RepeatCounts = CountsOf({"3"});
         f.form->Button12Click();
         f.dialogs.AnswerOpen(cancel ? std::nullopt
                                     : std::optional<QString>(f.folder.path("fehlt.pauko1")));
