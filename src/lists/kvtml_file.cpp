@@ -55,6 +55,22 @@ bool StartsWith(std::string_view bytes, std::string_view prefix) {
     return bytes.substr(0, prefix.size()) == prefix;
 }
 
+// Characters below 0x80 and from 0xA0 to 0xFF are their own Windows-1252
+// bytes, which covers nearly every word; anything else, or a line break,
+// takes the checked way that also words the refusal.
+Text WordOf(const QString& path, QStringView word) {
+    Text out(static_cast<std::size_t>(word.size()), '\0');
+    char* dst = out.data();
+    for (const QChar c : word) {
+        const char16_t u = c.unicode();
+        if (u > 0xFF || (u >= 0x80 && u < 0xA0) || u == u'\r' || u == u'\n') {
+            return import_text::ToText(path, word);
+        }
+        *dst++ = static_cast<char>(u);
+    }
+    return out;
+}
+
 struct Identifier {
     QString id;
     QString name;
@@ -124,8 +140,9 @@ class KvtmlReading {
             }
         } else if (section_ == Section::Entries) {
             if (depth_ == 3 && name == u"entry") {
-                first_.clear();
-                second_.clear();
+                // Emptied, not freed: the next entry's words reuse the room.
+                first_.resize(0);
+                second_.resize(0);
             } else if (depth_ == 4 && name == u"translation") {
                 const QXmlStreamAttributes attributes = reader_.attributes();
                 const QStringView id = attributes.value(QLatin1String("id"));
@@ -141,7 +158,7 @@ class KvtmlReading {
     }
 
     void Capture(QString* into) {
-        into->clear();
+        into->resize(0);
         capture_ = into;
         captureDepth_ = depth_;
     }
@@ -160,8 +177,8 @@ class KvtmlReading {
             translation_ = nullptr;
         } else if (section_ == Section::Entries && depth_ == 3) {
             if (!first_.isEmpty() && !second_.isEmpty()) {
-                list_.firstWords.push_back(import_text::ToText(path_, first_));
-                list_.secondWords.push_back(import_text::ToText(path_, second_));
+                list_.firstWords.push_back(WordOf(path_, first_));
+                list_.secondWords.push_back(WordOf(path_, second_));
             }
         } else if (section_ == Section::Entries && depth_ == 2) {
             // Lessons and word types after the entries are not needed; a
