@@ -13,8 +13,8 @@ namespace {
 
 constexpr int kEntries = 12000;  // some 1.3 MB of entries
 
-// `entryAt(i)` is the text of entry i, on a line of its own; `between`
-// comes between the identifiers and the entries, `after` after them.
+// `entryAt(i)` is the text of entry i, on a line of its own; `identifiers`
+// replaces the two usual languages, `doctype` comes before the root.
 template <typename EntryAt>
 std::string Document(EntryAt entryAt, const std::string& identifiers = {},
                      const std::string& doctype = {}) {
