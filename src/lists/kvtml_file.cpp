@@ -1,12 +1,15 @@
 #include "lists/kvtml_file.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QIODevice>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -22,18 +25,34 @@ namespace {
 class BytesDevice : public QIODevice {
   public:
     explicit BytesDevice(std::string_view bytes, std::string* owner = nullptr)
-        : bytes_(bytes), owner_(owner) {
+        : pieces_{bytes, {}, {}}, owner_(owner) {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    // `middle` read between two short pieces of the caller's own.
+    BytesDevice(std::string_view before, std::string_view middle, std::string_view after)
+        : pieces_{before, middle, after}, owner_(nullptr) {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override {
-        return static_cast<qint64>(bytes_.size() - pos_) + QIODevice::bytesAvailable();
+        std::size_t left = 0;
+        for (std::size_t i = piece_; i < pieces_.size(); ++i) {
+            left += pieces_[i].size();
+        }
+        return static_cast<qint64>(left - pos_) + QIODevice::bytesAvailable();
     }
 
   protected:
     qint64 readData(char* data, qint64 maxSize) override {
-        const std::size_t n = std::min(static_cast<std::size_t>(maxSize), bytes_.size() - pos_);
-        std::memcpy(data, bytes_.data() + pos_, n);
+        while (piece_ + 1 < pieces_.size() && pos_ == pieces_[piece_].size()) {
+            ++piece_;
+            pos_ = 0;
+        }
+        const std::string_view bytes = pieces_[piece_];
+        const std::size_t n = std::min(static_cast<std::size_t>(maxSize), bytes.size() - pos_);
+        if (n > 0) {
+            std::memcpy(data, bytes.data() + pos_, n);
+        }
         pos_ += n;
         if (owner_ != nullptr && pos_ - released_ >= kReleaseStep) {
             ReleaseFront(*owner_, pos_);
@@ -45,14 +64,31 @@ class BytesDevice : public QIODevice {
 
   private:
     static constexpr std::size_t kReleaseStep = std::size_t{1} << 20;
-    std::string_view bytes_;
+    std::array<std::string_view, 3> pieces_;
     std::string* owner_;
+    std::size_t piece_ = 0;
     std::size_t pos_ = 0;
     std::size_t released_ = 0;
 };
 
 bool StartsWith(std::string_view bytes, std::string_view prefix) {
     return bytes.substr(0, prefix.size()) == prefix;
+}
+
+// Characters below 0x80 and from 0xA0 to 0xFF are their own Windows-1252
+// bytes, which covers nearly every word; anything else, or a line break,
+// takes the checked way that also words the refusal.
+Text WordOf(const QString& path, QStringView word) {
+    Text out(static_cast<std::size_t>(word.size()), '\0');
+    char* dst = out.data();
+    for (const QChar c : word) {
+        const char16_t u = c.unicode();
+        if (u > 0xFF || (u >= 0x80 && u < 0xA0) || u == u'\r' || u == u'\n') {
+            return import_text::ToText(path, word);
+        }
+        *dst++ = static_cast<char>(u);
+    }
+    return out;
 }
 
 struct Identifier {
@@ -67,25 +103,39 @@ struct Identifier {
 class KvtmlReading {
   public:
     KvtmlReading(const QString& path, QXmlStreamReader& reader) : path_(path), reader_(reader) {}
+    // Goes on inside <entries> with the languages `header` read; the
+    // reader's document is a run of entries under an <entries> root.
+    KvtmlReading(const QString& path, QXmlStreamReader& reader, const KvtmlReading& header)
+        : path_(path),
+          reader_(reader),
+          depth_(1),
+          identifiers_(header.identifiers_),
+          firstId_(header.firstId_),
+          secondId_(header.secondId_) {}
+
+    // Reads up to the start tag of <entries> as a child of the root; false
+    // when the document ends or breaks before it, or declares things of its
+    // own (an internal DTD subset) that a piece of it read alone would miss.
+    bool ReadToEntries() {
+        while (!reader_.atEnd()) {
+            const QXmlStreamReader::TokenType token = Step();
+            if (token == QXmlStreamReader::DTD && reader_.text().contains(u'[')) {
+                return false;
+            }
+            if (token == QXmlStreamReader::StartElement && depth_ == 2 &&
+                section_ == Section::Entries) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const ImportedList& List() const { return list_; }
+    bool KnowsLanguages() const { return identifiers_.size() >= 2; }
 
     ImportedList Run() {
         while (!reader_.atEnd() && !done_) {
-            switch (reader_.readNext()) {
-                case QXmlStreamReader::StartElement:
-                    Start();
-                    break;
-                case QXmlStreamReader::Characters:
-                case QXmlStreamReader::EntityReference:
-                    if (capture_ != nullptr && depth_ == captureDepth_) {
-                        capture_->append(reader_.text());
-                    }
-                    break;
-                case QXmlStreamReader::EndElement:
-                    End();
-                    break;
-                default:
-                    break;
-            }
+            Step();
         }
         if (reader_.hasError() && !done_) {
             throw import_text::Refusal(
@@ -100,6 +150,27 @@ class KvtmlReading {
 
   private:
     enum class Section { Other, Identifiers, Entries };
+
+    QXmlStreamReader::TokenType Step() {
+        const QXmlStreamReader::TokenType token = reader_.readNext();
+        switch (token) {
+            case QXmlStreamReader::StartElement:
+                Start();
+                break;
+            case QXmlStreamReader::Characters:
+            case QXmlStreamReader::EntityReference:
+                if (capture_ != nullptr && depth_ == captureDepth_) {
+                    capture_->append(reader_.text());
+                }
+                break;
+            case QXmlStreamReader::EndElement:
+                End();
+                break;
+            default:
+                break;
+        }
+        return token;
+    }
 
     void Start() {
         ++depth_;
@@ -124,8 +195,9 @@ class KvtmlReading {
             }
         } else if (section_ == Section::Entries) {
             if (depth_ == 3 && name == u"entry") {
-                first_.clear();
-                second_.clear();
+                // Emptied, not freed: the next entry's words reuse the room.
+                first_.resize(0);
+                second_.resize(0);
             } else if (depth_ == 4 && name == u"translation") {
                 const QXmlStreamAttributes attributes = reader_.attributes();
                 const QStringView id = attributes.value(QLatin1String("id"));
@@ -141,7 +213,7 @@ class KvtmlReading {
     }
 
     void Capture(QString* into) {
-        into->clear();
+        into->resize(0);
         capture_ = into;
         captureDepth_ = depth_;
     }
@@ -160,8 +232,8 @@ class KvtmlReading {
             translation_ = nullptr;
         } else if (section_ == Section::Entries && depth_ == 3) {
             if (!first_.isEmpty() && !second_.isEmpty()) {
-                list_.firstWords.push_back(import_text::ToText(path_, first_));
-                list_.secondWords.push_back(import_text::ToText(path_, second_));
+                list_.firstWords.push_back(WordOf(path_, first_));
+                list_.secondWords.push_back(WordOf(path_, second_));
             }
         } else if (section_ == Section::Entries && depth_ == 2) {
             // Lessons and word types after the entries are not needed; a
@@ -206,37 +278,108 @@ class KvtmlReading {
     bool done_ = false;
 };
 
-// The locale written for a language name the program offers; other names
-// get none, which the trainers accept.
-QString LocaleOf(const Text& language) {
-    static const std::pair<const char*, const char*> kLocales[] = {
-        {"Deutsch", "de"},       {"Englisch", "en"},          {"Spanisch", "es"},
-        {"Italienisch", "it"},   {"Franz\xF6sisch", "fr"},    {"Latein", "la"},
-        {"Portugiesisch", "pt"}, {"Niederl\xE4ndisch", "nl"}, {"Russisch", "ru"},
-        {"Polnisch", "pl"},      {"T\xFCrkisch", "tr"},       {"Griechisch", "el"},
-        {"Schwedisch", "sv"},    {"D\xE4nisch", "da"},        {"Norwegisch", "nb"},
-        {"Finnisch", "fi"},      {"Japanisch", "ja"},         {"Chinesisch", "zh"},
-    };
-    for (const auto& [name, locale] : kLocales) {
-        if (language == name) {
-            return QString::fromLatin1(locale);
-        }
-    }
-    return QString();
+void Prepare(QXmlStreamReader& reader) {
+    reader.setNamespaceProcessing(false);
+    // Entities that expand into each other must not fill the memory.
+    reader.setEntityExpansionLimit(4096);
 }
 
-// XML 1.0 carries no control characters but the tab, and no line breaks
-// survive as written.
-void CheckXmlText(const QString& path, const Text& word) {
-    for (const char c : word) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 && byte != '\t') {
-            throw FileCreateError(
-                path, QStringLiteral("Das Wort \"%1\" enthält ein Steuerzeichen, das eine "
-                                     "KVTML-Datei nicht aufnehmen kann.")
-                          .arg(ToQString(word).left(80)));
+// Below this many bytes of entries one reader is quick enough.
+constexpr std::size_t kHalvesFrom = std::size_t{1} << 20;
+
+// A large file's entries read by two readers at once, each parsing one
+// half as a document of its own under an <entries> root; the raw bytes only
+// show where to cut, at the end of an </entry> tag. Nothing is returned
+// where one pass might have read the file differently or would refuse it
+// (the caller then reads it in one pass, whose words and refusals count):
+// another encoding than UTF-8, declarations of the document's own, comments,
+// CDATA sections or instructions among the entries, a refusal in either half.
+std::optional<ImportedList> ReadKvtmlInHalves(const QString& path, std::string_view bytes) {
+    if (bytes.size() < kHalvesFrom || StartsWith(bytes, "\xFF\xFE") ||
+        StartsWith(bytes, "\xFE\xFF")) {
+        return std::nullopt;
+    }
+    constexpr std::string_view kOpen = "<entries>";
+    constexpr std::string_view kClose = "</entries>";
+    constexpr std::string_view kEntryEnd = "</entry>";
+    const std::size_t open = bytes.find(kOpen);
+    if (open == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::size_t begin = open + kOpen.size();
+    // '<' comes every few bytes, so the searches look for rarer things.
+    const auto end = std::search(bytes.begin() + static_cast<std::ptrdiff_t>(begin), bytes.end(),
+                                 std::boyer_moore_horspool_searcher(kClose.begin(), kClose.end()));
+    if (end == bytes.end() || static_cast<std::size_t>(end - bytes.begin()) - begin < kHalvesFrom) {
+        return std::nullopt;
+    }
+    const std::string_view entries =
+        bytes.substr(begin, static_cast<std::size_t>(end - bytes.begin()) - begin);
+    for (const char mark : {'!', '?'}) {
+        for (const char* at = entries.data() + 1; at < entries.data() + entries.size(); ++at) {
+            at = static_cast<const char*>(std::memchr(
+                at, mark, static_cast<std::size_t>(entries.data() + entries.size() - at)));
+            if (at == nullptr) {
+                break;
+            }
+            if (at[-1] == '<') {
+                return std::nullopt;
+            }
         }
     }
+    const std::size_t cut = entries.find(kEntryEnd, entries.size() / 2);
+    if (cut == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view firstHalf = entries.substr(0, cut + kEntryEnd.size());
+    const std::string_view secondHalf = entries.substr(firstHalf.size());
+
+    // The prologue up to <entries> ends there, so its reader has to find
+    // that tag as the root's child and then nothing more.
+    BytesDevice headDevice(bytes.substr(0, begin));
+    QXmlStreamReader headReader(&headDevice);
+    Prepare(headReader);
+    KvtmlReading head(path, headReader);
+    try {
+        if (!head.ReadToEntries() || !head.KnowsLanguages() ||
+            headReader.readNext() != QXmlStreamReader::Invalid ||
+            headReader.error() != QXmlStreamReader::PrematureEndOfDocumentError) {
+            return std::nullopt;
+        }
+    } catch (...) {
+        return std::nullopt;
+    }
+    const QStringView encoding = headReader.documentEncoding();
+    if (!encoding.isEmpty() && encoding.compare(u"UTF-8", Qt::CaseInsensitive) != 0) {
+        return std::nullopt;
+    }
+
+    const auto readHalf = [&](std::string_view half) -> std::optional<ImportedList> {
+        try {
+            BytesDevice device(kOpen, half, kClose);
+            QXmlStreamReader reader(&device);
+            Prepare(reader);
+            return KvtmlReading(path, reader, head).Run();
+        } catch (...) {
+            return std::nullopt;
+        }
+    };
+    std::optional<ImportedList> first;
+    std::thread worker([&] { first = readHalf(firstHalf); });
+    std::optional<ImportedList> second = readHalf(secondHalf);
+    worker.join();
+    if (!first || !second) {
+        return std::nullopt;
+    }
+    ImportedList list = std::move(*first);
+    list.firstLanguage = head.List().firstLanguage;
+    list.secondLanguage = head.List().secondLanguage;
+    for (TextList* words : {&list.firstWords, &list.secondWords}) {
+        TextList& more = words == &list.firstWords ? second->firstWords : second->secondWords;
+        words->reserve(words->size() + more.size());
+        std::move(more.begin(), more.end(), std::back_inserter(*words));
+    }
+    return list;
 }
 
 }  // namespace
@@ -265,81 +408,12 @@ bool HasKvtmlRoot(std::string_view bytes) {
 }
 
 ImportedList ReadKvtml(const QString& path, std::string& bytes) {
+    if (std::optional<ImportedList> list = ReadKvtmlInHalves(path, bytes)) {
+        ReleaseFront(bytes, bytes.size());
+        return std::move(*list);
+    }
     BytesDevice device(bytes, &bytes);
     QXmlStreamReader reader(&device);
-    reader.setNamespaceProcessing(false);
-    // Entities that expand into each other must not fill the memory.
-    reader.setEntityExpansionLimit(4096);
+    Prepare(reader);
     return KvtmlReading(path, reader).Run();
-}
-
-QByteArray KvtmlBytes(const QString& path, const Text& firstLanguage, const Text& secondLanguage,
-                      const TextList& firstWords, const TextList& secondWords) {
-    const std::size_t pairs = std::min(firstWords.size(), secondWords.size());
-    for (const Text* name : {&firstLanguage, &secondLanguage}) {
-        CheckXmlText(path, *name);
-    }
-    for (std::size_t i = 0; i < pairs; ++i) {
-        CheckXmlText(path, firstWords[i]);
-        CheckXmlText(path, secondWords[i]);
-    }
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    QXmlStreamWriter xml(&buffer);
-    xml.setAutoFormatting(true);
-    xml.setAutoFormattingIndent(1);
-    xml.writeStartDocument();
-    xml.writeDTD(QStringLiteral(
-        "<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">"));
-    xml.writeStartElement(QStringLiteral("kvtml"));
-    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("2.0"));
-
-    xml.writeStartElement(QStringLiteral("information"));
-    xml.writeTextElement(QStringLiteral("generator"), QStringLiteral("Paukomat"));
-    xml.writeTextElement(QStringLiteral("title"), ToQString(firstLanguage) + QStringLiteral(" - ") +
-                                                      ToQString(secondLanguage));
-    xml.writeEndElement();
-
-    xml.writeStartElement(QStringLiteral("identifiers"));
-    const Text* names[2] = {&firstLanguage, &secondLanguage};
-    for (int i = 0; i < 2; ++i) {
-        xml.writeStartElement(QStringLiteral("identifier"));
-        xml.writeAttribute(QStringLiteral("id"), QString::number(i));
-        xml.writeTextElement(QStringLiteral("name"), ToQString(*names[i]));
-        xml.writeTextElement(QStringLiteral("locale"), LocaleOf(*names[i]));
-        xml.writeEndElement();
-    }
-    xml.writeEndElement();
-
-    xml.writeStartElement(QStringLiteral("entries"));
-    for (std::size_t i = 0; i < pairs; ++i) {
-        xml.writeStartElement(QStringLiteral("entry"));
-        xml.writeAttribute(QStringLiteral("id"), QString::number(i));
-        const Text* words[2] = {&firstWords[i], &secondWords[i]};
-        for (int t = 0; t < 2; ++t) {
-            xml.writeStartElement(QStringLiteral("translation"));
-            xml.writeAttribute(QStringLiteral("id"), QString::number(t));
-            xml.writeTextElement(QStringLiteral("text"), ToQString(*words[t]));
-            xml.writeEndElement();
-        }
-        xml.writeEndElement();
-    }
-    xml.writeEndElement();
-
-    // The trainers practise by lesson: one lesson holds every entry.
-    xml.writeStartElement(QStringLiteral("lessons"));
-    xml.writeStartElement(QStringLiteral("container"));
-    xml.writeTextElement(QStringLiteral("name"), QStringLiteral("Lektion 1"));
-    xml.writeTextElement(QStringLiteral("inpractice"), QStringLiteral("true"));
-    for (std::size_t i = 0; i < pairs; ++i) {
-        xml.writeEmptyElement(QStringLiteral("entry"));
-        xml.writeAttribute(QStringLiteral("id"), QString::number(i));
-    }
-    xml.writeEndElement();
-    xml.writeEndElement();
-
-    xml.writeEndElement();
-    xml.writeEndDocument();
-    return out;
 }
