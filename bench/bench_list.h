@@ -8,9 +8,8 @@
 
 #include "lists/list_file.h"
 
-inline void WriteBenchList(const QString& path, int pairs) {
-    TextList first;
-    TextList second;
+// The pairs of the list: `first` and `second` get `pairs` words each.
+inline void BenchWords(int pairs, TextList& first, TextList& second) {
     first.reserve(static_cast<std::size_t>(pairs));
     second.reserve(static_cast<std::size_t>(pairs));
     for (int i = 0; i < pairs; ++i) {
@@ -21,5 +20,11 @@ inline void WriteBenchList(const QString& path, int pairs) {
             number);
         second.push_back("tram stop " + number);
     }
+}
+
+inline void WriteBenchList(const QString& path, int pairs) {
+    TextList first;
+    TextList second;
+    BenchWords(pairs, first, second);
     WriteListFile(path, "12:00:00", "Deutsch", "Englisch", first, second);
 }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <string>
 #include <vector>
 
 struct Timings {
@@ -51,4 +53,17 @@ double ProcessorMs(Work&& work) {
 inline void GoalRow(const char* figure, double measured, const char* unit, double goal) {
     std::printf("GOAL | %-58s | %10.2f %-2s | <= %8.2f %-2s | %5.2f |\n", figure, measured, unit,
                 goal, unit, measured / goal);
+}
+
+// A figure of /proc/self/status in kB ("VmRSS", "VmHWM"); 0 where there is none.
+inline long StatusKb(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(field) + ":";
+    while (std::getline(status, line)) {
+        if (line.compare(0, prefix.size(), prefix) == 0) {
+            return std::stol(line.substr(prefix.size()));
+        }
+    }
+    return 0;
 }

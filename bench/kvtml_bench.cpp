@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_list.h"
 #include "bench_stats.h"
 #include "lists/list_file.h"
 #include "lists/list_formats.h"
@@ -22,18 +23,6 @@ namespace {
 
 constexpr int kPairs = 1000000;
 constexpr int kRuns = 3;
-
-long StatusKb(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string prefix = std::string(field) + ":";
-    while (std::getline(status, line)) {
-        if (line.compare(0, prefix.size(), prefix) == 0) {
-            return std::stol(line.substr(prefix.size()));
-        }
-    }
-    return 0;
-}
 
 int Load(const char* path) {
     const long before = StatusKb("VmRSS");
@@ -67,16 +56,7 @@ int main(int argc, char** argv) {
     {
         TextList first;
         TextList second;
-        first.reserve(kPairs);
-        second.reserve(kPairs);
-        for (int i = 0; i < kPairs; ++i) {
-            const std::string number = std::to_string(i);
-            first.push_back(
-                "Stra\xDF"
-                "enbahnhaltestelle " +
-                number);
-            second.push_back("tram stop " + number);
-        }
+        BenchWords(kPairs, first, second);
         WriteListAs(path, ListFormat::Kvtml, "", "Deutsch", "Englisch", first, second);
     }
     const double fileMb = static_cast<double>(QFile(path).size()) / 1e6;

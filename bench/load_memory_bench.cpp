@@ -19,19 +19,6 @@ namespace {
 
 constexpr int kPairs = 1000000;
 
-// A figure of /proc/self/status in kB ("VmRSS", "VmHWM"); 0 where there is none.
-long StatusKb(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string prefix = std::string(field) + ":";
-    while (std::getline(status, line)) {
-        if (line.compare(0, prefix.size(), prefix) == 0) {
-            return std::stol(line.substr(prefix.size()));
-        }
-    }
-    return 0;
-}
-
 int Load(const char* path) {
     const long before = StatusKb("VmRSS");
     Text firstLanguage;

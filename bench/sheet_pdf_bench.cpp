@@ -20,6 +20,7 @@
 #include "testsheet/preview_size.h"
 #include "testsheet/sheet.h"
 #include "testsheet/sheet_list.h"
+#include "testsheet/sheet_recording.h"
 #include "testsheet/word_draw.h"
 
 namespace {
@@ -46,12 +47,7 @@ CanvasRecording PreviewSheet(const QString& listPath, QImage& image, int outerWi
     sheet.topBound = "100";
     CanvasRecording drawing;
     ImageCanvas canvas(image, WindowFont(11));
-    drawing.width = sheet.width;
-    drawing.height = sheet.height;
-    drawing.font = canvas.Font();
-    drawing.title = ToQString(sheet.heading);
-    CanvasRecorder recorder(canvas, drawing);
-    DrawSheet(recorder, sheet);
+    DrawRecordedSheet(canvas, sheet, drawing);
     return drawing;
 }
 

@@ -13,6 +13,7 @@
 #include "testsheet/preview_window.h"
 #include "testsheet/sheet_list.h"
 #include "testsheet/sheet_output.h"
+#include "testsheet/sheet_recording.h"
 #include "testsheet/test_dialog.h"
 #include "testsheet/word_draw.h"
 #include "ui_test_dialog.h"
@@ -51,13 +52,7 @@ void TForm3::Button1Click() {
     {
         ImageCanvas canvas(preview_.Image(), WindowFont(11));
         // Kept as drawn, so paper shows exactly this sheet.
-        CanvasRecording& drawing = output_->Drawing();
-        drawing.width = sheet.width;
-        drawing.height = sheet.height;
-        drawing.font = canvas.Font();
-        drawing.title = ToQString(sheet.heading);
-        CanvasRecorder recorder(canvas, drawing);
-        DrawSheet(recorder, sheet);
+        DrawRecordedSheet(canvas, sheet, output_->Drawing());
     }
     drawn_ = std::move(sheet);
     preview_.ShowSheet();
