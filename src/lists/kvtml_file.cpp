@@ -10,11 +10,12 @@
 #include <iterator>
 #include <optional>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "platform/errors.h"
-#include "platform/page_release.h"
+#include "platform/memory_pages.h"
 
 namespace {
 
@@ -104,14 +105,19 @@ class KvtmlReading {
   public:
     KvtmlReading(const QString& path, QXmlStreamReader& reader) : path_(path), reader_(reader) {}
     // Goes on inside <entries> with the languages `header` read; the
-    // reader's document is a run of entries under an <entries> root.
-    KvtmlReading(const QString& path, QXmlStreamReader& reader, const KvtmlReading& header)
+    // reader's document is a run of entries under an <entries> root, of at
+    // most `mostPairs` pairs.
+    KvtmlReading(const QString& path, QXmlStreamReader& reader, const KvtmlReading& header,
+                 std::size_t mostPairs)
         : path_(path),
           reader_(reader),
           depth_(1),
           identifiers_(header.identifiers_),
           firstId_(header.firstId_),
-          secondId_(header.secondId_) {}
+          secondId_(header.secondId_) {
+        ReserveInLargePages(list_.firstWords, mostPairs);
+        ReserveInLargePages(list_.secondWords, mostPairs);
+    }
 
     // Reads up to the start tag of <entries> as a child of the root; false
     // when the document ends or breaks before it, or declares things of its
@@ -287,6 +293,12 @@ void Prepare(QXmlStreamReader& reader) {
 // Below this many bytes of entries one reader is quick enough.
 constexpr std::size_t kHalvesFrom = std::size_t{1} << 20;
 
+// No entry that holds a pair is shorter than this:
+// <entry><translation id="0"><text>a</text></translation>, the same again
+// for the second language, and </entry>. Room for the pairs of a piece of
+// the entries is taken from its size, and what stays unused is never touched.
+constexpr std::size_t kShortestPair = 100;
+
 // A large file's entries read by two readers at once, each parsing one
 // half as a document of its own under an <entries> root; the raw bytes only
 // show where to cut, at the end of an </entry> tag. Nothing is returned
@@ -359,7 +371,7 @@ std::optional<ImportedList> ReadKvtmlInHalves(const QString& path, std::string_v
             BytesDevice device(kOpen, half, kClose);
             QXmlStreamReader reader(&device);
             Prepare(reader);
-            return KvtmlReading(path, reader, head).Run();
+            return KvtmlReading(path, reader, head, half.size() / kShortestPair + 1).Run();
         } catch (...) {
             return std::nullopt;
         }
@@ -371,13 +383,15 @@ std::optional<ImportedList> ReadKvtmlInHalves(const QString& path, std::string_v
     if (!first || !second) {
         return std::nullopt;
     }
-    ImportedList list = std::move(*first);
+    ImportedList list;
     list.firstLanguage = head.List().firstLanguage;
     list.secondLanguage = head.List().secondLanguage;
-    for (TextList* words : {&list.firstWords, &list.secondWords}) {
-        TextList& more = words == &list.firstWords ? second->firstWords : second->secondWords;
-        words->reserve(words->size() + more.size());
-        std::move(more.begin(), more.end(), std::back_inserter(*words));
+    for (auto [words, from, more] :
+         {std::tuple{&list.firstWords, &first->firstWords, &second->firstWords},
+          std::tuple{&list.secondWords, &first->secondWords, &second->secondWords}}) {
+        ReserveInLargePages(*words, from->size() + more->size());
+        std::move(from->begin(), from->end(), std::back_inserter(*words));
+        std::move(more->begin(), more->end(), std::back_inserter(*words));
     }
     return list;
 }

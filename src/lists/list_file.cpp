@@ -11,7 +11,7 @@
 #include "platform/file_read.h"
 #include "platform/file_write.h"
 #include "platform/line_scan.h"
-#include "platform/page_release.h"
+#include "platform/memory_pages.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "platform/errors.h"
 #include "platform/line_scan.h"
+#include "platform/memory_pages.h"
 
 TextList SplitLines(const char* data, std::size_t size) {
     size = TextLength(data, size);
@@ -68,6 +69,10 @@ std::string ReadFileBytes(const QString& path) {
         throw FileOpenError(path, OutOfMemoryText());
     }
     try {
+        // Room first, then the advice, then the zeros: filling a buffer of
+        // hundreds of megabytes page by page costs more than reading into it.
+        bytes.reserve(size);
+        PreferLargePages(bytes.data(), size);
         bytes.resize(size);
     } catch (const std::bad_alloc&) {
         ::close(fd);
