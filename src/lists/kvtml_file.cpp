@@ -5,12 +5,12 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
-#include <functional>
 #include <iterator>
 #include <optional>
+#include <system_error>
 #include <thread>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -291,7 +291,15 @@ void Prepare(QXmlStreamReader& reader) {
 }
 
 // Below this many bytes of entries one reader is quick enough.
-constexpr std::size_t kHalvesFrom = std::size_t{1} << 20;
+constexpr std::size_t kPiecesFrom = std::size_t{1} << 20;
+
+// The entries of a large file are cut into about this many pieces, more
+// than there are cores: a core that is done (or is not slowed by the rest of
+// the machine) takes the next piece, so all end at nearly the same time.
+constexpr std::size_t kPieces = 16;
+// ... but none larger than this, so that a core left with the last piece
+// does not work on alone for long.
+constexpr std::size_t kLargestPiece = std::size_t{16} << 20;
 
 // No entry that holds a pair is shorter than this:
 // <entry><translation id="0"><text>a</text></translation>, the same again
@@ -299,52 +307,99 @@ constexpr std::size_t kHalvesFrom = std::size_t{1} << 20;
 // the entries is taken from its size, and what stays unused is never touched.
 constexpr std::size_t kShortestPair = 100;
 
-// A large file's entries read by two readers at once, each parsing one
-// half as a document of its own under an <entries> root; the raw bytes only
-// show where to cut, at the end of an </entry> tag. Nothing is returned
-// where one pass might have read the file differently or would refuse it
-// (the caller then reads it in one pass, whose words and refusals count):
-// another encoding than UTF-8, declarations of the document's own, comments,
-// CDATA sections or instructions among the entries, a refusal in either half.
-std::optional<ImportedList> ReadKvtmlInHalves(const QString& path, std::string_view bytes) {
-    if (bytes.size() < kHalvesFrom || StartsWith(bytes, "\xFF\xFE") ||
+// The entries cut after an </entry> tag into pieces of about the same size.
+std::vector<std::string_view> CutIntoPieces(std::string_view entries) {
+    constexpr std::string_view kEntryEnd = "</entry>";
+    const std::size_t size =
+        std::max<std::size_t>(1, std::min(entries.size() / kPieces, kLargestPiece));
+    std::vector<std::string_view> pieces;
+    std::size_t from = 0;
+    while (entries.size() - from > size) {
+        const std::size_t cut = entries.find(kEntryEnd, from + size);
+        if (cut == std::string_view::npos) {
+            break;
+        }
+        pieces.push_back(entries.substr(from, cut + kEntryEnd.size() - from));
+        from = cut + kEntryEnd.size();
+    }
+    pieces.push_back(entries.substr(from));
+    return pieces;
+}
+
+// Whether a piece of the entries, read as a document of its own, reads as
+// it does in the whole file: no comment, CDATA section, declaration or
+// instruction in it, and no end of the entries.
+bool ReadsAlone(std::string_view piece) {
+    const char* const last = piece.data() + piece.size();
+    for (const char mark : {'!', '?'}) {
+        // A piece begins after a '>', so a mark in its first byte is text.
+        for (const char* at = piece.data() + 1; at < last; ++at) {
+            at = static_cast<const char*>(
+                std::memchr(at, mark, static_cast<std::size_t>(last - at)));
+            if (at == nullptr) {
+                break;
+            }
+            if (at[-1] == '<') {
+                return false;
+            }
+        }
+    }
+    return piece.find("</entries") == std::string_view::npos;
+}
+
+// Runs `read(i)` for every i < count on all cores, each taking the next i
+// when done with its last.
+template <typename Read>
+void OnAllCores(std::size_t count, const Read& read) {
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < count; i = next++) {
+            read(i);
+        }
+    };
+    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+    std::vector<std::thread> helpers;
+    helpers.reserve(cores);
+    for (std::size_t i = 1; i < std::min(cores, count); ++i) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // no more threads to be had: the others do it all
+        }
+    }
+    work();
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
+}
+
+// A large file's entries read by several readers at once, each parsing
+// pieces of them as documents of their own under an <entries> root; the raw
+// bytes only show where to cut, at the end of an </entry> tag. Nothing is
+// returned where one pass might have read the file differently or would
+// refuse it (the caller then reads it in one pass, whose words and refusals
+// count): another encoding than UTF-8, declarations of the document's own,
+// comments, CDATA sections or instructions among the entries, a refusal in
+// any piece.
+std::optional<ImportedList> ReadKvtmlInPieces(const QString& path, std::string_view bytes) {
+    if (bytes.size() < kPiecesFrom || StartsWith(bytes, "\xFF\xFE") ||
         StartsWith(bytes, "\xFE\xFF")) {
         return std::nullopt;
     }
     constexpr std::string_view kOpen = "<entries>";
     constexpr std::string_view kClose = "</entries>";
-    constexpr std::string_view kEntryEnd = "</entry>";
     const std::size_t open = bytes.find(kOpen);
     if (open == std::string_view::npos) {
         return std::nullopt;
     }
     const std::size_t begin = open + kOpen.size();
-    // '<' comes every few bytes, so the searches look for rarer things.
-    const auto end = std::search(bytes.begin() + static_cast<std::ptrdiff_t>(begin), bytes.end(),
-                                 std::boyer_moore_horspool_searcher(kClose.begin(), kClose.end()));
-    if (end == bytes.end() || static_cast<std::size_t>(end - bytes.begin()) - begin < kHalvesFrom) {
+    // The last end tag of the entries: only lessons come after it, and any
+    // piece that holds another refuses to be read alone.
+    const std::size_t end = bytes.rfind(kClose);
+    if (end == std::string_view::npos || end < begin || end - begin < kPiecesFrom) {
         return std::nullopt;
     }
-    const std::string_view entries =
-        bytes.substr(begin, static_cast<std::size_t>(end - bytes.begin()) - begin);
-    for (const char mark : {'!', '?'}) {
-        for (const char* at = entries.data() + 1; at < entries.data() + entries.size(); ++at) {
-            at = static_cast<const char*>(std::memchr(
-                at, mark, static_cast<std::size_t>(entries.data() + entries.size() - at)));
-            if (at == nullptr) {
-                break;
-            }
-            if (at[-1] == '<') {
-                return std::nullopt;
-            }
-        }
-    }
-    const std::size_t cut = entries.find(kEntryEnd, entries.size() / 2);
-    if (cut == std::string_view::npos) {
-        return std::nullopt;
-    }
-    const std::string_view firstHalf = entries.substr(0, cut + kEntryEnd.size());
-    const std::string_view secondHalf = entries.substr(firstHalf.size());
+    const std::string_view entries = bytes.substr(begin, end - begin);
 
     // The prologue up to <entries> ends there, so its reader has to find
     // that tag as the root's child and then nothing more.
@@ -366,33 +421,53 @@ std::optional<ImportedList> ReadKvtmlInHalves(const QString& path, std::string_v
         return std::nullopt;
     }
 
-    const auto readHalf = [&](std::string_view half) -> std::optional<ImportedList> {
+    // Qt's reader (6.4 at least) gives back the room of its text buffer and
+    // takes it anew at every token for as long as that room has never been
+    // more than 256 characters. Blanks inside the root, read first, make it
+    // larger once for the whole piece: a tenth less work.
+    const std::string pieceOpen = std::string(kOpen) + std::string(1024, ' ');
+    const std::vector<std::string_view> pieces = CutIntoPieces(entries);
+    std::vector<std::optional<ImportedList>> read(pieces.size());
+    std::atomic<bool> refused{false};
+    OnAllCores(pieces.size(), [&](std::size_t i) {
+        if (refused) {
+            return;
+        }
+        if (!ReadsAlone(pieces[i])) {
+            refused = true;
+            return;
+        }
         try {
-            BytesDevice device(kOpen, half, kClose);
+            BytesDevice device(pieceOpen, pieces[i], kClose);
             QXmlStreamReader reader(&device);
             Prepare(reader);
-            return KvtmlReading(path, reader, head, half.size() / kShortestPair + 1).Run();
+            read[i] = KvtmlReading(path, reader, head, pieces[i].size() / kShortestPair + 1).Run();
         } catch (...) {
-            return std::nullopt;
+            refused = true;
         }
-    };
-    std::optional<ImportedList> first;
-    std::thread worker([&] { first = readHalf(firstHalf); });
-    std::optional<ImportedList> second = readHalf(secondHalf);
-    worker.join();
-    if (!first || !second) {
+    });
+    if (refused) {
         return std::nullopt;
     }
     ImportedList list;
     list.firstLanguage = head.List().firstLanguage;
     list.secondLanguage = head.List().secondLanguage;
-    for (auto [words, from, more] :
-         {std::tuple{&list.firstWords, &first->firstWords, &second->firstWords},
-          std::tuple{&list.secondWords, &first->secondWords, &second->secondWords}}) {
-        ReserveInLargePages(*words, from->size() + more->size());
-        std::move(from->begin(), from->end(), std::back_inserter(*words));
-        std::move(more->begin(), more->end(), std::back_inserter(*words));
+    // Every piece's words moved to their place, again on all cores.
+    std::vector<std::size_t> at{0};
+    for (const std::optional<ImportedList>& piece : read) {
+        at.push_back(at.back() + piece->firstWords.size());
     }
+    for (TextList* words : {&list.firstWords, &list.secondWords}) {
+        ReserveInLargePages(*words, at.back());
+        words->resize(at.back());
+    }
+    OnAllCores(read.size(), [&](std::size_t i) {
+        const auto to = static_cast<std::ptrdiff_t>(at[i]);
+        ImportedList piece = std::move(*read[i]);
+        std::move(piece.firstWords.begin(), piece.firstWords.end(), list.firstWords.begin() + to);
+        std::move(piece.secondWords.begin(), piece.secondWords.end(),
+                  list.secondWords.begin() + to);
+    });
     return list;
 }
 
@@ -422,7 +497,7 @@ bool HasKvtmlRoot(std::string_view bytes) {
 }
 
 ImportedList ReadKvtml(const QString& path, std::string& bytes) {
-    if (std::optional<ImportedList> list = ReadKvtmlInHalves(path, bytes)) {
+    if (std::optional<ImportedList> list = ReadKvtmlInPieces(path, bytes)) {
         ReleaseFront(bytes, bytes.size());
         return std::move(*list);
     }

@@ -44,7 +44,7 @@ void PreferLargePages(char* data, std::size_t size) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     // Below a few large pages the advice would only cut the allocator's
     // memory into more pieces.
-    constexpr std::size_t kWorthIt = std::size_t{8} << 20;
+    constexpr std::size_t kWorthIt = std::size_t{4} << 20;
     if (size >= kWorthIt) {
         AdviseWholePages(data, size, MADV_HUGEPAGE);
     }

@@ -1,5 +1,6 @@
-// A large KVTML file is read in two halves at once; whatever the file holds,
-// the outcome must be that of reading it front to back in one pass.
+// The entries of a large KVTML file are read in pieces, several at once;
+// whatever the file holds, the outcome must be that of reading it front to
+// back in one pass.
 
 #include <QTest>
 #include <string>
@@ -63,7 +64,7 @@ Outcome Read(std::string bytes) {
 }
 
 // The same document with a comment among its entries, which one pass reads
-// alike but no half-reading takes on.
+// alike but no reading in pieces takes on.
 std::string OnePassOnly(std::string document) {
     const std::size_t close = document.find(" </entries>");
     return document.insert(close, "<!-- -->");
@@ -71,7 +72,7 @@ std::string OnePassOnly(std::string document) {
 
 }  // namespace
 
-class KvtmlHalvesTest : public QObject {
+class KvtmlPiecesTest : public QObject {
     Q_OBJECT
   private slots:
     void readsAsOnePassDoes_data() {
@@ -87,7 +88,12 @@ class KvtmlHalvesTest : public QObject {
                 return Entry(i, "Katze &amp; Hund &#233;" + std::to_string(i), "cat &lt; dog");
             }),
             kEntries);
-        row("CDATA in the second half", Document([](int i) {
+        row("marks of markup in the words", Document([](int i) {
+                return Entry(i, "Wie geht's? Gut! -&gt; &lt;!-- " + std::to_string(i),
+                             "fine?! &lt;?x");
+            }),
+            kEntries);
+        row("CDATA near the end", Document([](int i) {
                 return i == kEntries - 5 ? Entry(i, "<![CDATA[a</entry>b]]>", "x") : Plain(i);
             }),
             kEntries);
@@ -122,23 +128,28 @@ class KvtmlHalvesTest : public QObject {
                                          : Plain(i);
             }),
             kEntries - 1);
-        row("words Windows-1252 lacks in both halves, the first named", Document([](int i) {
+        // One pass stops at the end of the first list of entries.
+        row("a second list of entries in the middle", Document([](int i) {
+                return i == kEntries / 2 ? " </entries>\n <entries>\n" + Plain(i) : Plain(i);
+            }),
+            kEntries / 2);
+        row("words Windows-1252 lacks far apart, the first named", Document([](int i) {
                 return i == 100    ? Entry(i, "\xE7\x8C\xAB", "Katze")
                        : i == 9000 ? Entry(i, "\xD0\xB4\xD0\xBE\xD0\xBC", "Haus")
                                    : Plain(i);
             }),
             0, QStringLiteral("Das Wort \"\u732B\""));
-        row("a word Windows-1252 lacks in the second half", Document([](int i) {
+        row("a word Windows-1252 lacks near the end", Document([](int i) {
                 return i == 9000 ? Entry(i, "\xD0\xB4\xD0\xBE\xD0\xBC", "Haus") : Plain(i);
             }),
             0, QStringLiteral("Das Wort \"\u0434\u043E\u043C\""));
-        row("a line break in the second half",
+        row("a line break near the end",
             Document([](int i) { return i == 9000 ? Entry(i, "zwei&#10;Zeilen", "x") : Plain(i); }),
             0, QStringLiteral("einen Zeilenumbruch"));
-        row("broken in the second half",
+        row("broken near the end",
             Document([](int i) { return i == 9000 ? Entry(i, "a</b>", "x") : Plain(i); }), 0,
             QStringLiteral("(Zeile %1)").arg(9000 + 8));
-        row("broken in the first half", Document([](int i) {
+        row("broken near the start and near the end", Document([](int i) {
                 return i == 10     ? Entry(i, "a<b", "x")
                        : i == 9000 ? Entry(i, "c</d>", "y")
                                    : Plain(i);
@@ -149,17 +160,17 @@ class KvtmlHalvesTest : public QObject {
         QFETCH(QByteArray, document);
         QFETCH(int, pairs);
         QFETCH(QString, error);
-        const Outcome halves = Read(document.toStdString());
+        const Outcome pieces = Read(document.toStdString());
         const Outcome onePass = Read(OnePassOnly(document.toStdString()));
-        QCOMPARE(halves.error, onePass.error);
-        QVERIFY2(halves.error.contains(error), qPrintable(halves.error));
-        QCOMPARE(static_cast<int>(halves.list.firstWords.size()), pairs);
-        QCOMPARE(halves.list.firstLanguage, onePass.list.firstLanguage);
-        QCOMPARE(halves.list.secondLanguage, onePass.list.secondLanguage);
-        QCOMPARE(halves.list.firstWords, onePass.list.firstWords);
-        QCOMPARE(halves.list.secondWords, onePass.list.secondWords);
+        QCOMPARE(pieces.error, onePass.error);
+        QVERIFY2(pieces.error.contains(error), qPrintable(pieces.error));
+        QCOMPARE(static_cast<int>(pieces.list.firstWords.size()), pairs);
+        QCOMPARE(pieces.list.firstLanguage, onePass.list.firstLanguage);
+        QCOMPARE(pieces.list.secondLanguage, onePass.list.secondLanguage);
+        QCOMPARE(pieces.list.firstWords, onePass.list.firstWords);
+        QCOMPARE(pieces.list.secondWords, onePass.list.secondWords);
     }
 };
 
-PAUKOMAT_TEST_MAIN(KvtmlHalvesTest)
-#include "kvtml_halves_test.moc"
+PAUKOMAT_TEST_MAIN(KvtmlPiecesTest)
+#include "kvtml_pieces_test.moc"
