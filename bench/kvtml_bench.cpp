@@ -3,10 +3,16 @@
 // takes, and the memory while it runs against what the loaded lists keep.
 // Each load runs in a fresh process of its own (this program started
 // again), so nothing of making the file counts.
+//
+// As a yardstick, Qt's XML reader alone goes through the same bytes once on
+// one core, doing nothing with what it reads: no load can take less
+// processor time than that, and how long it takes shows how fast the
+// machine is at the moment.
 
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -39,6 +45,21 @@ int Load(const char* path) {
     std::printf("%.1f %.1f %ld %ld %ld %zu\n", t.median, ProcessorMs() - processorBefore, before,
                 StatusKb("VmRSS"), StatusKb("VmHWM"), firstWords.size() + secondWords.size());
     return 0;
+}
+
+// Milliseconds of one pass of Qt's reader over the file, every token read.
+double ReaderAlone(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    QXmlStreamReader reader(&file);
+    reader.setNamespaceProcessing(false);
+    return ProcessorMs([&] {
+        while (!reader.atEnd()) {
+            reader.readNext();
+        }
+    });
 }
 
 }  // namespace
@@ -99,6 +120,8 @@ int main(int argc, char** argv) {
     std::printf("load, processor time:    %8.1f ms\n", median(processor));
     std::printf("settled (whole process): %8.1f MB\n", median(settled));
     std::printf("peak while loading:      %8.1f MB\n", median(peaks));
+    std::printf("Qt's reader alone, one core, same bytes: %.1f ms processor time\n",
+                ReaderAlone(path));
     GoalRow("Loading a KVTML list of 1,000,000 pairs (best wall clock)",
             *std::min_element(wall.begin(), wall.end()), "ms", 3000);
     return 0;
