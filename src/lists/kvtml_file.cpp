@@ -7,7 +7,6 @@
 #include <array>
 #include <atomic>
 #include <cstring>
-#include <iterator>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -453,16 +452,16 @@ std::optional<ImportedList> ReadKvtmlInPieces(const QString& path, std::string_v
     list.firstLanguage = head.List().firstLanguage;
     list.secondLanguage = head.List().secondLanguage;
     // Every piece's words moved to their place, again on all cores.
-    std::vector<std::size_t> at{0};
+    std::vector<std::size_t> starts{0};
     for (const std::optional<ImportedList>& piece : read) {
-        at.push_back(at.back() + piece->firstWords.size());
+        starts.push_back(starts.back() + piece->firstWords.size());
     }
     for (TextList* words : {&list.firstWords, &list.secondWords}) {
-        ReserveInLargePages(*words, at.back());
-        words->resize(at.back());
+        ReserveInLargePages(*words, starts.back());
+        words->resize(starts.back());
     }
     OnAllCores(read.size(), [&](std::size_t i) {
-        const auto to = static_cast<std::ptrdiff_t>(at[i]);
+        const auto to = static_cast<std::ptrdiff_t>(starts[i]);
         ImportedList piece = std::move(*read[i]);
         std::move(piece.firstWords.begin(), piece.firstWords.end(), list.firstWords.begin() + to);
         std::move(piece.secondWords.begin(), piece.secondWords.end(),
