@@ -17,6 +17,7 @@
 #include "platform/file_paths.h"
 #include "platform/file_read.h"
 #include "platform/file_write.h"
+#include "platform/memory_pages.h"
 #include "temp_data_folder.h"
 #include "test_main.h"
 #include "text_fixtures.h"
@@ -276,6 +277,23 @@ class TextFileTest : public QObject {
         }
         QCOMPARE(ErrorOf([&] { ReadFileBytes(path); }),
                  "Datei " + path + " kann nicht geöffnet werden. Zu wenig Arbeitsspeicher.");
+    }
+
+    // A file of many megabytes takes the way through large pages; every
+    // byte comes back, and giving back the front keeps the rest.
+    void readLargeFileWhole() {
+        TempDataFolder folder;
+        const QString path = folder.path("gross.pauko1");
+        std::string written(std::size_t{12} << 20, '\0');
+        for (std::size_t i = 0; i < written.size(); ++i) {
+            written[i] = static_cast<char>('a' + (i * 7 + i / 4093) % 26);
+        }
+        WriteBytes(path, QByteArray::fromStdString(written));
+        std::string bytes = ReadFileBytes(path);
+        QVERIFY(bytes == written);
+        const std::size_t half = written.size() / 2;
+        ReleaseFront(bytes, half);
+        QVERIFY(bytes.compare(half, std::string::npos, written, half) == 0);
     }
 
     void folderHelpers() {
