@@ -31,6 +31,12 @@ Timings TimeRuns(int runs, Work&& work) {
     return {ms.front(), ms[ms.size() / 2], ms.back()};
 }
 
+// The middle one of `values` (not empty).
+inline double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 // Milliseconds of processor time the whole process (all its threads) has
 // spent so far: unlike the clock on the wall, this hardly changes with how
 // busy the machine is.

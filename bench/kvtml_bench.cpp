@@ -10,13 +10,10 @@
 // machine is at the moment.
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +21,7 @@
 #include "bench_stats.h"
 #include "lists/list_file.h"
 #include "lists/list_formats.h"
+#include "load_child.h"
 
 namespace {
 
@@ -32,18 +30,12 @@ constexpr int kRuns = 3;
 
 int Load(const char* path) {
     const long before = StatusKb("VmRSS");
-    Text firstLanguage;
-    Text secondLanguage;
-    TextList firstWords;
-    TextList secondWords;
-    CountList counts;
+    ListFileContents list;
     const double processorBefore = ProcessorMs();
-    const Timings t = TimeRuns(1, [&] {
-        ReadListFile(QFile::decodeName(path), firstLanguage, secondLanguage, firstWords,
-                     secondWords, counts);
-    });
+    const Timings t = TimeRuns(1, [&] { list = ReadListContents(QFile::decodeName(path)); });
     std::printf("%.1f %.1f %ld %ld %ld %zu\n", t.median, ProcessorMs() - processorBefore, before,
-                StatusKb("VmRSS"), StatusKb("VmHWM"), firstWords.size() + secondWords.size());
+                StatusKb("VmRSS"), StatusKb("VmHWM"),
+                list.firstWords.size() + list.secondWords.size());
     return 0;
 }
 
@@ -65,7 +57,7 @@ double ReaderAlone(const QString& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--load") == 0) {
+    if (IsLoadChild(argc, argv)) {
         return Load(argv[2]);
     }
     QTemporaryDir dir;
@@ -88,20 +80,15 @@ int main(int argc, char** argv) {
     std::vector<double> peaks;
     std::vector<double> settled;
     for (int run = 0; run < kRuns; ++run) {
-        QProcess child;
-        child.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--load"), path});
-        if (!child.waitForFinished(600000) || child.exitCode() != 0) {
-            std::fprintf(stderr, "loading failed\n");
-            return 1;
-        }
+        const QByteArray answer = RunLoadChild(argv[0], path);
         double ms = 0;
         double cpu = 0;
         long before = 0;
         long after = 0;
         long peak = 0;
         std::size_t words = 0;
-        if (std::sscanf(child.readAllStandardOutput().constData(), "%lf %lf %ld %ld %ld %zu", &ms,
-                        &cpu, &before, &after, &peak, &words) != 6 ||
+        if (std::sscanf(answer.constData(), "%lf %lf %ld %ld %ld %zu", &ms, &cpu, &before, &after,
+                        &peak, &words) != 6 ||
             words != 2 * static_cast<std::size_t>(kPairs)) {
             std::fprintf(stderr, "unexpected answer from the loading process\n");
             return 1;
@@ -111,15 +98,11 @@ int main(int argc, char** argv) {
         peaks.push_back(static_cast<double>(peak) / 1000);
         settled.push_back(static_cast<double>(after) / 1000);
     }
-    const auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
-    std::printf("load, wall clock:        %8.1f ms (best %.1f)\n", median(wall),
+    std::printf("load, wall clock:        %8.1f ms (best %.1f)\n", Median(wall),
                 *std::min_element(wall.begin(), wall.end()));
-    std::printf("load, processor time:    %8.1f ms\n", median(processor));
-    std::printf("settled (whole process): %8.1f MB\n", median(settled));
-    std::printf("peak while loading:      %8.1f MB\n", median(peaks));
+    std::printf("load, processor time:    %8.1f ms\n", Median(processor));
+    std::printf("settled (whole process): %8.1f MB\n", Median(settled));
+    std::printf("peak while loading:      %8.1f MB\n", Median(peaks));
     std::printf("Qt's reader alone, one core, same bytes: %.1f ms processor time\n",
                 ReaderAlone(path));
     GoalRow("Loading a KVTML list of 1,000,000 pairs (best wall clock)",

@@ -54,13 +54,8 @@ int main() {
         return lines.size();
     };
     const auto listRead = [&] {
-        Text firstLanguage;
-        Text secondLanguage;
-        TextList firstWords;
-        TextList secondWords;
-        CountList counts;
-        ReadListFile(path, firstLanguage, secondLanguage, firstWords, secondWords, counts);
-        return 3 + firstWords.size() + secondWords.size() + counts.size();
+        const ListFileContents list = ReadListContents(path);
+        return 3 + list.firstWords.size() + list.secondWords.size() + list.repeatCounts.size();
     };
     // The platform's reading alone: what ReadListFile adds beyond it is the
     // handing over of the lines into the three lists.

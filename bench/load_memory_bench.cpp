@@ -4,16 +4,14 @@
 // so nothing of making the file counts.
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <string>
 
 #include "bench_list.h"
 #include "bench_stats.h"
 #include "lists/list_file.h"
+#include "load_child.h"
 
 namespace {
 
@@ -21,22 +19,16 @@ constexpr int kPairs = 1000000;
 
 int Load(const char* path) {
     const long before = StatusKb("VmRSS");
-    Text firstLanguage;
-    Text secondLanguage;
-    TextList firstWords;
-    TextList secondWords;
-    CountList counts;
-    ReadListFile(QFile::decodeName(path), firstLanguage, secondLanguage, firstWords, secondWords,
-                 counts);
+    const ListFileContents list = ReadListContents(QFile::decodeName(path));
     std::printf("%ld %ld %ld %zu\n", before, StatusKb("VmRSS"), StatusKb("VmHWM"),
-                firstWords.size() + secondWords.size() + counts.size());
+                list.firstWords.size() + list.secondWords.size() + list.repeatCounts.size());
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--load") == 0) {
+    if (IsLoadChild(argc, argv)) {
         return Load(argv[2]);
     }
     QTemporaryDir dir;
@@ -54,18 +46,13 @@ int main(int argc, char** argv) {
     std::vector<double> peaks;
     std::vector<double> lists;
     for (int run = 0; run < 5; ++run) {
-        QProcess child;
-        child.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--load"), path});
-        if (!child.waitForFinished(120000) || child.exitCode() != 0) {
-            std::fprintf(stderr, "loading failed\n");
-            return 1;
-        }
+        const QByteArray answer = RunLoadChild(argv[0], path);
         long before = 0;
         long after = 0;
         long peak = 0;
         std::size_t lines = 0;
-        if (std::sscanf(child.readAllStandardOutput().constData(), "%ld %ld %ld %zu", &before,
-                        &after, &peak, &lines) != 4 ||
+        if (std::sscanf(answer.constData(), "%ld %ld %ld %zu", &before, &after, &peak, &lines) !=
+                4 ||
             lines != 3 * static_cast<std::size_t>(kPairs)) {
             std::fprintf(stderr, "unexpected answer from the loading process\n");
             return 1;
@@ -74,14 +61,10 @@ int main(int argc, char** argv) {
         peaks.push_back(static_cast<double>(peak) / 1000);
         lists.push_back(static_cast<double>(after - before) / 1000);
     }
-    const auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
-    const double settledMb = median(settled);
-    const double peakMb = median(peaks);
-    std::printf("process before loading:  %8.1f MB\n", settledMb - median(lists));
-    std::printf("loaded lists:            %8.1f MB\n", median(lists));
+    const double settledMb = Median(settled);
+    const double peakMb = Median(peaks);
+    std::printf("process before loading:  %8.1f MB\n", settledMb - Median(lists));
+    std::printf("loaded lists:            %8.1f MB\n", Median(lists));
     std::printf("settled (whole process): %8.1f MB\n", settledMb);
     std::printf("peak while loading:      %8.1f MB\n", peakMb);
     GoalRow("Peak memory while loading / settled size", peakMb / settledMb, "x", 1.3);

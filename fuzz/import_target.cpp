@@ -40,19 +40,16 @@ void CheckWrittenReadsBack(const QString& folder, const ImportedList& list) {
             FUZZ_CHECK(format == ListFormat::Kvtml);
             continue;
         }
-        Text first;
-        Text second;
-        TextList firstWords;
-        TextList secondWords;
-        CountList counts;
+        ListFileContents back;
         try {
-            ReadListFile(path, first, second, firstWords, secondWords, counts);
+            back = ReadListContents(path);
         } catch (const AppError&) {
             FUZZ_CHECK(!"a list just written cannot be read");
         }
-        FUZZ_CHECK(first == list.firstLanguage && second == list.secondLanguage);
-        FUZZ_CHECK(firstWords == list.firstWords && secondWords == list.secondWords);
-        FUZZ_CHECK(counts.size() == firstWords.size());
+        FUZZ_CHECK(back.firstLanguage == list.firstLanguage &&
+                   back.secondLanguage == list.secondLanguage);
+        FUZZ_CHECK(back.firstWords == list.firstWords && back.secondWords == list.secondWords);
+        FUZZ_CHECK(back.repeatCounts.size() == back.firstWords.size());
     }
 }
 

@@ -8,12 +8,6 @@
 
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-
-bool StartsWith(std::string_view bytes, std::string_view prefix) {
-    return bytes.substr(0, prefix.size()) == prefix;
-}
-
 // Lead and continuation bytes in their places; what else is wrong comes back
 // from the decoder as a character no Windows-1252 byte holds, and is refused.
 bool IsUtf8(std::string_view bytes) {
@@ -50,18 +44,18 @@ struct RowText {
 RowText DecodeRows(const std::string& bytes) {
     RowText rows;
     std::string_view all(bytes);
-    if (StartsWith(all, "\xFF\xFE") || StartsWith(all, "\xFE\xFF")) {
+    if (import_text::HasUtf16Mark(all)) {
         QStringDecoder decoder(QStringConverter::Utf16);
         const QString text =
             decoder(QByteArrayView(all.data(), static_cast<qsizetype>(all.size())));
         const QByteArray utf8 = text.toUtf8();
         rows.converted.assign(utf8.constData(), static_cast<std::size_t>(utf8.size()));
         all = rows.converted;
-    } else if (StartsWith(all, kUtf8Mark)) {
-        all.remove_prefix(kUtf8Mark.size());
+    } else if (import_text::HasUtf8Mark(all)) {
+        all.remove_prefix(import_text::kUtf8Mark.size());
     }
     rows.text = all.substr(0, TextLength(all.data(), all.size()));
-    rows.utf8 = !rows.converted.empty() || StartsWith(bytes, kUtf8Mark) || IsUtf8(rows.text);
+    rows.utf8 = !rows.converted.empty() || import_text::HasUtf8Mark(bytes) || IsUtf8(rows.text);
     return rows;
 }
 
@@ -185,8 +179,8 @@ void AppendCell(std::string& out, const Text& word, char separator) {
 }  // namespace
 
 char SeparatorOfFirstRow(std::string_view bytes) {
-    if (StartsWith(bytes, kUtf8Mark)) {
-        bytes.remove_prefix(kUtf8Mark.size());
+    if (import_text::HasUtf8Mark(bytes)) {
+        bytes.remove_prefix(import_text::kUtf8Mark.size());
     }
     bool quoted = false;
     bool seen[3] = {false, false, false};
@@ -232,7 +226,7 @@ ImportedList ReadDelimited(const QString& path, const std::string& bytes) {
 
 std::string DelimitedBytes(char separator, const Text& firstLanguage, const Text& secondLanguage,
                            const TextList& firstWords, const TextList& secondWords) {
-    std::string out(kUtf8Mark);
+    std::string out(import_text::kUtf8Mark);
     const auto row = [&](const Text& a, const Text& b) {
         AppendCell(out, a, separator);
         out += separator;

@@ -71,10 +71,6 @@ class BytesDevice : public QIODevice {
     std::size_t released_ = 0;
 };
 
-bool StartsWith(std::string_view bytes, std::string_view prefix) {
-    return bytes.substr(0, prefix.size()) == prefix;
-}
-
 // Characters below 0x80 and from 0xA0 to 0xFF are their own Windows-1252
 // bytes, which covers nearly every word; anything else, or a line break,
 // takes the checked way that also words the refusal.
@@ -381,8 +377,7 @@ void OnAllCores(std::size_t count, const Read& read) {
 // comments, CDATA sections or instructions among the entries, a refusal in
 // any piece.
 std::optional<ImportedList> ReadKvtmlInPieces(const QString& path, std::string_view bytes) {
-    if (bytes.size() < kPiecesFrom || StartsWith(bytes, "\xFF\xFE") ||
-        StartsWith(bytes, "\xFE\xFF")) {
+    if (bytes.size() < kPiecesFrom || import_text::HasUtf16Mark(bytes)) {
         return std::nullopt;
     }
     constexpr std::string_view kOpen = "<entries>";
@@ -473,9 +468,8 @@ std::optional<ImportedList> ReadKvtmlInPieces(const QString& path, std::string_v
 }  // namespace
 
 bool HasKvtmlRoot(std::string_view bytes) {
-    const bool utf16 = StartsWith(bytes, "\xFF\xFE") || StartsWith(bytes, "\xFE\xFF");
-    if (!utf16) {
-        std::size_t i = StartsWith(bytes, "\xEF\xBB\xBF") ? 3 : 0;
+    if (!import_text::HasUtf16Mark(bytes)) {
+        std::size_t i = import_text::HasUtf8Mark(bytes) ? import_text::kUtf8Mark.size() : 0;
         while (i < bytes.size() &&
                (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n')) {
             ++i;

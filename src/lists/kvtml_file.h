@@ -17,7 +17,8 @@ bool HasKvtmlRoot(std::string_view bytes);
 // Throws the German refusals of import_text, and one for a file that is no
 // well-formed KVTML or names fewer than two languages. The memory of `bytes`
 // goes back to the system (as they are read, or at the end when a large
-// file's halves were read at once): they read as zeros afterwards.
+// file's entries were read in pieces at once): they read as zeros
+// afterwards.
 ImportedList ReadKvtml(const QString& path, std::string& bytes);
 
 // A KVTML 2.0 document of the pairs, UTF-8, one lesson holding every entry.

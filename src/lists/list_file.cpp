@@ -136,6 +136,13 @@ void ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage
     }
 }
 
+ListFileContents ReadListContents(const QString& path) {
+    ListFileContents list;
+    ReadListFile(path, list.firstLanguage, list.secondLanguage, list.firstWords, list.secondWords,
+                 list.repeatCounts);
+    return list;
+}
+
 void WriteListFile(const QString& path, const Text& timeStamp, const Text& firstLanguage,
                    const Text& secondLanguage, const TextList& firstWords,
                    const TextList& secondWords) {

@@ -17,12 +17,24 @@ bool IsOldFormatPath(const QString& path);
 
 // Reads a list file and appends its words and repeat counts behind what the
 // lists already hold; the names are replaced. A KVTML file or spreadsheet
-// rows, told by their content, are read as list_formats.h says. The old format gives one "3" per
-// entry of `firstWords` as it stands afterwards, older entries included.
-// Throws the file-open error, or the list-index error for a file too short for
-// its header; whatever was taken before the missing line stays.
+// rows, told by their content, are read as list_formats.h says. The old
+// format gives one "3" per entry of `firstWords` as it stands afterwards,
+// older entries included. Throws the file-open error, or the list-index
+// error for a file too short for its header; whatever was taken before the
+// missing line stays.
 void ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage,
                   TextList& firstWords, TextList& secondWords, CountList& repeatCounts);
+
+// A list file read on its own, as ReadListFile gives it into empty lists.
+struct ListFileContents {
+    Text firstLanguage;
+    Text secondLanguage;
+    TextList firstWords;
+    TextList secondWords;
+    CountList repeatCounts;
+};
+// Throws what ReadListFile throws.
+ListFileContents ReadListContents(const QString& path);
 
 // Writes a list in the current format, one "3" per pair, replacing any file at
 // the path. Throws the file-create error.

@@ -78,7 +78,7 @@ ListFormat RecogniseListFormat(const QString& path, std::string_view bytes) {
     // The program's own files stay what their name says, whatever their
     // first line holds.
     if (!EndsWith(path, ".pauko1") && !EndsWith(path, ".pauko")) {
-        const bool utf16 = bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF";
+        const bool utf16 = import_text::HasUtf16Mark(bytes);
         if (SeparatorOfFirstRow(utf16 ? std::string_view(FirstRowOfUtf16(bytes)) : bytes) != '\0') {
             return ListFormat::Delimited;
         }
@@ -188,11 +188,7 @@ void ConvertListFile(const QString& source, const QString& target, const Text& t
                                       "Möglich sind .pauko1, .pauko, .kvtml, .csv und .tsv.")
                            .arg(QDir::toNativeSeparators(target)));
     }
-    Text firstLanguage;
-    Text secondLanguage;
-    TextList firstWords;
-    TextList secondWords;
-    CountList counts;
-    ReadListFile(source, firstLanguage, secondLanguage, firstWords, secondWords, counts);
-    WriteListAs(target, *format, timeStamp, firstLanguage, secondLanguage, firstWords, secondWords);
+    const ListFileContents list = ReadListContents(source);
+    WriteListAs(target, *format, timeStamp, list.firstLanguage, list.secondLanguage,
+                list.firstWords, list.secondWords);
 }

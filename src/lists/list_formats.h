@@ -74,6 +74,18 @@ void ConvertListFile(const QString& source, const QString& target, const Text& t
 // Shared by the readers of other programs' files.
 namespace import_text {
 
+// The byte-order mark of UTF-8 text.
+inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+// Whether `bytes` begin with a byte-order mark of UTF-16, either way round.
+inline bool HasUtf16Mark(std::string_view bytes) {
+    const std::string_view first = bytes.substr(0, 2);
+    return first == "\xFF\xFE" || first == "\xFE\xFF";
+}
+// Whether `bytes` begin with the byte-order mark of UTF-8.
+inline bool HasUtf8Mark(std::string_view bytes) {
+    return bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark;
+}
+
 // A word or name of a file as the program keeps it. Throws the refusal
 // naming `path` and the word when a character has no Windows-1252 byte or the
 // word holds a line break.

@@ -12,19 +12,6 @@
 #include "test_main.h"
 #include "window_fixture.h"
 
-namespace {
-
-TForm1& StartOpen(WindowFixture& f) {
-    TForm1& w = f.Start();
-    if (!f.Show()) {
-        QTest::qFail("window not shown", __FILE__, __LINE__);
-    }
-    w.Button9Click();
-    return w;
-}
-
-}  // namespace
-
 class CaptionsTest : public QObject {
     Q_OBJECT
   private slots:
@@ -41,7 +28,7 @@ class CaptionsTest : public QObject {
     void markupShowsAsTyped() {
         QFETCH(QString, caption);
         WindowFixture f;
-        TForm1& w = StartOpen(f);
+        TForm1& w = f.StartWithSettingsOpen();
         QLabel* label = f.ui().Label6;
         f.ui().Edit7->setText(caption);
         w.Label6DragDrop(f.ui().Edit7);
@@ -72,7 +59,7 @@ class CaptionsTest : public QObject {
         QFETCH(int, line);
         const QString caption = QString(5000, 'x') + QStringLiteral("Ende");
         WindowFixture f;
-        TForm1& w = StartOpen(f);
+        TForm1& w = f.StartWithSettingsOpen();
         QObject* target = control == "TForm1" ? &w : w.findChild<QObject*>(control);
         SetControlCaption(target, caption);
         for (int start = 0; start < 2; ++start) {
@@ -92,7 +79,7 @@ class CaptionsTest : public QObject {
     // not there.
     void labelLeavesItsAccessKeyToTheButton() {
         WindowFixture f;
-        TForm1& w = StartOpen(f);
+        TForm1& w = f.StartWithSettingsOpen();
         const int openHeight = TForm1TestAccess::OuterHeight(w);
         f.ui().Edit7->setText(QStringLiteral("&Kasten"));
         w.Button9DragDrop(f.ui().Edit7);

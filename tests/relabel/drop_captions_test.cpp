@@ -19,17 +19,6 @@ namespace {
 
 const QString kNewCaption = QStringLiteral("Neu &Wort");
 
-// A window on the screen with its settings area open, so every control of
-// the relabelling stands where the learner sees it.
-TForm1& StartOpen(WindowFixture& f) {
-    TForm1& w = f.Start();
-    if (!f.Show()) {
-        QTest::qFail("window not shown", __FILE__, __LINE__);
-    }
-    w.Button9Click();
-    return w;
-}
-
 // The caption of a control, or the window's title, read as the settings
 // file reads it.
 QString CaptionOf(TForm1& w, const QString& name) {
@@ -67,7 +56,7 @@ class DropCaptionsTest : public QObject {
         QFETCH(int, move);
         QFETCH(bool, drags);
         WindowFixture f;
-        TForm1& w = StartOpen(f);
+        TForm1& w = f.StartWithSettingsOpen();
         f.ui().Edit7->setText(text);
         DragPlayer player(w);
         player.to = player.Centre(f.ui().Button1);
@@ -86,7 +75,7 @@ class DropCaptionsTest : public QObject {
     // The second press of a double-click, held and moved, drags too.
     void dragFromTheSecondPressOfADoubleClick() {
         WindowFixture f;
-        TForm1& w = StartOpen(f);
+        TForm1& w = f.StartWithSettingsOpen();
         f.ui().Edit7->setText(kNewCaption);
         DragPlayer player(w);
         player.to = player.Centre(f.ui().Button1);
@@ -125,7 +114,7 @@ class DropCaptionsTest : public QObject {
         QFETCH(QString, target);
         QFETCH(int, line);
         WindowFixture f;
-        TForm1& w = StartOpen(f);
+        TForm1& w = f.StartWithSettingsOpen();
         // Shown, usable and on top, as the view that shows it would have it.
         auto* control = w.findChild<QWidget*>(target);
         control->show();
@@ -196,7 +185,7 @@ class DropCaptionsTest : public QObject {
         QFETCH(QString, over);
         QFETCH(QString, renamed);
         WindowFixture f;
-        TForm1& w = StartOpen(f);
+        TForm1& w = f.StartWithSettingsOpen();
         if (view == "new list") {
             w.Button2Click();
         } else if (view == "status") {
@@ -243,7 +232,7 @@ class DropCaptionsTest : public QObject {
         QFETCH(QString, over);
         QFETCH(bool, dropped);
         WindowFixture f;
-        TForm1& w = StartOpen(f);
+        TForm1& w = f.StartWithSettingsOpen();
         w.Button2Click();
         const QString title = w.windowTitle();
         DragPlayer player(w);
@@ -282,7 +271,7 @@ class DropCaptionsTest : public QObject {
         QFETCH(bool, ok);
         QFETCH(QString, question);
         WindowFixture f;
-        TForm1& w = StartOpen(f);
+        TForm1& w = f.StartWithSettingsOpen();
         QRadioButton* items[] = {f.ui().RadioGroup1Item0, f.ui().RadioGroup1Item1,
                                  f.ui().RadioGroup1Item2};
         items[selected]->setChecked(true);
@@ -338,7 +327,7 @@ class DropCaptionsTest : public QObject {
         QFETCH(QString, shown);
         QFETCH(bool, underlined);
         WindowFixture f;
-        TForm1& w = StartOpen(f);
+        TForm1& w = f.StartWithSettingsOpen();
         QLabel* label = f.ui().Label7;
         f.ui().Edit7->setText(caption);
         w.Label7DragDrop(f.ui().Edit7);
@@ -353,7 +342,7 @@ class DropCaptionsTest : public QObject {
 
     void buttonAndCheckBoxTakeAccessKeys() {
         WindowFixture f;
-        TForm1& w = StartOpen(f);
+        TForm1& w = f.StartWithSettingsOpen();
         f.ui().Edit7->setText(QStringLiteral("&Zu"));
         w.Button9DragDrop(f.ui().Edit7);
         f.ui().Edit7->setText(QStringLiteral("Leer&taste"));
@@ -371,7 +360,7 @@ class DropCaptionsTest : public QObject {
     // start, the window's title and a radio item included.
     void captionsComeBack() {
         WindowFixture f;
-        TForm1& w = StartOpen(f);
+        TForm1& w = f.StartWithSettingsOpen();
         const auto drop = [&](const QString& caption, QPoint at) {
             f.ui().Edit7->setText(caption);
             DragPlayer player(w);

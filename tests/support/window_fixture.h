@@ -42,6 +42,16 @@ struct WindowFixture {
         QApplication::setActiveWindow(form.get());
         return QTest::qWaitForWindowActive(form.get());
     }
+    // Creates and shows the window with its settings area open, so every
+    // control of the relabelling stands where the learner sees it.
+    TForm1& StartWithSettingsOpen() {
+        TForm1& w = Start();
+        if (!Show()) {
+            QTest::qFail("window not shown", __FILE__, __LINE__);
+        }
+        w.Button9Click();
+        return w;
+    }
     Ui::TForm1& ui() { return *form->ui; }
     AppState& state() { return form->state; }
     QString settingsPath() const { return folder.dataFolder() + "konfig.ini"; }
