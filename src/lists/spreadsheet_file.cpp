@@ -1,5 +1,7 @@
 #include "lists/spreadsheet_file.h"
 
+#include "lists/list_formats.h"
+
 ImportTable ReadSpreadsheetTable(const QString& path, const std::string& /*bytes*/,
                                  SpreadsheetKind kind) {
     throw import_text::NotAList(
