@@ -10,6 +10,7 @@
 #include "app/widget_text.h"
 #include "lists/list_file.h"
 #include "lists/list_formats.h"
+#include "lists/table_import.h"
 #include "lists/total_store.h"
 #include "platform/busy_cursor.h"
 #include "platform/clock.h"
@@ -89,9 +90,16 @@ void TForm1::ReadListIfChosen(const std::optional<QString>& path) {
         return;
     }
     OpenDialog1FileName = *path;
-    const BusyCursor busy;
-    ReadListFile(*path, state.FirstLanguage, state.SecondLanguage, state.FirstWords,
-                 state.SecondWords, state.RepeatCounts);
+    std::vector<SkippedRow> skipped;
+    {
+        const BusyCursor busy;
+        ReadListFile(*path, state.FirstLanguage, state.SecondLanguage, state.FirstWords,
+                     state.SecondWords, state.RepeatCounts, &skipped);
+    }
+    // Rows of a table that gave no pair are not dropped without a word.
+    if (!skipped.empty()) {
+        dialogs.Message(SkippedRowsMessage(*path, skipped));
+    }
 }
 
 void TForm1::Button4Click() {

@@ -171,6 +171,24 @@ class LoadSaveTest : public QObject {
         QCOMPARE(f.dialogs.lastOpenStart(), f.folder.path("b.pauko"));
     }
 
+    // A table's rows that give no pair are named once the rest is loaded.
+    void loadingATableNamesTheRowsPassedOver() {
+        WindowFixture f;
+        f.Start();
+        const QString path = f.folder.path("tabelle.csv");
+        WriteBytes(path, "Deutsch;Englisch\r\nHaus;house\r\nBaum;\r\n;mouse\r\nHund;dog\r\n");
+        f.dialogs.AnswerOpen(path);
+        f.ui().Button1->click();
+        QCOMPARE(f.state().FirstWords, (TextList{"Haus", "Hund"}));
+        QCOMPARE(f.state().SecondWords, (TextList{"house", "dog"}));
+        QCOMPARE(f.dialogs.Texts(Kind::Message),
+                 QStringList{"Aus der Datei " + path +
+                             " wurde geladen, was ein Wortpaar ergibt. 2 Zeilen ergaben kein "
+                             "Wortpaar und wurden übergangen:\n"
+                             "  Zeile 3: Spalte 2 ist leer, das zweite Wort fehlt.\n"
+                             "  Zeile 4: Spalte 1 ist leer, das erste Wort fehlt."});
+    }
+
     void savingWritesTheListAndTheStore() {
         WindowFixture f;
         f.Start();

@@ -129,6 +129,9 @@ class OtherProgramsTest : public QObject {
         QTest::newRow("KVTML 1.0 naming no languages")
             << "alt.kvtml" << QByteArray("<kvtml><e><o>Haus</o><t>house</t></e></kvtml>")
             << "Deutsch|Englisch" << QStringList{"Haus|house"};
+        QTest::newRow("a title line before the rows")
+            << "vokabeln.csv" << QByteArray("Vokabeln Lektion 3\r\n\r\nHaus;house\r\n")
+            << "Deutsch|Englisch" << QStringList{"Haus|house"};
         QTest::newRow("a spreadsheet's rows, Windows-1252")
             << "alt.csv" << QByteArray("Deutsch,Spanisch\r\nB\xE4r,oso\r\n") << "Deutsch|Spanisch"
             << QStringList{"Bär|oso"};
@@ -153,7 +156,7 @@ class OtherProgramsTest : public QObject {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
         QTest::newRow("empty") << "leer.csv" << QByteArray() << "Sie ist leer.";
-        QTest::newRow("empty, own name") << "leer.pauko1" << QByteArray() << "Sie ist leer.";
+        QTest::newRow("empty, no ending") << "leer" << QByteArray() << "Sie ist leer.";
         QTest::newRow("blank lines") << "leer.txt" << QByteArray("\r\n\r\n") << "Sie ist leer.";
         QTest::newRow("one column")
             << "woerter.txt" << QByteArray("Haus\nBaum\nMaus\n") << "Sie hat nur eine Spalte";
