@@ -79,6 +79,10 @@ class OtherProgramsTest : public QObject {
         QTest::newRow("Anki export, columns named by language")
             << "Anki.txt" << kAnkiWithColumns << "Deutsch|Englisch"
             << QStringList{"Haus|house", "Baum|<b>tree</b>"};
+        QTest::newRow("Anki export, columns of a note type's own names")
+            << "Anki.txt"
+            << QByteArray("#separator:tab\n#html:false\n#columns:Front\tBack\nHund\tdog\n")
+            << "Deutsch|Englisch" << QStringList{"Hund|dog"};
         QTest::newRow("older Anki export, no header lines")
             << "Anki.txt" << QByteArray("Hund\tdog\nKatze\tcat\n") << "Deutsch|Englisch"
             << QStringList{"Hund|dog", "Katze|cat"};
@@ -169,6 +173,11 @@ class OtherProgramsTest : public QObject {
             << "stapel.apkg" << QByteArray("PK\x03\x04\x14\0\0\0collection.anki2", 24) << "als CSV";
         QTest::newRow("PDF") << "liste.pdf" << QByteArray("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n")
                              << "als CSV";
+        QTest::newRow("ODS name, text inside")
+            << "tabelle.ods" << QByteArray("Haus\nBaum\n")
+            << "Sie ist kein Tabellendokument von LibreOffice Calc.";
+        QTest::newRow("XLSX name, text inside")
+            << "mappe.xlsx" << QByteArray("Haus\n") << "Sie ist kein Tabellendokument von Excel.";
         QTest::newRow("other XML")
             << "a.xml" << QByteArray("<?xml version=\"1.0\"?>\n<html><p/></html>")
             << "keine KVTML-Datei";
