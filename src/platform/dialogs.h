@@ -17,6 +17,11 @@ class Dialogs {
     virtual void Message(const QString& text) = 0;
     // "Bestätigung", question icon, "&Ja" / "&Nein". True for Ja.
     virtual bool Confirm(const QString& text) = 0;
+    // Asks before a file that exists is replaced: "Die Datei "…" existiert
+    // bereits. Ersetzen?" with "&Ja" / "&Nein". True for Ja.
+    bool ConfirmReplace(const QString& path) {
+        return Confirm(QStringLiteral("Die Datei \"%1\" existiert bereits. Ersetzen?").arg(path));
+    }
     // "Warnung", warning icon, Yes / No. True for Yes.
     virtual bool Warning(const QString& text) = 0;
     // "Warnung", warning icon, "OK" / "Abbrechen". True for OK; closing the
