@@ -345,7 +345,7 @@ class SheetOutputTest : public QObject {
         const std::optional<QString> answer =
             target.isEmpty() ? std::nullopt : std::optional<QString>(f.folder.path(target));
         if (replace >= 0) {
-            f.dialogs.AnswerConfirm(replace == 1);
+            f.dialogs.AnswerReplace(replace == 1);
         }
         {
             std::optional<FileSizeLimit> limit;
@@ -361,10 +361,10 @@ class SheetOutputTest : public QObject {
             }
         }
         QVERIFY(f.dialogs.AllAnswersUsed());
-        QCOMPARE(f.dialogs.Texts(Kind::Confirm),
+        QCOMPARE(f.dialogs.Texts(Kind::ConfirmReplace),
                  replace < 0 ? QStringList()
-                             : QStringList{"Die Datei \"" + f.folder.path("alt.pdf") +
-                                           "\" existiert bereits. Ersetzen?"});
+                             : QStringList{"Die Datei " + f.folder.path("alt.pdf") +
+                                           " existiert bereits. Ersetzen?"});
         QCOMPARE(f.dialogs.Texts(Kind::ErrorReport),
                  error.isEmpty() ? QStringList()
                                  : QStringList{QString(error).replace("%1", f.folder.root())});
@@ -386,7 +386,7 @@ class SheetOutputTest : public QObject {
         f.Preview();
         const QString path = f.folder.path("alt.pdf");
         WriteBytes(path, "%PDF- the old test");
-        f.dialogs.AnswerConfirm(true);
+        f.dialogs.AnswerReplace(true);
         if (print) {
             f.dialogs.AnswerPrint(path);
             f.output().Drucken1->trigger();
