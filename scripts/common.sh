@@ -5,7 +5,8 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Debian/Ubuntu packages the build, the tests and the German Qt dialogs need;
-# appstream and groff-base check the AppStream file and the manual page.
+# appstream and groff-base check the AppStream file and the manual page;
+# libcups2-dev for printing, cups and printer-driver-cups-pdf for its test.
 PACKAGES=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -14,6 +15,7 @@ PACKAGES=(
     fonts-liberation2 fonts-dejavu-core
     librsvg2-bin desktop-file-utils libxml2-utils shared-mime-info
     appstream groff-base
+    libcups2-dev cups printer-driver-cups-pdf
 )
 
 missing_packages() {

@@ -26,7 +26,11 @@ const QString kBitmapFilter = QStringLiteral("Bitmaps (*.bmp)|*.bmp");
 
 void TForm3::Button1Click() {
     const Text wordCount = FromQString(ui->LabeledEdit3->text());
-    TotalPoints = MultiplyPoints(FromQString(ui->LabeledEdit2->text()), wordCount);
+    const int total = MultiplyPoints(FromQString(ui->LabeledEdit2->text()), wordCount);
+    // A tick of Timer1 may still be due: the total and the automatic scale
+    // follow the values shown now, not those of up to 100 ms ago.
+    Timer1Timer();
+    TotalPoints = total;
     preview_.hide();
 
     // The sheet asks the words of this file only; the loaded words are not
@@ -54,6 +58,8 @@ void TForm3::Button1Click() {
         // Kept as drawn, so paper shows exactly this sheet.
         DrawRecordedSheet(canvas, sheet, output_->Drawing());
     }
+    // And as content, which paper lays out anew.
+    output_->Content() = sheet;
     drawn_ = std::move(sheet);
     preview_.ShowSheet();
 }

@@ -1,5 +1,6 @@
 #include "scripted_dialogs.h"
 
+#include <QPageSize>
 #include <QPrinter>
 #include <QTest>
 
@@ -105,13 +106,35 @@ std::optional<QString> ScriptedDialogs::SavePdfFile(const QString& filter) {
 }
 
 bool ScriptedDialogs::Print(QPrinter& printer) {
-    shown_.push_back({Kind::Print, QString(), QString()});
-    const std::optional<QString> path =
-        Next(prints_, "print dialog", QString(), std::optional<QString>());
-    if (!path) {
+    const QString preset =
+        QStringLiteral("%1|%2|%3")
+            .arg(printer.outputFormat() == QPrinter::NativeFormat ? printer.printerName()
+                                                                  : QString(),
+                 QPageSize::key(printer.pageLayout().pageSize().id()))
+            .arg(printer.copyCount());
+    shown_.push_back({Kind::Print, preset, QString()});
+    const std::optional<PrintAnswer> answer =
+        Next(prints_, "print dialog", QString(), std::optional<PrintAnswer>());
+    if (!answer) {
         return false;
     }
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(*path);
+    if (!answer->paper.isEmpty()) {
+        for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+            const auto size = static_cast<QPageSize::PageSizeId>(id);
+            if (QPageSize::key(size) == answer->paper) {
+                printer.setPageSize(QPageSize(size));
+            }
+        }
+    }
+    if (answer->copies > 0) {
+        printer.setCopyCount(answer->copies);
+    }
+    if (answer->file.isEmpty()) {
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setPrinterName(answer->printer);
+    } else {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(answer->file);
+    }
     return true;
 }

@@ -28,8 +28,10 @@ class ScriptedDialogs : public Dialogs {
 
     struct Shown {
         Kind kind;
-        QString caption;  // input boxes only
-        QString text;     // message text, prompt or filter
+        // Input boxes: the caption; the print dialog: what it showed preset,
+        // "printer|paper|copies".
+        QString caption;
+        QString text;  // message text, prompt or filter
     };
 
     // Answers, used in the order given.
@@ -47,7 +49,19 @@ class ScriptedDialogs : public Dialogs {
     void AnswerSavePdf(std::optional<QString> path) { pdfSaves_.push_back(std::move(path)); }
     // A path prints into that PDF file, as the print dialog's file printer
     // does; nothing is Cancel.
-    void AnswerPrint(std::optional<QString> pdfPath) { prints_.push_back(std::move(pdfPath)); }
+    void AnswerPrint(std::optional<QString> pdfPath) {
+        prints_.push_back(pdfPath ? std::optional<PrintAnswer>(PrintAnswer{*pdfPath, {}, {}, 0})
+                                  : std::nullopt);
+    }
+    // What the learner sets in the print dialog: a file (empty: the printer
+    // named), the paper's key and the copies (empty, 0: as preset).
+    struct PrintAnswer {
+        QString file;
+        QString printer;
+        QString paper;
+        int copies = 0;
+    };
+    void AnswerPrintWith(const PrintAnswer& answer) { prints_.push_back(answer); }
 
     const std::vector<Shown>& shown() const { return shown_; }
     // The texts shown of one kind, in order.
@@ -78,7 +92,7 @@ class ScriptedDialogs : public Dialogs {
     std::deque<std::optional<QString>> opens_;
     std::deque<std::optional<QString>> saves_;
     std::deque<std::optional<QString>> pdfSaves_;
-    std::deque<std::optional<QString>> prints_;
+    std::deque<std::optional<PrintAnswer>> prints_;
     std::deque<int> saveFilters_;
     QString lastOpenStart_;
 };

@@ -7,19 +7,21 @@
 #include <QDir>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QPrinter>
+#include <QLocale>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
 #include <optional>
 
 #include "lists/list_file.h"
-#include "platform/canvas_recording.h"
-#include "platform/page_output.h"
+#include "platform/paper_pdf.h"
 #include "test_main.h"
+#include "testsheet/grade_scale.h"
+#include "testsheet/printer_choice.h"
 #include "testsheet/sheet_output.h"
 #include "text_fixtures.h"
 #include "ui_test_dialog.h"
@@ -28,8 +30,6 @@
 using Kind = ScriptedDialogs::Kind;
 
 namespace {
-
-constexpr double kPointsPerInch = 72.0;
 
 // A window fixture with a list of a few words, umlauts included, and the
 // test dialog set to print every item of the sheet.
@@ -88,39 +88,55 @@ struct PdfWord {
     QString text;
     double xMin = 0;
     double yMin = 0;
+    double xMax = 0;
+    double yMax = 0;
+    int page = 0;  // from 1
 };
 
 std::vector<PdfWord> PdfWords(const QString& pdf) {
     const QString html = Tool("pdftotext", {"-bbox", pdf, "-"});
-    static const QRegularExpression word(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)"
-        "</word>");
+    static const QRegularExpression item(
+        "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+        "yMax=\"([0-9.]+)\">([^<]*)</word>");
     std::vector<PdfWord> words;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
+    int page = 0;
+    for (auto it = item.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        QString text = m.captured(3);
+        if (m.captured(0) == "<page ") {
+            ++page;
+            continue;
+        }
+        QString text = m.captured(5);
         text.replace("&amp;", "&")
             .replace("&lt;", "<")
             .replace("&gt;", ">")
             .replace("&quot;", "\"");
-        words.push_back({text, m.captured(1).toDouble(), m.captured(2).toDouble()});
+        words.push_back({text, m.captured(1).toDouble(), m.captured(2).toDouble(),
+                         m.captured(3).toDouble(), m.captured(4).toDouble(), page});
     }
     return words;
 }
 
-// The texts a sheet drew, in order, without their outer blanks (the
-// PDF's text has none).
-QStringList DrawnTexts(const CanvasRecording& drawing) {
-    QStringList texts;
-    for (const CanvasStep& step : drawing.steps) {
-        if (step.kind == CanvasStep::Text) {
-            const QString text = ToQString(step.text).trimmed();
-            if (!text.isEmpty()) {
-                texts << text;
-            }
+// The first word on paper that reads `text`, or nothing.
+const PdfWord* FindWord(const std::vector<PdfWord>& words, const QString& text) {
+    for (const PdfWord& word : words) {
+        if (word.text == text) {
+            return &word;
         }
     }
-    return texts;
+    return nullptr;
+}
+
+// pdffonts' table: every font embedded, none of Type 3 (a bitmap font).
+void CheckFonts(const QString& pdf) {
+    const QStringList lines = Tool("pdffonts", {pdf}).trimmed().split('\n');
+    QVERIFY2(lines.size() > 2, qPrintable(lines.join('\n')));
+    for (const QString& line : lines.mid(2)) {
+        QVERIFY2(!line.contains("Type 3"), qPrintable(line));
+        const QStringList columns = line.split(' ', Qt::SkipEmptyParts);
+        // name, type (one or two words), encoding, emb, sub, uni, object, id
+        QVERIFY2(columns.size() >= 7 && columns[columns.size() - 5] == "yes", qPrintable(line));
+    }
 }
 
 // Files cannot grow beyond `bytes` while it lives, the way a full disk
@@ -173,7 +189,8 @@ class SheetOutputTest : public QObject {
     }
 
     // The PDF as the desktop's tools read it: one A4 page titled with the
-    // heading, text only, every text of the sheet in the order drawn.
+    // heading, by Paukomat, text only in an embedded outline font, every
+    // text of the sheet in the order a person reads it.
     void savedPdfReadsBackAsTheSheet() {
         SheetFixture f;
         f.Preview();
@@ -189,89 +206,81 @@ class SheetOutputTest : public QObject {
         QVERIFY2(InfoField(info, "Page size").contains("(A4)"), qPrintable(info));
         QCOMPARE(InfoField(info, "Title"), QString::fromUtf8("Lektion 7 – Tiere"));
         QCOMPARE(InfoField(info, "Creator"), QStringLiteral("Paukomat"));
-
         // The header line of the list and its rule, no picture.
         QCOMPARE(Tool("pdfimages", {"-list", pdf}).trimmed().split('\n').size(), 2);
+        CheckFonts(pdf);
 
-        const QString text = Tool("pdftotext", {"-raw", pdf, "-"});
-        const QStringList drawn = DrawnTexts(f.output().Drawing());
-        QVERIFY(drawn.contains(QString::fromUtf8("Lektion 7 – Tiere")));
-        QVERIFY(drawn.contains(QString::fromUtf8(
-            "Bitte übersetze die folgenden Vokabeln von Englisch nach Deutsch:")));
-        qsizetype from = 0;
+        QString text = Tool("pdftotext", {"-raw", pdf, "-"});
+        text.replace('\n', ' ');
+        QStringList inOrder = {
+            "Englisch - Deutsch",
+            ToQString(f.testDialog->DrawnSheet().time),
+            QString::fromUtf8("Lektion 7 – Tiere"),
+            "Name:",
+            "Klasse:",
+            "Datum:",
+            QString::fromUtf8("Bitte übersetze die folgenden Vokabeln von Englisch nach Deutsch:")};
         for (const Text& word : f.testDialog->DrawnSheet().words) {
-            from = text.indexOf(ToQString(WordLine(word)), from);
-            QVERIFY2(from >= 0,
-                     qPrintable(ToQString(word) + " missing or out of order in\n" + text));
+            inOrder << ToQString(word);
         }
-        from = 0;
-        for (const QString& line : drawn) {
-            from = text.indexOf(line, from);
-            QVERIFY2(from >= 0, qPrintable(line + " missing or out of order in\n" + text));
+        inOrder << "/5"
+                << "Note:"
+                << "Hier kannst du ablesen, mit welcher Punktzahl, du welche Note erreichst:"
+                << "1 2 3 4 5 6" << QString::fromUtf8("4,8 4,4 3,75 3,05 1,75 0")
+                << "Der Durchschnitt ist:"
+                << "Unterschrift des Lehrers:"
+                << "Unterschrift des Erziehungsberechtigten:";
+        qsizetype from = 0;
+        for (const QString& line : inOrder) {
+            const qsizetype at = text.indexOf(line, from);
+            QVERIFY2(at >= 0, qPrintable(line + " missing or out of order in\n" + text));
+            from = at + line.size();
         }
     }
 
-    // What is printed is what the preview drew, scaled by one factor: each
-    // text begins where the recording has it, and all stand at the same
-    // height above their recorded top.
+    // Printing draws the sheet the preview shows, whatever the dialog says
+    // now, laid out for paper: 12-point text, word lines 9 mm apart, every
+    // word within the printable area; the printer's name gets ".pdf" and a
+    // message says where the file went.
     void printedSheetIsTheShownSheet() {
         SheetFixture f;
         f.Preview();
-        const CanvasRecording shown = f.output().Drawing();
+        const Sheet shown = f.output().Content();
+        QCOMPARE(shown.words, f.testDialog->DrawnSheet().words);
         // Neither a changed heading nor more words redraw the sheet on paper.
         f.testDialog->ui->LabeledEdit1->setText("Andere Arbeit");
         f.testDialog->ui->LabeledEdit3->setText("2");
-        const QString pdf = f.folder.path("gedruckt.pdf");
-        f.dialogs.AnswerPrint(pdf);
+        f.dialogs.AnswerPrint(f.folder.path("gedruckt"));
         f.output().Drucken1->trigger();
         QVERIFY(f.dialogs.Texts(Kind::ErrorReport).isEmpty());
+        const QString pdf = f.folder.path("gedruckt.pdf");
+        QCOMPARE(f.dialogs.Texts(Kind::Message),
+                 QStringList{"Der Test wurde als PDF-Datei gespeichert: " + pdf});
 
-        const std::vector<PdfWord> words = PdfWords(pdf);
         const QString info = Tool("pdfinfo", {pdf});
         QCOMPARE(InfoField(info, "Pages"), QStringLiteral("1"));
         QCOMPARE(InfoField(info, "Title"), QString::fromUtf8("Lektion 7 – Tiere"));
-        const QStringList size = InfoField(info, "Page size").split(' ');
-        QVERIFY(size.size() >= 3);
-        const double pageWidth = size[0].toDouble();
-
-        // The printer's page and margins, in points.
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        const QRectF paint = printer.pageLayout().paintRect(QPageLayout::Point);
-        QCOMPARE(pageWidth, printer.pageLayout().fullRect(QPageLayout::Point).width());
-        const double factor = paint.width() / shown.width;
-
-        // Each text's first word where the recording puts it: its left end
-        // at the scaled x, its top the same distance from the scaled y for
-        // every text, all within half a pixel of the sheet.
-        const double tolerance = 0.5 * factor;
-        std::optional<double> lift;  // the font's top above its recorded top
-        int found = 0;
-        for (const CanvasStep& step : shown.steps) {
-            const QStringList parts = ToQString(step.text).split(' ', Qt::SkipEmptyParts);
-            if (step.kind != CanvasStep::Text || parts.isEmpty()) {
-                continue;
-            }
-            const double x = paint.left() + step.x1 * factor;
-            const double y = paint.top() + step.y1 * factor;
-            bool placed = false;
-            for (const PdfWord& word : words) {
-                if (word.text != parts.constFirst() || qAbs(word.xMin - x) > tolerance) {
-                    continue;
-                }
-                if (!lift) {
-                    lift = word.yMin - y;
-                }
-                if (qAbs(word.yMin - y - *lift) <= tolerance) {
-                    placed = true;
-                    break;
-                }
-            }
-            QVERIFY2(placed,
-                     qPrintable(QString("%1 not at %2, %3").arg(parts.constFirst()).arg(x).arg(y)));
-            ++found;
+        const std::vector<PdfWord> words = PdfWords(pdf);
+        QVERIFY(FindWord(words, "Andere") == nullptr);
+        const double margin = 15 * 72 / 25.4;
+        PaperFontMeasure measure;
+        const double lineOf12 = measure.Ascent(12) + measure.Descent(12);
+        QVERIFY(lineOf12 > 12 && lineOf12 < 16);
+        std::vector<double> tops;
+        for (const Text& word : shown.words) {
+            const PdfWord* found = FindWord(words, ToQString(word));
+            QVERIFY2(found != nullptr, qPrintable(ToQString(word)));
+            QVERIFY(found->xMin >= margin - 0.01);
+            QVERIFY(found->yMin >= margin - 0.01);
+            // The box pdftotext gives is the paper font's line at 12 points.
+            QVERIFY2(qAbs(found->yMax - found->yMin - lineOf12) < 0.05,
+                     qPrintable(QString::number(found->yMax - found->yMin)));
+            tops.push_back(found->yMin);
         }
-        QCOMPARE(found, DrawnTexts(shown).size());
+        for (std::size_t i = 1; i < tops.size(); ++i) {
+            QVERIFY2(qAbs(tops[i] - tops[i - 1] - 9 * 72 / 25.4) < 0.01,
+                     qPrintable(QString::number(tops[i] - tops[i - 1])));
+        }
     }
 
     void pdfNames_data() {
@@ -299,11 +308,13 @@ class SheetOutputTest : public QObject {
     }
 
     // Cancel writes nothing; a write that fails says so and keeps the old
-    // file, for the saved PDF and for printing into a file alike.
+    // file, for the saved PDF and for printing into a file alike. An existing
+    // file is replaced only after the learner said yes.
     void cancelledOrFailing_data() {
         QTest::addColumn<bool>("print");
         QTest::addColumn<QString>("target");  // empty: cancelled
         QTest::addColumn<int>("sizeLimit");   // 0: none
+        QTest::addColumn<int>("replace");     // -1: not asked, 0: no, 1: yes
         QTest::addColumn<QString>("error");
         const QString missing =
             "Datei \"%1/fehlt/blatt.pdf\" kann nicht erstellt werden. Das System kann die "
@@ -311,17 +322,20 @@ class SheetOutputTest : public QObject {
         const QString full =
             "Datei \"%1/alt.pdf\" kann nicht erstellt werden. Die Datei ist für "
             "das Dateisystem zu groß.";
-        QTest::newRow("save cancelled") << false << "" << 0 << "";
-        QTest::newRow("print cancelled") << true << "" << 0 << "";
-        QTest::newRow("save, folder missing") << false << "fehlt/blatt" << 0 << missing;
-        QTest::newRow("print, folder missing") << true << "fehlt/blatt.pdf" << 0 << missing;
-        QTest::newRow("save, disk full") << false << "alt" << 1000 << full;
-        QTest::newRow("print, disk full") << true << "alt.pdf" << 1000 << full;
+        QTest::newRow("save cancelled") << false << "" << 0 << -1 << "";
+        QTest::newRow("print cancelled") << true << "" << 0 << -1 << "";
+        QTest::newRow("save, folder missing") << false << "fehlt/blatt" << 0 << -1 << missing;
+        QTest::newRow("print, folder missing") << true << "fehlt/blatt.pdf" << 0 << -1 << missing;
+        QTest::newRow("save, disk full") << false << "alt" << 1000 << 1 << full;
+        QTest::newRow("print, disk full") << true << "alt" << 1000 << 1 << full;
+        QTest::newRow("save, not replaced") << false << "alt" << 0 << 0 << "";
+        QTest::newRow("print, not replaced") << true << "alt.pdf" << 0 << 0 << "";
     }
     void cancelledOrFailing() {
         QFETCH(bool, print);
         QFETCH(QString, target);
         QFETCH(int, sizeLimit);
+        QFETCH(int, replace);
         QFETCH(QString, error);
         SheetFixture f;
         f.Preview();
@@ -330,6 +344,9 @@ class SheetOutputTest : public QObject {
         const QStringList before = f.Files();
         const std::optional<QString> answer =
             target.isEmpty() ? std::nullopt : std::optional<QString>(f.folder.path(target));
+        if (replace >= 0) {
+            f.dialogs.AnswerReplace(replace == 1);
+        }
         {
             std::optional<FileSizeLimit> limit;
             if (sizeLimit > 0) {
@@ -344,46 +361,194 @@ class SheetOutputTest : public QObject {
             }
         }
         QVERIFY(f.dialogs.AllAnswersUsed());
+        QCOMPARE(f.dialogs.Texts(Kind::ConfirmReplace),
+                 replace < 0 ? QStringList()
+                             : QStringList{"Die Datei " + f.folder.path("alt.pdf") +
+                                           " existiert bereits. Ersetzen?"});
         QCOMPARE(f.dialogs.Texts(Kind::ErrorReport),
                  error.isEmpty() ? QStringList()
                                  : QStringList{QString(error).replace("%1", f.folder.root())});
+        // Nothing said to be written that was not.
+        QVERIFY(f.dialogs.Texts(Kind::Message).isEmpty());
         QCOMPARE(f.Files(), before);
         QCOMPARE(ReadBytes(f.folder.path("alt.pdf")), old);
     }
 
-    // A list longer than the sheet runs past its bottom on screen, where the
-    // image ends; on paper, too, the sheet ends there.
-    void wordsBeyondTheSheetStayOff() {
+    // An existing PDF replaced after a yes holds the new sheet.
+    void replacedAfterYes_data() {
+        QTest::addColumn<bool>("print");
+        QTest::newRow("save") << false;
+        QTest::newRow("print into a file") << true;
+    }
+    void replacedAfterYes() {
+        QFETCH(bool, print);
+        SheetFixture f;
+        f.Preview();
+        const QString path = f.folder.path("alt.pdf");
+        WriteBytes(path, "%PDF- the old test");
+        f.dialogs.AnswerReplace(true);
+        if (print) {
+            f.dialogs.AnswerPrint(path);
+            f.output().Drucken1->trigger();
+        } else {
+            f.dialogs.AnswerSavePdf(path);
+            f.output().AlsPDFspeichern1->trigger();
+        }
+        QVERIFY(f.dialogs.AllAnswersUsed());
+        QVERIFY(f.dialogs.Texts(Kind::ErrorReport).isEmpty());
+        QVERIFY(FindWord(PdfWords(path), "Note:") != nullptr);
+    }
+
+    // A list longer than the screen's sheet: the screen cuts it, paper
+    // takes every word, on as many pages as they need, each numbered, the
+    // header on each, the results after the last word.
+    void everyWordOnPaper_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("paper");
+        QTest::newRow("40, A4") << 40 << "A4";
+        QTest::newRow("100, Letter") << 100 << "Letter";
+    }
+    void everyWordOnPaper() {
+        QFETCH(int, count);
+        QFETCH(QString, paper);
         SheetFixture f;
         TextList words;
-        for (int i = 0; i < 80; ++i) {
+        for (int i = 0; i < count; ++i) {
             words.push_back("wort" + std::to_string(i));
         }
         WriteListFile(f.form->OpenDialog1FileName, "12:00:00", "Deutsch", "Englisch", words, words);
-        f.testDialog->ui->LabeledEdit3->setText("80");
+        f.testDialog->ui->LabeledEdit3->setText(QString::number(count));
         f.Preview();
-        f.dialogs.AnswerSavePdf(f.folder.path("lang.pdf"));
-        f.output().AlsPDFspeichern1->trigger();
+        const QString pdf = f.folder.path("lang.pdf");
+        f.dialogs.AnswerPrintWith({pdf, {}, paper, 0});
+        f.output().Drucken1->trigger();
         QVERIFY(f.dialogs.Texts(Kind::ErrorReport).isEmpty());
-        QSet<QString> onPaper;
-        for (const PdfWord& word : PdfWords(f.folder.path("lang.pdf"))) {
-            onPaper.insert(word.text);
-        }
-        const CanvasRecording& shown = f.output().Drawing();
-        int inside = 0;
-        int beyond = 0;
-        for (const CanvasStep& step : shown.steps) {
-            const QString text = ToQString(step.text);
-            if (step.kind != CanvasStep::Text || !text.startsWith("wort")) {
-                continue;
+
+        const QString info = Tool("pdfinfo", {pdf});
+        QVERIFY2(InfoField(info, "Page size").contains("(" + paper.toLower()) ||
+                     InfoField(info, "Page size").contains("(" + paper),
+                 qPrintable(info));
+        const int pages = InfoField(info, "Pages").toInt();
+        QVERIFY(pages >= 2);
+        const std::vector<PdfWord> onPaper = PdfWords(pdf);
+        QMap<QString, int> seen;
+        int lastWordPage = 0;
+        for (const PdfWord& word : onPaper) {
+            ++seen[word.text];
+            if (word.text.startsWith("wort")) {
+                lastWordPage = std::max(lastWordPage, word.page);
             }
-            const QString word = text.section(' ', 0, 0);
-            const bool visible = step.y1 < shown.height;
-            QVERIFY2(onPaper.contains(word) == visible, qPrintable(word));
-            ++(visible ? inside : beyond);
         }
-        QVERIFY(inside > 0);
-        QVERIFY(beyond > 0);
+        for (const Text& word : words) {
+            QCOMPARE(seen.value(ToQString(word)), 1);
+        }
+        QCOMPARE(seen.value("Seite"), pages);
+        QCOMPARE(seen.value("Deutsch"), pages + 1);  // the header, and the instruction
+        const PdfWord* note = FindWord(onPaper, "Note:");
+        QVERIFY(note != nullptr);
+        QVERIFY(note->page >= lastWordPage);
+        QVERIFY(FindWord(onPaper, "Erziehungsberechtigten:") != nullptr);
+    }
+
+    // A word count typed a moment ago, with Timer1's tick still due: the
+    // preview's total and its automatic scale both belong to what the
+    // dialog shows now, on screen and on paper.
+    void previewTakesTheValuesShownNow_data() {
+        QTest::addColumn<QString>("points");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<int>("total");
+        QTest::newRow("fewer words") << "1"
+                                     << "4" << 4;
+        QTest::newRow("more points") << "4"
+                                     << "5" << 20;
+    }
+    void previewTakesTheValuesShownNow() {
+        QFETCH(QString, points);
+        QFETCH(QString, words);
+        QFETCH(int, total);
+        SheetFixture f;
+        f.testDialog->Timer1->stop();  // the tick comes too late
+        f.testDialog->ui->LabeledEdit2->setText(points);
+        f.testDialog->ui->LabeledEdit3->setText(words);
+        f.Preview();
+        const Sheet& drawn = f.output().Content();
+        QCOMPARE(drawn.totalPoints, total);
+        const GradeScale scale = AutomaticGradeScale(total, QLocale());
+        QCOMPARE(drawn.lowerBounds, scale.lower);
+        Text row;
+        for (const Text& bound : scale.lower) {
+            row += bound + " ";
+        }
+        bool rowShown = false;
+        for (const CanvasStep& step : f.output().Drawing().steps) {
+            rowShown = rowShown || step.text == row;
+        }
+        QVERIFY2(rowShown, row.c_str());
+
+        f.dialogs.AnswerSavePdf(f.folder.path("jetzt"));
+        f.output().AlsPDFspeichern1->trigger();
+        QString text = Tool("pdftotext", {"-raw", f.folder.path("jetzt.pdf"), "-"});
+        QVERIFY(text.contains("/" + QString::number(total)));
+        QVERIFY2(text.contains(ToQString(row).trimmed()), qPrintable(text));
+    }
+
+    // The printer, paper and copies of the last print come back in the
+    // dialog, from drucker.ini beside konfig.ini, which stays untouched; a
+    // print into a file keeps the printer chosen before.
+    void printChoiceIsRemembered() {
+        SheetFixture f;
+        f.Preview();
+        const QString dataFolder = f.folder.dataFolder();
+        QDir().mkpath(dataFolder);
+        const QString file = dataFolder + "drucker.ini";
+        WriteBytes(file, "Drucker=Klassenraum\r\nPapier=Letter\r\nKopien=3\r\n");
+        f.dialogs.AnswerPrintWith({f.folder.path("a.pdf"), {}, "A4", 2});
+        f.output().Drucken1->trigger();
+        QVERIFY(f.dialogs.Texts(Kind::ErrorReport).isEmpty());
+        QCOMPARE(f.dialogs.shown().front().kind, Kind::Print);
+        // No queue of that name here, so Qt's default stands for it.
+        QVERIFY2(f.dialogs.shown().front().caption.endsWith("|Letter|3"),
+                 qPrintable(f.dialogs.shown().front().caption));
+        QCOMPARE(ReadBytes(file), QByteArray("Drucker=Klassenraum\r\nPapier=A4\r\nKopien=2\r\n"));
+
+        f.dialogs.AnswerPrint(std::nullopt);
+        f.output().Drucken1->trigger();
+        QVERIFY(f.dialogs.shown().back().caption.endsWith("|A4|2"));
+        QCOMPARE(QDir(dataFolder).entryList(QDir::Files), QStringList{"drucker.ini"});
+    }
+
+    // A damaged file gives the defaults for what it lacks; a missing one
+    // the locale's paper and one copy.
+    void printChoiceReadsBack_data() {
+        QTest::addColumn<QByteArray>("bytes");  // empty: no file
+        QTest::addColumn<QString>("printer");
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<int>("copies");
+        QTest::newRow("no file") << QByteArray() << ""
+                                 << "" << 1;
+        QTest::newRow("all three") << QByteArray("Drucker=A 1\nPapier=Legal\nKopien=12\n") << "A 1"
+                                   << "Legal" << 12;
+        QTest::newRow("copies no number") << QByteArray("Kopien=viele\r\nDrucker=x\r\n") << "x"
+                                          << "" << 1;
+        QTest::newRow("copies out of range") << QByteArray("Kopien=0\r\n") << ""
+                                             << "" << 1;
+        QTest::newRow("other lines") << QByteArray("[Drucker]\r\nFarbe=ja\r\n") << ""
+                                     << "" << 1;
+    }
+    void printChoiceReadsBack() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, printer);
+        QFETCH(QString, paper);
+        QFETCH(int, copies);
+        TempDataFolder folder;
+        const QString path = PrinterChoicePath(folder.root() + "/");
+        if (!bytes.isEmpty()) {
+            WriteBytes(path, bytes);
+        }
+        const PrinterChoice choice = ReadPrinterChoice(path);
+        QCOMPARE(choice.printer, printer);
+        QCOMPARE(choice.paper, paper);
+        QCOMPARE(choice.copies, copies);
     }
 
     // Before any preview there is nothing to print: no dialog opens.
