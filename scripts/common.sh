@@ -5,10 +5,11 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Debian/Ubuntu packages the build, the tests and the German Qt dialogs need;
-# appstream and groff-base check the AppStream file and the manual page.
+# appstream and groff-base check the AppStream file and the manual page;
+# libqt6sql6-sqlite is the driver of the learning database.
 PACKAGES=(
     build-essential cmake
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libqt6sql6-sqlite
     poppler-utils
     qt6-translations-l10n
     fonts-liberation2 fonts-dejavu-core

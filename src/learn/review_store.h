@@ -53,6 +53,9 @@ struct ReviewLogEntry {
     qint64 durationMs = 0;   // time taken to answer
 };
 
+// The most new cards a day the window lets the learner ask for.
+constexpr int kMaxDailyNewLimit = 9999;
+
 // The settings of the learning window, kept in the database.
 struct LearnSettings {
     int dailyNewLimit = 20;
