@@ -68,6 +68,8 @@ class LearnSession {
                 double fuzzDraw);
 
     TodayCounts Counts(std::int64_t nowMs) const;
+    // Whether any loaded card has never been answered.
+    bool NewCardsRemain() const { return NewCardsAhead(1) > 0; }
 
     int DailyNewLimit() const { return dailyNewLimit_; }
     double DesiredRetention() const { return params_.desiredRetention; }
