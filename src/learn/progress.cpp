@@ -65,18 +65,18 @@ class CardNumbering {
 
 CardCounts CountCards(const TextList& firstWords, const TextList& secondWords,
                       const Text& firstLanguage, const Text& secondLanguage,
-                      AskedDirections directions, const std::vector<StoredCard>& storedCards,
+                      DirectionsAsked directions, const std::vector<StoredCard>& storedCards,
                       std::int64_t nowMs) {
     const CardNumbering numbering(firstLanguage, secondLanguage);
     const std::size_t pairs = std::min(firstWords.size(), secondWords.size());
     std::vector<std::uint64_t> cards;
-    cards.reserve(directions == AskedDirections::Both ? 2 * pairs : pairs);
+    cards.reserve(directions == DirectionsAsked::Both ? 2 * pairs : pairs);
     for (std::size_t i = 0; i < pairs; ++i) {
-        if (directions != AskedDirections::SecondToFirst) {
+        if (directions != DirectionsAsked::SecondToFirst) {
             cards.push_back(
                 numbering.Of(firstWords[i], secondWords[i], CardDirection::FirstToSecond));
         }
-        if (directions != AskedDirections::FirstToSecond) {
+        if (directions != DirectionsAsked::FirstToSecond) {
             cards.push_back(
                 numbering.Of(firstWords[i], secondWords[i], CardDirection::SecondToFirst));
         }
@@ -167,7 +167,7 @@ std::vector<WeekRetention> RetentionByWeek(
 
 ProgressFigures ReadProgress(const ReviewStore& store, const TextList& firstWords,
                              const TextList& secondWords, const Text& firstLanguage,
-                             const Text& secondLanguage, AskedDirections directions,
+                             const Text& secondLanguage, DirectionsAsked directions,
                              std::int64_t nowMs) {
     ProgressFigures figures;
     figures.counts = CountCards(firstWords, secondWords, firstLanguage, secondLanguage, directions,

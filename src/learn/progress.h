@@ -10,13 +10,10 @@
 #include <functional>
 #include <vector>
 
+#include "learn/learn_session.h"
 #include "learn/review_export.h"
 #include "learn/review_store.h"
 #include "platform/text.h"
-
-// Which cards of a pair are asked, as the radio group of the main window
-// chooses: first word shown, second word shown, or both.
-enum class AskedDirections { FirstToSecond, SecondToFirst, Both };
 
 constexpr int kForecastDays = 30;
 
@@ -33,7 +30,7 @@ struct CardCounts {
 // was loaded. `storedCards` are the database's cards of the two languages.
 CardCounts CountCards(const TextList& firstWords, const TextList& secondWords,
                       const Text& firstLanguage, const Text& secondLanguage,
-                      AskedDirections directions, const std::vector<StoredCard>& storedCards,
+                      DirectionsAsked directions, const std::vector<StoredCard>& storedCards,
                       std::int64_t nowMs);
 
 struct WeekRetention {
@@ -57,5 +54,5 @@ struct ProgressFigures {
 // Everything the progress window shows, read from `store`.
 ProgressFigures ReadProgress(const ReviewStore& store, const TextList& firstWords,
                              const TextList& secondWords, const Text& firstLanguage,
-                             const Text& secondLanguage, AskedDirections directions,
+                             const Text& secondLanguage, DirectionsAsked directions,
                              std::int64_t nowMs);

@@ -57,7 +57,7 @@ Week WeekOf(const char* monday, qint64 reviews, qint64 passed) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(AskedDirections)
+Q_DECLARE_METATYPE(DirectionsAsked)
 Q_DECLARE_METATYPE(Entries)
 Q_DECLARE_METATYPE(Weeks)
 
@@ -75,12 +75,12 @@ class ProgressTest : public QObject {
         QTest::addColumn<QStringList>("firstWords");
         QTest::addColumn<QStringList>("secondWords");
         QTest::addColumn<bool>("languagesSwapped");
-        QTest::addColumn<AskedDirections>("directions");
+        QTest::addColumn<DirectionsAsked>("directions");
         // new, learning, review, due today, due tomorrow, due in five days
         QTest::addColumn<QVector<long long>>("expected");
         const QStringList german{"Haus", "Hund", "Katze", "Maus", "Baum", "Vogel"};
         const QStringList english{"house", "dog", "cat", "mouse", "tree", "bird"};
-        using A = AskedDirections;
+        using A = DirectionsAsked;
         QTest::newRow("both ways")
             << german << english << false << A::Both << QVector<long long>{7, 2, 3, 2, 1, 1};
         QTest::newRow("first to second") << german << english << false << A::FirstToSecond
@@ -105,7 +105,7 @@ class ProgressTest : public QObject {
         QFETCH(QStringList, firstWords);
         QFETCH(QStringList, secondWords);
         QFETCH(bool, languagesSwapped);
-        QFETCH(AskedDirections, directions);
+        QFETCH(DirectionsAsked, directions);
         QFETCH(QVector<long long>, expected);
         const Text first = languagesSwapped ? "Englisch" : "Deutsch";
         const Text second = languagesSwapped ? "Deutsch" : "Englisch";
@@ -130,7 +130,7 @@ class ProgressTest : public QObject {
             Stored("d", "4", f, CardState::Review, At("2026-02-06T04:00:00")),
             Stored("e", "5", f, CardState::Review, At("2025-06-01T12:00:00"))};
         const CardCounts counts = CountCards(firstWords, secondWords, "Deutsch", "Englisch",
-                                             AskedDirections::FirstToSecond, stored, kNow);
+                                             DirectionsAsked::FirstToSecond, stored, kNow);
         std::array<long long, kForecastDays> expected{};
         expected[0] = 2;   // a and the overdue e
         expected[1] = 1;   // b
