@@ -1,10 +1,10 @@
 #include "learn/progress_window.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QDate>
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QGridLayout>
@@ -29,8 +29,35 @@ QString Number(long long value) {
     return QLocale().toString(value);
 }
 
-QString DayLabel(int day) {
-    return day == 0 ? QStringLiteral("heute") : QStringLiteral("+%1").arg(day);
+QString DayLabel(int day, const QDate& today) {
+    return day == 0 ? QStringLiteral("heute")
+                    : QLocale().toString(today.addDays(day), QStringLiteral("dd.MM."));
+}
+
+// An axis of whole cards from 0: ticks 1, 2, 5, 10, 20, 50 ... apart, about
+// five of them.
+void CountAxis(QValueAxis& axis, long long highest) {
+    long long step = 1;
+    for (long long base = 1;; base *= 10) {
+        if (highest <= 5 * base) {
+            step = base;
+            break;
+        }
+        if (highest <= 10 * base) {
+            step = 2 * base;
+            break;
+        }
+        if (highest <= 25 * base) {
+            step = 5 * base;
+            break;
+        }
+    }
+    const long long top = std::max<long long>(step, (highest + step - 1) / step * step);
+    axis.setRange(0, static_cast<double>(top));
+    axis.setTickType(QValueAxis::TicksDynamic);
+    axis.setTickAnchor(0);
+    axis.setTickInterval(static_cast<double>(step));
+    axis.setLabelFormat(QStringLiteral("%d"));
 }
 
 QChartView* NewChartView(QChart* chart, const QString& name, const QString& description) {
@@ -45,15 +72,14 @@ QChartView* NewChartView(QChart* chart, const QString& name, const QString& desc
     return view;
 }
 
-QChartView* DueChart(const CardCounts& counts) {
+QChartView* DueChart(const CardCounts& counts, std::int64_t nowMs) {
+    const QDate today = QDateTime::fromMSecsSinceEpoch(LearningDayStart(nowMs)).date();
     auto* set = new QBarSet(QStringLiteral("Fällig"));
-    QStringList categories;
     QStringList spoken;
     long long highest = 0;
     for (int day = 0; day < kForecastDays; ++day) {
         *set << static_cast<double>(counts.dueOnDay[day]);
-        categories << DayLabel(day);
-        spoken << QStringLiteral("%1: %2").arg(DayLabel(day), Number(counts.dueOnDay[day]));
+        spoken << QStringLiteral("%1: %2").arg(DayLabel(day, today), Number(counts.dueOnDay[day]));
         highest = std::max(highest, counts.dueOnDay[day]);
     }
     auto* series = new QBarSeries;
@@ -61,13 +87,17 @@ QChartView* DueChart(const CardCounts& counts) {
     auto* chart = new QChart;
     chart->setTitle(QStringLiteral("Fällige Wiederholungen der nächsten 30 Tage"));
     chart->addSeries(series);
-    auto* days = new QBarCategoryAxis;
-    days->append(categories);
-    days->setTitleText(QStringLiteral("Tag"));
+    // Days as numbers from today, a tick every five: thirty dates do not
+    // fit under thirty bars.
+    auto* days = new QValueAxis;
+    days->setRange(-0.5, kForecastDays - 0.5);
+    days->setTickType(QValueAxis::TicksDynamic);
+    days->setTickAnchor(0);
+    days->setTickInterval(5);
+    days->setLabelFormat(QStringLiteral("%d"));
+    days->setTitleText(QStringLiteral("Tage ab heute (0 = heute)"));
     auto* count = new QValueAxis;
-    count->setRange(0, std::max<long long>(highest, 4));
-    count->setLabelFormat(QStringLiteral("%d"));
-    count->setTickCount(5);
+    CountAxis(*count, highest);
     count->setTitleText(QStringLiteral("Karten"));
     chart->addAxis(days, Qt::AlignBottom);
     chart->addAxis(count, Qt::AlignLeft);
@@ -158,9 +188,9 @@ ProgressWindow::ProgressWindow(const ProgressFigures& figures, std::int64_t nowM
     }
     numbers->setColumnStretch(2, 1);
     layout->addLayout(numbers);
-    layout->addWidget(DueChart(counts), 1);
+    layout->addWidget(DueChart(counts, nowMs), 1);
     layout->addWidget(RetentionChart(figures.weeks, nowMs), 1);
-    resize(760, 720);
+    resize(760, 680);
 }
 
 ProgressWindow* ShowLearningProgress(QWidget* parent, const AppState& state,
