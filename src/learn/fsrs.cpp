@@ -113,8 +113,9 @@ int IntervalDays(const FsrsParameters& params, double stability) {
     return static_cast<int>(std::clamp(rounded, 1.0, double(params.maximumIntervalDays)));
 }
 
-// Hard on a step: halfway to the next step, or half as long again as the
-// only step (at most a day longer).
+// Hard on any step: halfway between the first two steps (5.5 minutes with
+// steps of 1 and 10), or half as long again as the only step (at most a day
+// longer). The step stays where it was.
 std::int64_t HardStepMs(const std::vector<std::int64_t>& steps) {
     if (steps.size() >= 2)
         return (steps[0] + steps[1]) / 2;
