@@ -3,93 +3,53 @@
 #include <QDateTime>
 #include <algorithm>
 #include <string_view>
-#include <unordered_map>
 
 #include "learn/fsrs.h"
 
 namespace {
 
-// One number for a card: its two words in stored order and its direction.
-// Two different cards share a number with a chance of about one in 2^64
-// per pair of cards; for counting that is none.
 constexpr int kMaxWeeks = 520;
 
-std::uint64_t CardHash(std::string_view first, std::string_view second, CardDirection direction) {
+// One number for a pair of words in the database's order. Two different
+// pairs share a number with a chance of about one in 2^64 per two pairs;
+// for counting that is none.
+std::uint64_t PairHash(std::string_view first, std::string_view second) {
     const std::hash<std::string_view> hash;
     std::uint64_t h = hash(first);
     h ^= hash(second) + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
-    h = h * 0xFF51AFD7ED558CCDULL + static_cast<std::uint64_t>(direction) + 1;
+    h *= 0xFF51AFD7ED558CCDULL;
     return h ^ (h >> 33);
 }
 
-CardDirection Flipped(CardDirection direction) {
-    return direction == CardDirection::FirstToSecond ? CardDirection::SecondToFirst
-                                                     : CardDirection::FirstToSecond;
-}
-
-// The stored form of a loaded card. Where the two languages differ, the
-// database's order of the languages is the same for every pair, so it is
-// asked once; otherwise each card is asked.
-class CardNumbering {
-  public:
-    CardNumbering(const Text& firstLanguage, const Text& secondLanguage)
-        : firstLanguage_(firstLanguage),
-          secondLanguage_(secondLanguage),
-          eachCard_(firstLanguage == secondLanguage) {
-        if (!eachCard_) {
-            const CardKey probe{firstLanguage, secondLanguage, Text(), Text(),
-                                CardDirection::FirstToSecond};
-            swapped_ = CanonicalKey(probe).firstLanguage != firstLanguage;
-        }
-    }
-
-    std::uint64_t Of(const Text& firstWord, const Text& secondWord, CardDirection direction) const {
-        if (eachCard_) {
-            const CardKey key = CanonicalKey(
-                CardKey{firstLanguage_, secondLanguage_, firstWord, secondWord, direction});
-            return CardHash(key.firstWord, key.secondWord, key.direction);
-        }
-        if (swapped_)
-            return CardHash(secondWord, firstWord, Flipped(direction));
-        return CardHash(firstWord, secondWord, direction);
-    }
-
-  private:
-    const Text& firstLanguage_;
-    const Text& secondLanguage_;
-    bool eachCard_;
-    bool swapped_ = false;
-};
-
 }  // namespace
 
+// A loaded pair gives one card per direction asked, so the distinct cards
+// are the distinct pairs times the directions: the pairs are told apart
+// once, by number, and only the few stored cards are looked up among them,
+// not the million loaded cards among the stored.
 CardCounts CountCards(const TextList& firstWords, const TextList& secondWords,
                       const Text& firstLanguage, const Text& secondLanguage,
                       DirectionsAsked directions, const std::vector<StoredCard>& storedCards,
                       std::int64_t nowMs) {
-    const CardNumbering numbering(firstLanguage, secondLanguage);
+    // The database keeps one order of the two languages (and of the words
+    // and directions with them); it is the same for every pair.
+    const CardKey probe{firstLanguage, secondLanguage, Text(), Text(),
+                        CardDirection::FirstToSecond};
+    const bool swapped = CanonicalKey(probe).firstLanguage != firstLanguage;
     const std::size_t pairs = std::min(firstWords.size(), secondWords.size());
-    std::vector<std::uint64_t> cards;
-    cards.reserve(directions == DirectionsAsked::Both ? 2 * pairs : pairs);
+    std::vector<std::uint64_t> loaded(pairs);
     for (std::size_t i = 0; i < pairs; ++i) {
-        if (directions != DirectionsAsked::SecondToFirst) {
-            cards.push_back(
-                numbering.Of(firstWords[i], secondWords[i], CardDirection::FirstToSecond));
-        }
-        if (directions != DirectionsAsked::FirstToSecond) {
-            cards.push_back(
-                numbering.Of(firstWords[i], secondWords[i], CardDirection::SecondToFirst));
-        }
+        loaded[i] = swapped ? PairHash(secondWords[i], firstWords[i])
+                            : PairHash(firstWords[i], secondWords[i]);
     }
-    std::sort(cards.begin(), cards.end());
-    cards.erase(std::unique(cards.begin(), cards.end()), cards.end());
+    std::sort(loaded.begin(), loaded.end());
+    loaded.erase(std::unique(loaded.begin(), loaded.end()), loaded.end());
 
-    std::unordered_map<std::uint64_t, const CardMemory*> stored;
-    stored.reserve(storedCards.size());
-    for (const StoredCard& card : storedCards) {
-        stored.emplace(CardHash(card.key.firstWord, card.key.secondWord, card.key.direction),
-                       &card.memory);
-    }
+    bool asked[2] = {directions != DirectionsAsked::SecondToFirst,
+                     directions != DirectionsAsked::FirstToSecond};
+    if (swapped)
+        std::swap(asked[0], asked[1]);  // in the database's directions
+    const long long cards = static_cast<long long>(loaded.size()) * (asked[0] + asked[1]);
 
     // The ends of today and of the 29 learning days after it.
     std::array<std::int64_t, kForecastDays> dayEnds{};
@@ -99,13 +59,15 @@ CardCounts CountCards(const TextList& firstWords, const TextList& secondWords,
     }
 
     CardCounts counts;
-    for (const std::uint64_t card : cards) {
-        const auto found = stored.empty() ? stored.end() : stored.find(card);
-        if (found == stored.end() || found->second->state == CardState::New) {
-            ++counts.newCards;
+    for (const StoredCard& card : storedCards) {
+        const CardMemory& memory = card.memory;
+        const int direction = static_cast<int>(card.key.direction);
+        if (memory.state == CardState::New || direction < 0 || direction > 1 || !asked[direction]) {
             continue;
         }
-        const CardMemory& memory = *found->second;
+        const std::uint64_t pair = PairHash(card.key.firstWord, card.key.secondWord);
+        if (!std::binary_search(loaded.begin(), loaded.end(), pair))
+            continue;
         if (memory.state == CardState::Review) {
             ++counts.review;
         } else {
@@ -115,6 +77,7 @@ CardCounts CountCards(const TextList& firstWords, const TextList& secondWords,
         if (day != dayEnds.end())
             ++counts.dueOnDay[day - dayEnds.begin()];
     }
+    counts.newCards = cards - counts.review - counts.learning;
     counts.dueToday = counts.dueOnDay[0];
     return counts;
 }
