@@ -338,7 +338,13 @@ ReviewStore::ReviewStore(const QString& path, Access access) : path_(path), acce
     } else if (access == Access::Read) {
         return;  // nothing learned yet; nothing to create
     }
-    connection_ = std::make_unique<Connection>(std::move(lock), path, access == Access::Read);
+    if (found == Found::Empty && access == Access::Read) {
+        return;  // set up by the first answer, not by a reader
+    }
+    // A reader of a database found sound opens it for writing too, though it
+    // never writes: only then does SQLite fold its log back in and remove
+    // it when the last one closes.
+    connection_ = std::make_unique<Connection>(std::move(lock), path, false);
     QSqlDatabase& db = connection_->sql.db;
     if (!db.open()) {
         throw FileOpenError(path, db.lastError().databaseText());
