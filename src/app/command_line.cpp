@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <new>
 
+#include "app/data_folder.h"
+#include "learn/review_export.h"
+#include "learn/review_store.h"
 #include "lists/list_formats.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
@@ -16,6 +19,7 @@ QString HelpText(const QString& program) {
     return QStringLiteral(
                "Aufruf: %1 [Optionen] [Datei ...]\n"
                "       %1 --convert QUELLE ZIEL\n"
+               "       %1 --export-reviews DATEI.csv\n"
                "Paukomat, ein Vokabeltrainer. Die angegebenen Vokabeldateien (.pauko1, .pauko,\n"
                "KVTML, CSV oder TSV) werden nach dem Start nacheinander geladen, wie mit\n"
                "\"Vokabeldatei laden\".\n"
@@ -27,6 +31,12 @@ QString HelpText(const QString& program) {
                "                         die Endung von ZIEL nennt (.pauko1, .pauko, .kvtml,\n"
                "                         .csv oder .tsv), und schreibt sie nach ZIEL, ohne ein\n"
                "                         Fenster zu öffnen.\n"
+               "  --export-reviews DATEI.csv\n"
+               "                         Schreibt den ganzen Lernverlauf (jede Antwort im\n"
+               "                         Lernmodus) als CSV-Datei mit den Spalten card_id,\n"
+               "                         review_time, review_rating, review_state und\n"
+               "                         review_duration nach DATEI.csv, ohne ein Fenster\n"
+               "                         zu öffnen.\n"
                "\n"
                "Argumente:\n"
                "  Datei                  Eine Vokabeldatei, die beim Start geladen wird.\n")
@@ -50,6 +60,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
     parser.addOption(help);
     parser.addOption(showVersion);
     parser.addOption(convert);
+    const QCommandLineOption exportReviews(QStringLiteral("export-reviews"));
+    parser.addOption(exportReviews);
 
     CommandLine result;
     if (!parser.parse(arguments)) {
@@ -90,6 +102,22 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
         result.target = files[1];
         return result;
     }
+    if (parser.isSet(exportReviews)) {
+        const QStringList files = parser.positionalArguments();
+        if (files.size() != 1) {
+            result.action = CommandLine::Action::Fail;
+            result.output = QStringLiteral(
+                                "%1: --export-reviews braucht genau eine Datei, DATEI.csv.\n"
+                                "Mehr dazu mit: %1 --help\n")
+                                .arg(program);
+            result.exitCode = 1;
+            return result;
+        }
+        result.action = CommandLine::Action::ExportReviews;
+        result.program = program;
+        result.target = files[0];
+        return result;
+    }
     for (const QString& file : parser.positionalArguments()) {
         result.files << QFileInfo(file).absoluteFilePath();
     }
@@ -100,6 +128,20 @@ QString RunConversion(const CommandLine& commandLine) {
     const QString& program = commandLine.program;
     try {
         ConvertListFile(commandLine.source, commandLine.target, TimeOfDayText());
+        return QString();
+    } catch (const AppError& error) {
+        return QStringLiteral("%1: %2\n").arg(program, ErrorReportText(error.message()));
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("%1: %2\n").arg(program, OutOfMemoryText());
+    }
+}
+
+QString RunReviewExport(const CommandLine& commandLine) {
+    const QString& program = commandLine.program;
+    try {
+        const ReviewStore store(ReviewStore::DatabasePath(DataFolderPath()),
+                                ReviewStore::Access::Read);
+        ExportReviewLog(store, commandLine.target);
         return QString();
     } catch (const AppError& error) {
         return QStringLiteral("%1: %2\n").arg(program, ErrorReportText(error.message()));

@@ -1,17 +1,19 @@
 #pragma once
 // What the program is asked to do on its command line: show its help or its
-// version on the terminal, refuse an unknown option, convert a list file
-// without a window, or start with the list files named.
+// version on the terminal, refuse an unknown option, convert a list file or
+// export the learning history without a window, or start with the list files
+// named.
 
 #include <QString>
 #include <QStringList>
 
 struct CommandLine {
-    enum class Action { Run, Help, Version, Fail, Convert };
+    enum class Action { Run, Help, Version, Fail, Convert, ExportReviews };
     Action action = Action::Run;
     // Run: the list files to load, as absolute paths, in the order given.
     QStringList files;
-    // Convert: the file read and the file written.
+    // Convert: the file read and the file written. ExportReviews: the CSV
+    // file written, in `target`.
     QString source;
     QString target;
     // The program's name as called, for messages.
@@ -29,3 +31,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
 // worked, otherwise the German message for standard error, ending with a line
 // feed; nothing is written then.
 QString RunConversion(const CommandLine& commandLine);
+
+// Writes the review log of the learning database in the data folder to
+// `target` (Action::ExportReviews). The empty text when it worked, otherwise
+// the German message for standard error, ending with a line feed.
+QString RunReviewExport(const CommandLine& commandLine);

@@ -1,6 +1,7 @@
 #include "app/windows.h"
 
 #include "learn/learn_menu.h"
+#include "learn/progress_menu.h"
 
 Windows WireWindows(Dialogs& dialogs, Dialogs& testDialogs) {
     Windows windows;
@@ -10,5 +11,6 @@ Windows WireWindows(Dialogs& dialogs, Dialogs& testDialogs) {
         std::make_unique<TForm3>(testDialogs, *windows.form2, windows.form1->OpenDialog1FileName);
     windows.form1->TestDialog = windows.form3.get();
     WireLearnMenu(*windows.form1);
+    WireProgressMenu(*windows.form1);
     return windows;
 }

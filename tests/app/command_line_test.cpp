@@ -5,6 +5,8 @@
 #include <QTest>
 
 #include "app/command_line.h"
+#include "learn/review_store.h"
+#include "temp_data_folder.h"
 #include "test_main.h"
 
 Q_DECLARE_METATYPE(CommandLine::Action)
@@ -43,6 +45,15 @@ class CommandLineTest : public QObject {
             << QStringList{"-x"} << A::Fail << QStringList{} << "Unbekannte Option \"-x\"" << 1;
         QTest::newRow("--convert") << QStringList{"--convert", "alt.pauko", "neu.kvtml"}
                                    << A::Convert << QStringList{} << "" << 0;
+        QTest::newRow("--export-reviews") << QStringList{"--export-reviews", "verlauf.csv"}
+                                          << A::ExportReviews << QStringList{} << "" << 0;
+        QTest::newRow("--export-reviews without a file")
+            << QStringList{"--export-reviews"} << A::Fail << QStringList{}
+            << "paukomat: --export-reviews braucht genau eine Datei, DATEI.csv.\n"
+            << 1;
+        QTest::newRow("--export-reviews with two files")
+            << QStringList{"--export-reviews", "a.csv", "b.csv"} << A::Fail << QStringList{}
+            << "--export-reviews braucht genau eine Datei" << 1;
         QTest::newRow("--convert with one file")
             << QStringList{"--convert", "alt.pauko"} << A::Fail << QStringList{}
             << "paukomat: --convert braucht genau zwei Dateien, QUELLE und ZIEL.\n"
@@ -117,6 +128,80 @@ class CommandLineTest : public QObject {
             QCOMPARE(written.readAll(), QByteArray("\xEF\xBB\xBF"
                                                    "Deutsch;Englisch\r\nHaus;house\r\n"));
         }
+    }
+
+    // The learning history for an optimiser, from a terminal without a
+    // display: the review log of the data folder's database as CSV; no
+    // database gives the header alone; a foreign file is refused in German
+    // and nothing is written.
+    void programExportsReviewsWithoutAWindow_data() {
+        QTest::addColumn<QString>("database");  // "answers", "none" or "foreign"
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QString>("err");
+        const QByteArray header =
+            "card_id,review_time,review_rating,review_state,review_duration\r\n";
+        QTest::newRow("three answers")
+            << "answers" << 0
+            << header +
+                   "1,1767268800000,3,0,2500\r\n1,1767269400000,1,1,4100\r\n"
+                   "2,1767270000000,4,0,900\r\n"
+            << "";
+        QTest::newRow("no database yet") << "none" << 0 << header << "";
+        QTest::newRow("a foreign file") << "foreign" << 1 << QByteArray() << "lernstand.sqlite";
+    }
+    void programExportsReviewsWithoutAWindow() {
+        QFETCH(QString, database);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, csv);
+        QFETCH(QString, err);
+        TempDataFolder folder;
+        QDir().mkpath(folder.dataFolder());
+        const QString path = ReviewStore::DatabasePath(folder.dataFolder());
+        if (database == "answers") {
+            ReviewStore store(path, ReviewStore::Access::Learn);
+            const CardKey house{"Deutsch", "Englisch", "Haus", "house",
+                                CardDirection::FirstToSecond};
+            const CardKey dog{"Deutsch", "Englisch", "Hund", "dog", CardDirection::SecondToFirst};
+            const auto answer = [&](const CardKey& key, qint64 time, Rating rating,
+                                    CardState before, qint64 duration) {
+                CardMemory memory;
+                memory.state = CardState::Learning;
+                memory.reps = 1;
+                memory.stability = 1;
+                memory.difficulty = 5;
+                memory.lastReviewMs = time;
+                memory.dueMs = time + 60000;
+                store.RecordAnswer(key, memory,
+                                   ReviewLogEntry{0, time, rating, before, 0, duration});
+            };
+            answer(house, 1767268800000, Rating::Good, CardState::New, 2500);
+            answer(house, 1767269400000, Rating::Again, CardState::Learning, 4100);
+            answer(dog, 1767270000000, Rating::Easy, CardState::New, 900);
+        } else if (database == "foreign") {
+            WriteBytes(path, "Einkaufsliste\r\nBrot\r\n");
+        }
+        const QByteArray before = QFile::exists(path) ? ReadBytes(path) : QByteArray();
+        const QString target = folder.path("verlauf.csv");
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(PAUKOMAT_PROGRAM), {"--export-reviews", target});
+        QVERIFY(program.waitForFinished(60000));
+        const QString stdErr = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(program.exitCode(), exitCode);
+        QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.contains(err), qPrintable(stdErr));
+        QCOMPARE(QFile::exists(target), exitCode == 0);
+        if (exitCode == 0)
+            QCOMPARE(ReadBytes(target), csv);
+        // The database is read, never changed, nor made where there was none.
+        QCOMPARE(QFile::exists(path), database != "none");
+        if (database != "none")
+            QCOMPARE(ReadBytes(path), before);
     }
 
     // The program answers these on the terminal before any window exists:
