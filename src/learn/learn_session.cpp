@@ -135,6 +135,7 @@ int LearnSession::NewLeftToday(std::int64_t nowMs) const {
     if (day != newCountedDay_) {
         newAnsweredToday_ = store_.NewCardsAnsweredSince(day);
         newCountedDay_ = day;
+        aheadCount_ = -1;
     }
     return std::max(0, dailyNewLimit_ - newAnsweredToday_);
 }
@@ -254,6 +255,9 @@ void LearnSession::Answer(const LearnCard& card, Rating rating, std::int64_t now
         if (card.memory.state == CardState::New && LearningDayStart(nowMs) == newCountedDay_) {
             ++newAnsweredToday_;
         }
+        if (aheadCount_ > 0) {
+            --aheadCount_;
+        }
     } else {
         Dequeue(slot);
         slots_[static_cast<std::size_t>(slot)].memory = after;
@@ -273,7 +277,11 @@ TodayCounts LearnSession::Counts(std::int64_t nowMs) const {
         ++counts.review;
     }
     const int left = NewLeftToday(nowMs);
-    counts.newCards = left > 0 ? NewCardsAhead(left) : 0;
+    if (left > 0 && (aheadCount_ < 0 || aheadCap_ < left)) {
+        aheadCount_ = NewCardsAhead(left);
+        aheadCap_ = left;
+    }
+    counts.newCards = left > 0 ? std::min(left, aheadCount_) : 0;
     return counts;
 }
 
@@ -281,6 +289,7 @@ void LearnSession::SetDailyNewLimit(int limit) {
     limit = std::clamp(limit, 0, kMaxDailyNewLimit);
     store_.SetDailyNewLimit(limit);
     dailyNewLimit_ = limit;
+    aheadCount_ = -1;
 }
 
 void LearnSession::SetDesiredRetention(double retention) {

@@ -115,6 +115,11 @@ class LearnSession {
     Queue reviewQueue_;
     // New cards go direction by direction, each in list order.
     std::size_t cursor_ = 0;  // position among (direction, pair)
+    // The new cards ahead, counted up to aheadCap_ (-1: to be counted):
+    // each new card answered takes one off, so the count is not redone
+    // after every answer.
+    mutable int aheadCount_ = -1;
+    mutable int aheadCap_ = 0;
     mutable std::int64_t newCountedDay_ = -1;
     mutable int newAnsweredToday_ = 0;
 };

@@ -262,6 +262,16 @@ void LearnWindow::ShowNothingDue() {
     wait_->start();
 }
 
+void LearnWindow::ShowIntervals() {
+    const std::array<std::int64_t, 4> intervals = session_.Intervals(*card_, Now());
+    for (std::size_t i = 0; i < 4; ++i) {
+        const QString interval = ToQString(IntervalText(intervals[i]));
+        ratings_[i]->setText(QString("%1\n%2").arg(kRatingNames[i], interval));
+        ratings_[i]->setAccessibleName(
+            QString("%1, %2, Taste %3").arg(kRatingNames[i], interval).arg(i + 1));
+    }
+}
+
 void LearnWindow::Judge() {
     if (!card_ || verdictShown_) {
         return;
@@ -277,14 +287,8 @@ void LearnWindow::Judge() {
     durationMs_ = answerTime_.elapsed();
     verdictShown_ = verdict;
     answer_->setReadOnly(true);
-    const std::array<std::int64_t, 4> intervals = session_.Intervals(*card_, Now());
     SetRatingButtons(true);
-    for (std::size_t i = 0; i < 4; ++i) {
-        const QString interval = ToQString(IntervalText(intervals[i]));
-        ratings_[i]->setText(QString("%1\n%2").arg(kRatingNames[i], interval));
-        ratings_[i]->setAccessibleName(
-            QString("%1, %2, Taste %3").arg(kRatingNames[i], interval).arg(i + 1));
-    }
+    ShowIntervals();
     QPushButton* proposed = ratingButton(verdict.proposed);
     proposed->setDefault(true);
     proposed->setFocus();
@@ -310,10 +314,6 @@ void LearnWindow::NewLimitChanged(int limit) {
 void LearnWindow::RetentionChanged(int percent) {
     session_.SetDesiredRetention(percent / 100.0);
     if (card_ && verdictShown_) {
-        const std::array<std::int64_t, 4> intervals = session_.Intervals(*card_, Now());
-        for (std::size_t i = 0; i < 4; ++i) {
-            const QString interval = ToQString(IntervalText(intervals[i]));
-            ratings_[i]->setText(QString("%1\n%2").arg(kRatingNames[i], interval));
-        }
+        ShowIntervals();
     }
 }

@@ -71,6 +71,8 @@ class LearnWindow : public QDialog {
     void ShowCounts();
     void ShowNothingDue();
     void SetRatingButtons(bool enabled);
+    // The interval of each rating on its button, for the card shown.
+    void ShowIntervals();
     void NewLimitChanged(int limit);
     void RetentionChanged(int percent);
     std::int64_t Now() const;
