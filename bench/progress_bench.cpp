@@ -73,6 +73,22 @@ int main(int argc, char** argv) {
                 figures.counts.newCards, figures.counts.learning, figures.counts.review,
                 figures.counts.dueToday);
     std::printf("progress figures read: best %.1f ms, median %.1f ms\n", read.best, read.median);
+    // Where the time goes: the database's cards, the count over the pairs,
+    // the review log by weeks.
+    {
+        const ReviewStore store(path, ReviewStore::Access::Read);
+        std::vector<StoredCard> stored;
+        const Timings cards =
+            TimeRuns(5, [&] { stored = store.CardsOfLanguages("Deutsch", "Englisch"); });
+        const Timings count = TimeRuns(5, [&] {
+            CountCards(first, second, "Deutsch", "Englisch", DirectionsAsked::Both, stored, now);
+        });
+        const Timings weeks = TimeRuns(5, [&] {
+            RetentionByWeek([&](const ReviewVisitor& visit) { store.ForEachReview(visit); }, now);
+        });
+        std::printf("  stored cards read %.1f ms, pairs counted %.1f ms, weeks %.1f ms (medians)\n",
+                    cards.median, count.median, weeks.median);
+    }
 
     const Timings drawn = TimeRuns(5, [&] {
         ProgressWindow window(figures, now);
