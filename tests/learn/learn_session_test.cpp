@@ -193,6 +193,31 @@ class LearnSessionTest : public QObject {
         QCOMPARE(Asked(next, Rating::Easy, tomorrow), (QStringList{"Katze", "Maus"}));
     }
 
+    // A clock set back behind the last answer counts as no time passed:
+    // the log holds no negative days or durations, and only cards of the
+    // loaded words are asked, however many the database holds.
+    void clockSetBackAndWordsNotLoaded() {
+        Fixture f;
+        f.Learned(0, kNow - kHour);  // Haus, last answered five days before
+        f.first = {"Haus"};
+        f.second = {"house"};
+        f.store.RecordAnswer(CardKey{"Deutsch", "Englisch", "Wolke", "cloud", {}}, CardMemory{},
+                             ReviewLogEntry{});
+        const std::int64_t setBack = kNow - 30 * kMsPerDay;
+        LearnSession session = f.Session(DirectionsAsked::FirstToSecond, setBack);
+        f.store.SetDailyNewLimit(0);
+        LearnSession noNew = f.Session(DirectionsAsked::FirstToSecond, kNow);
+        QCOMPARE(Asked(noNew, Rating::Good, kNow, 5), QStringList{"Haus"});
+        const std::optional<LearnCard> again = session.Next(kNow);
+        QVERIFY(again);
+        session.Answer(*again, Rating::Good, setBack, -500, kNoFuzz);
+        std::vector<ReviewLogEntry> log;
+        f.store.ForEachReview([&](const ReviewLogEntry& e) { log.push_back(e); });
+        QCOMPARE(log.back().reviewTime, setBack);
+        QCOMPARE(log.back().elapsedDays, 0.0);
+        QCOMPARE(log.back().durationMs, qint64(0));
+    }
+
     // An answer the database does not take changes nothing: the same card
     // is asked again.
     void refusedAnswerChangesNothing() {
