@@ -1,9 +1,13 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 #include <new>
 
+#include "app/data_folder.h"
+#include "learn/review_export.h"
+#include "learn/review_store.h"
 #include "lists/list_formats.h"
 #include "lists/table_import.h"
 #include "platform/clock.h"
@@ -47,14 +51,22 @@ QString HelpText(const QString& program) {
     return QStringLiteral(
                "Aufruf: %1 [Optionen] [Datei ...]\n"
                "       %1 --convert [--overwrite] QUELLE ZIEL\n"
+               "       %1 --export-reviews [--overwrite] DATEI.csv\n"
                "%2\n"
                "\n"
                "Optionen:\n"
                "  -h, --help             Zeigt diese Hilfe an.\n"
                "  -v, --version          Zeigt die Versionsnummer an.\n"
                "  --convert QUELLE ZIEL  %3\n"
-               "  --overwrite            Ersetzt bei --convert eine Datei ZIEL, die es schon\n"
-               "                         gibt.\n"
+               "  --export-reviews DATEI.csv\n"
+               "                         Schreibt den ganzen Lernverlauf (jede Antwort im\n"
+               "                         Lernmodus) als CSV-Datei mit den Spalten card_id,\n"
+               "                         review_time, review_rating, review_state und\n"
+               "                         review_duration nach DATEI.csv, ohne ein Fenster\n"
+               "                         zu öffnen; eine Datei, die es schon gibt, nur mit\n"
+               "                         --overwrite.\n"
+               "  --overwrite            Ersetzt bei --convert und --export-reviews eine\n"
+               "                         Datei, die es schon gibt.\n"
                "\n"
                "Argumente:\n"
                "  Datei                  Eine Vokabeldatei, die beim Start geladen wird.\n")
@@ -80,6 +92,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
     parser.addOption(showVersion);
     parser.addOption(convert);
     parser.addOption(overwrite);
+    const QCommandLineOption exportReviews(QStringLiteral("export-reviews"));
+    parser.addOption(exportReviews);
 
     CommandLine result;
     if (!parser.parse(arguments)) {
@@ -121,12 +135,30 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
         result.overwrite = parser.isSet(overwrite);
         return result;
     }
+    if (parser.isSet(exportReviews)) {
+        const QStringList files = parser.positionalArguments();
+        if (files.size() != 1) {
+            result.action = CommandLine::Action::Fail;
+            result.output = QStringLiteral(
+                                "%1: --export-reviews braucht genau eine Datei, DATEI.csv.\n"
+                                "Mehr dazu mit: %1 --help\n")
+                                .arg(program);
+            result.exitCode = 1;
+            return result;
+        }
+        result.action = CommandLine::Action::ExportReviews;
+        result.program = program;
+        result.target = files[0];
+        result.overwrite = parser.isSet(overwrite);
+        return result;
+    }
     if (parser.isSet(overwrite)) {
         result.action = CommandLine::Action::Fail;
-        result.output = QStringLiteral(
-                            "%1: --overwrite gilt nur zusammen mit --convert.\n"
-                            "Mehr dazu mit: %1 --help\n")
-                            .arg(program);
+        result.output =
+            QStringLiteral(
+                "%1: --overwrite gilt nur zusammen mit --convert oder --export-reviews.\n"
+                "Mehr dazu mit: %1 --help\n")
+                .arg(program);
         result.exitCode = 1;
         return result;
     }
@@ -157,5 +189,25 @@ Conversion RunConversion(const CommandLine& commandLine) {
         return {false, QStringLiteral("%1: %2\n").arg(program, ErrorReportText(error.message()))};
     } catch (const std::bad_alloc&) {
         return {false, QStringLiteral("%1: %2\n").arg(program, OutOfMemoryText())};
+    }
+}
+
+QString RunReviewExport(const CommandLine& commandLine) {
+    const QString& program = commandLine.program;
+    try {
+        // A table of another program is never replaced unasked.
+        if (!commandLine.overwrite && QFileInfo(commandLine.target).exists()) {
+            throw AppError(QStringLiteral("Die Datei %1 gibt es schon; sie wird nur mit "
+                                          "--overwrite ersetzt. Nichts wurde geschrieben.")
+                               .arg(QDir::toNativeSeparators(commandLine.target)));
+        }
+        const ReviewStore store(ReviewStore::DatabasePath(DataFolderPath()),
+                                ReviewStore::Access::Read);
+        ExportReviewLog(store, commandLine.target);
+        return QString();
+    } catch (const AppError& error) {
+        return QStringLiteral("%1: %2\n").arg(program, ErrorReportText(error.message()));
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("%1: %2\n").arg(program, OutOfMemoryText());
     }
 }

@@ -1,20 +1,22 @@
 #pragma once
 // What the program is asked to do on its command line: show its help or its
-// version on the terminal, refuse an unknown option, convert a list file
-// without a window, or start with the list files named.
+// version on the terminal, refuse an unknown option, convert a list file or
+// export the learning history without a window, or start with the list files
+// named.
 
 #include <QString>
 #include <QStringList>
 
 struct CommandLine {
-    enum class Action { Run, Help, Version, Fail, Convert };
+    enum class Action { Run, Help, Version, Fail, Convert, ExportReviews };
     Action action = Action::Run;
     // Run: the list files to load, as absolute paths, in the order given.
     QStringList files;
-    // Convert: the file read and the file written.
+    // Convert: the file read and the file written. ExportReviews: the CSV
+    // file written, in `target`.
     QString source;
     QString target;
-    // Convert: an existing target is replaced (--overwrite).
+    // Convert and ExportReviews: an existing target is replaced (--overwrite).
     bool overwrite = false;
     // The program's name as called, for messages.
     QString program;
@@ -36,3 +38,9 @@ struct Conversion {
     QString message;
 };
 Conversion RunConversion(const CommandLine& commandLine);
+
+// Writes the review log of the learning database in the data folder to
+// `target` (Action::ExportReviews); an existing file only with --overwrite.
+// The empty text when it worked, otherwise
+// the German message for standard error, ending with a line feed.
+QString RunReviewExport(const CommandLine& commandLine);

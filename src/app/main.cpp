@@ -13,8 +13,9 @@
 #include "platform/qt_dialogs.h"
 
 int main(int argc, char** argv) {
-    // Help, version, conversions and mistakes are answered before any window
-    // exists, so they work on a terminal without a display too.
+    // Help, version, conversions, the export of the learning history and
+    // mistakes are answered before any window exists, so they work on a
+    // terminal without a display too.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -24,6 +25,14 @@ int main(int argc, char** argv) {
         const Conversion conversion = RunConversion(commandLine);
         std::fputs(conversion.message.toLocal8Bit().constData(), stderr);
         return conversion.succeeded ? 0 : 1;
+    }
+    if (commandLine.action == CommandLine::Action::ExportReviews) {
+        // Qt's database drivers are plug-ins, found through an application
+        // object; a display is still not needed.
+        const QCoreApplication core(argc, argv);
+        const QString error = RunReviewExport(commandLine);
+        std::fputs(error.toLocal8Bit().constData(), stderr);
+        return error.isEmpty() ? 0 : 1;
     }
     if (commandLine.action != CommandLine::Action::Run) {
         std::FILE* out = commandLine.action == CommandLine::Action::Fail ? stderr : stdout;

@@ -10,6 +10,8 @@
 
 #include "app/command_line.h"
 #include "lists/list_formats.h"
+#include "learn/review_store.h"
+#include "temp_data_folder.h"
 #include "test_main.h"
 
 Q_DECLARE_METATYPE(CommandLine::Action)
@@ -90,9 +92,18 @@ class CommandLineTest : public QObject {
             << QStringList{"-x"} << A::Fail << QStringList{} << "Unbekannte Option \"-x\"" << 1;
         QTest::newRow("--convert") << QStringList{"--convert", "alt.pauko", "neu.kvtml"}
                                    << A::Convert << QStringList{} << "" << 0;
+        QTest::newRow("--export-reviews") << QStringList{"--export-reviews", "verlauf.csv"}
+                                          << A::ExportReviews << QStringList{} << "" << 0;
+        QTest::newRow("--export-reviews without a file")
+            << QStringList{"--export-reviews"} << A::Fail << QStringList{}
+            << "paukomat: --export-reviews braucht genau eine Datei, DATEI.csv.\n"
+            << 1;
+        QTest::newRow("--export-reviews with two files")
+            << QStringList{"--export-reviews", "a.csv", "b.csv"} << A::Fail << QStringList{}
+            << "--export-reviews braucht genau eine Datei" << 1;
         QTest::newRow("--overwrite without --convert")
             << QStringList{"--overwrite", "a.pauko1"} << A::Fail << QStringList{}
-            << "paukomat: --overwrite gilt nur zusammen mit --convert.\n"
+            << "paukomat: --overwrite gilt nur zusammen mit --convert oder --export-reviews.\n"
             << 1;
         QTest::newRow("--convert with one file")
             << QStringList{"--convert", "alt.pauko"} << A::Fail << QStringList{}
@@ -170,7 +181,98 @@ class CommandLineTest : public QObject {
         }
     }
 
-    // Another program's file survives every conversion that would land on
+    // The learning history for an optimiser, from a terminal without a
+    // display: the review log of the data folder's database as CSV; no
+    // database gives the header alone; a foreign file is refused in German
+    // and nothing is written.
+    void programExportsReviewsWithoutAWindow_data() {
+        QTest::addColumn<QString>("database");     // "answers", "none" or "foreign"
+        QTest::addColumn<QByteArray>("existing");  // a file at the target before, or none
+        QTest::addColumn<bool>("overwrite");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QString>("err");
+        const QByteArray header =
+            "card_id,review_time,review_rating,review_state,review_duration\r\n";
+        QTest::newRow("three answers")
+            << "answers" << QByteArray() << false << 0
+            << header +
+                   "1,1767268800000,3,0,2500\r\n1,1767269400000,1,1,4100\r\n"
+                   "2,1767270000000,4,0,900\r\n"
+            << "";
+        QTest::newRow("no database yet") << "none" << QByteArray() << false << 0 << header << "";
+        QTest::newRow("a foreign file")
+            << "foreign" << QByteArray() << false << 1 << QByteArray() << "lernstand.sqlite";
+        // A table of another program is replaced only when asked to.
+        QTest::newRow("a file there already")
+            << "none" << QByteArray("Tabelle;eines;anderen;Programms\r\n") << false << 1
+            << QByteArray() << "sie wird nur mit --overwrite ersetzt";
+        QTest::newRow("a file there already, --overwrite")
+            << "none" << QByteArray("Tabelle;eines;anderen;Programms\r\n") << true << 0 << header
+            << "";
+    }
+    void programExportsReviewsWithoutAWindow() {
+        QFETCH(QString, database);
+        QFETCH(QByteArray, existing);
+        QFETCH(bool, overwrite);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, csv);
+        QFETCH(QString, err);
+        TempDataFolder folder;
+        QDir().mkpath(folder.dataFolder());
+        const QString path = ReviewStore::DatabasePath(folder.dataFolder());
+        if (database == "answers") {
+            ReviewStore store(path, ReviewStore::Access::Learn);
+            const CardKey house{"Deutsch", "Englisch", "Haus", "house",
+                                CardDirection::FirstToSecond};
+            const CardKey dog{"Deutsch", "Englisch", "Hund", "dog", CardDirection::SecondToFirst};
+            const auto answer = [&](const CardKey& key, qint64 time, Rating rating,
+                                    CardState before, qint64 duration) {
+                CardMemory memory;
+                memory.state = CardState::Learning;
+                memory.reps = 1;
+                memory.stability = 1;
+                memory.difficulty = 5;
+                memory.lastReviewMs = time;
+                memory.dueMs = time + 60000;
+                store.RecordAnswer(key, memory,
+                                   ReviewLogEntry{0, time, rating, before, 0, duration});
+            };
+            answer(house, 1767268800000, Rating::Good, CardState::New, 2500);
+            answer(house, 1767269400000, Rating::Again, CardState::Learning, 4100);
+            answer(dog, 1767270000000, Rating::Easy, CardState::New, 900);
+        } else if (database == "foreign") {
+            WriteBytes(path, "Einkaufsliste\r\nBrot\r\n");
+        }
+        const QByteArray before = QFile::exists(path) ? ReadBytes(path) : QByteArray();
+        const QString target = folder.path("verlauf.csv");
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        program.setProcessEnvironment(env);
+        if (!existing.isEmpty())
+            WriteBytes(target, existing);
+        QStringList arguments{"--export-reviews", target};
+        if (overwrite)
+            arguments.insert(1, "--overwrite");
+        program.start(QStringLiteral(PAUKOMAT_PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(60000));
+        const QString stdErr = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(program.exitCode(), exitCode);
+        QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.contains(err), qPrintable(stdErr));
+        QCOMPARE(QFile::exists(target), exitCode == 0 || !existing.isEmpty());
+        if (exitCode == 0)
+            QCOMPARE(ReadBytes(target), csv);
+        if (exitCode != 0 && !existing.isEmpty())
+            QCOMPARE(ReadBytes(target), existing);
+        // The database is read, never changed, nor made where there was none.
+        QCOMPARE(QFile::exists(path), database != "none");
+        if (database != "none")
+            QCOMPARE(ReadBytes(path), before);
+        // Another program's file survives every conversion that would land on
     // it: the source itself under any name or link, and an existing target
     // unless --overwrite is given.
     void conversionNeverReplacesUnasked_data() {

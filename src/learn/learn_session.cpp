@@ -1,0 +1,299 @@
+#include "learn/learn_session.h"
+
+#include <algorithm>
+#include <functional>
+#include <string_view>
+#include <unordered_set>
+
+namespace {
+
+bool IsLearningStep(CardState state) {
+    return state == CardState::Learning || state == CardState::Relearning;
+}
+
+std::size_t Combine(std::size_t seed, std::size_t value) {
+    return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+}
+
+}  // namespace
+
+const Text& LearnCard::QuestionWord() const {
+    return key.direction == CardDirection::FirstToSecond ? key.firstWord : key.secondWord;
+}
+const Text& LearnCard::ExpectedAnswer() const {
+    return key.direction == CardDirection::FirstToSecond ? key.secondWord : key.firstWord;
+}
+const Text& LearnCard::QuestionLanguage() const {
+    return key.direction == CardDirection::FirstToSecond ? key.firstLanguage : key.secondLanguage;
+}
+const Text& LearnCard::AnswerLanguage() const {
+    return key.direction == CardDirection::FirstToSecond ? key.secondLanguage : key.firstLanguage;
+}
+
+LearnSession::LearnSession(ReviewStore& store, const TextList& firstWords,
+                           const TextList& secondWords, const Text& firstLanguage,
+                           const Text& secondLanguage, DirectionsAsked asked, std::int64_t nowMs)
+    : store_(store),
+      firstWords_(firstWords),
+      secondWords_(secondWords),
+      firstLanguage_(firstLanguage),
+      secondLanguage_(secondLanguage),
+      asked_(asked),
+      pairCount_(std::min(firstWords.size(), secondWords.size())) {
+    const LearnSettings settings = store.Settings();
+    dailyNewLimit_ = settings.dailyNewLimit;
+    params_.desiredRetention = ClampDesiredRetention(settings.desiredRetention);
+    NewLeftToday(nowMs);
+
+    // The cards of this language pair answered before, found among the
+    // loaded pairs by a hash of their words; one pass over the pairs.
+    const std::vector<StoredCard> stored = store.CardsOfLanguages(firstLanguage, secondLanguage);
+    if (stored.empty()) {
+        return;
+    }
+    // Stored keys are canonical: with the languages the other way round the
+    // words and direction are too.
+    const bool swapped = Swapped();
+    std::unordered_multimap<std::size_t, const StoredCard*> byHash;
+    byHash.reserve(stored.size());
+    const std::hash<std::string_view> hash;
+    for (const StoredCard& card : stored) {
+        const Text& first = swapped ? card.key.secondWord : card.key.firstWord;
+        const Text& second = swapped ? card.key.firstWord : card.key.secondWord;
+        CardDirection direction = card.key.direction;
+        if (swapped) {
+            direction = direction == CardDirection::FirstToSecond ? CardDirection::SecondToFirst
+                                                                  : CardDirection::FirstToSecond;
+        }
+        byHash.emplace(Combine(Combine(hash(first), hash(second)), static_cast<int>(direction)),
+                       &card);
+    }
+    for (std::size_t pair = 0; pair < pairCount_; ++pair) {
+        for (const CardDirection direction :
+             {CardDirection::FirstToSecond, CardDirection::SecondToFirst}) {
+            if ((asked == DirectionsAsked::FirstToSecond &&
+                 direction != CardDirection::FirstToSecond) ||
+                (asked == DirectionsAsked::SecondToFirst &&
+                 direction != CardDirection::SecondToFirst)) {
+                continue;
+            }
+            const std::size_t h = HashOf(static_cast<int>(pair), direction);
+            const auto range = byHash.equal_range(h);
+            for (auto it = range.first; it != range.second; ++it) {
+                const CardKey key = KeyOf(static_cast<int>(pair), direction);
+                if (!(CanonicalKey(key) == it->second->key) ||
+                    FindSlot(static_cast<int>(pair), direction) >= 0) {
+                    continue;  // another card of the same hash, or a pair loaded twice
+                }
+                slots_.push_back(Slot{static_cast<int>(pair), direction, it->second->memory});
+                const int slot = static_cast<int>(slots_.size()) - 1;
+                slotsByHash_.emplace(h, slot);
+                Enqueue(slot);
+            }
+        }
+    }
+}
+
+CardKey LearnSession::KeyOf(int pair, CardDirection direction) const {
+    return CardKey{firstLanguage_, secondLanguage_, firstWords_[static_cast<std::size_t>(pair)],
+                   secondWords_[static_cast<std::size_t>(pair)], direction};
+}
+
+std::size_t LearnSession::HashOf(int pair, CardDirection direction) const {
+    const std::hash<std::string_view> hash;
+    return Combine(Combine(hash(firstWords_[static_cast<std::size_t>(pair)]),
+                           hash(secondWords_[static_cast<std::size_t>(pair)])),
+                   static_cast<int>(direction));
+}
+
+int LearnSession::FindSlot(int pair, CardDirection direction) const {
+    const auto range = slotsByHash_.equal_range(HashOf(pair, direction));
+    const auto p = static_cast<std::size_t>(pair);
+    for (auto it = range.first; it != range.second; ++it) {
+        const Slot& slot = slots_[static_cast<std::size_t>(it->second)];
+        const auto q = static_cast<std::size_t>(slot.pair);
+        if (slot.direction == direction && firstWords_[q] == firstWords_[p] &&
+            secondWords_[q] == secondWords_[p]) {
+            return it->second;
+        }
+    }
+    return -1;
+}
+
+void LearnSession::Enqueue(int slot) {
+    const CardMemory& memory = slots_[static_cast<std::size_t>(slot)].memory;
+    (IsLearningStep(memory.state) ? learningQueue_ : reviewQueue_).emplace(memory.dueMs, slot);
+}
+
+void LearnSession::Dequeue(int slot) {
+    const CardMemory& memory = slots_[static_cast<std::size_t>(slot)].memory;
+    (IsLearningStep(memory.state) ? learningQueue_ : reviewQueue_).erase({memory.dueMs, slot});
+}
+
+int LearnSession::NewLeftToday(std::int64_t nowMs) const {
+    const std::int64_t day = LearningDayStart(nowMs);
+    if (day != newCountedDay_) {
+        newAnsweredToday_ = store_.NewCardsAnsweredSince(day);
+        newCountedDay_ = day;
+        aheadCount_ = -1;
+    }
+    return std::max(0, dailyNewLimit_ - newAnsweredToday_);
+}
+
+std::pair<int, CardDirection> LearnSession::PeekNew() {
+    const std::size_t total = asked_ == DirectionsAsked::Both ? 2 * pairCount_ : pairCount_;
+    for (; cursor_ < total; ++cursor_) {
+        const int pair = static_cast<int>(cursor_ % std::max<std::size_t>(pairCount_, 1));
+        CardDirection direction =
+            cursor_ < pairCount_ ? CardDirection::FirstToSecond : CardDirection::SecondToFirst;
+        if (asked_ == DirectionsAsked::SecondToFirst) {
+            direction = CardDirection::SecondToFirst;
+        }
+        if (FindSlot(pair, direction) < 0) {
+            return {pair, direction};
+        }
+    }
+    return {-1, CardDirection::FirstToSecond};
+}
+
+int LearnSession::NewCardsAhead(int limit) const {
+    // Distinct cards not answered yet, from the cursor on; a pair loaded
+    // twice is one card.
+    const std::size_t total = asked_ == DirectionsAsked::Both ? 2 * pairCount_ : pairCount_;
+    std::unordered_set<std::string> seen;
+    int count = 0;
+    for (std::size_t i = cursor_; i < total && count < limit; ++i) {
+        const int pair = static_cast<int>(i % std::max<std::size_t>(pairCount_, 1));
+        CardDirection direction =
+            i < pairCount_ ? CardDirection::FirstToSecond : CardDirection::SecondToFirst;
+        if (asked_ == DirectionsAsked::SecondToFirst) {
+            direction = CardDirection::SecondToFirst;
+        }
+        if (FindSlot(pair, direction) >= 0) {
+            continue;
+        }
+        const auto p = static_cast<std::size_t>(pair);
+        std::string id = firstWords_[p];
+        id += '\0';
+        id += secondWords_[p];
+        id += static_cast<char>('0' + static_cast<int>(direction));
+        if (seen.insert(std::move(id)).second) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+std::optional<LearnCard> LearnSession::Next(std::int64_t nowMs) {
+    const std::int64_t dayEnd = NextLearningDayStart(nowMs);
+    // Due now: steps whose time has come and reviews of this learning day,
+    // the most overdue first.
+    std::optional<std::pair<std::int64_t, int>> due;
+    if (!learningQueue_.empty() && learningQueue_.begin()->first <= nowMs) {
+        due = *learningQueue_.begin();
+    }
+    if (!reviewQueue_.empty() && reviewQueue_.begin()->first < dayEnd &&
+        (!due || reviewQueue_.begin()->first < due->first)) {
+        due = *reviewQueue_.begin();
+    }
+    int slot = due ? due->second : -1;
+    if (slot < 0 && NewLeftToday(nowMs) > 0) {
+        const auto [pair, direction] = PeekNew();
+        if (pair >= 0) {
+            return LearnCard{-1, KeyOf(pair, direction), CardMemory{}};
+        }
+    }
+    if (slot < 0 && !learningQueue_.empty() &&
+        learningQueue_.begin()->first <= nowMs + kLearnAheadMs) {
+        slot = learningQueue_.begin()->second;
+    }
+    if (slot < 0) {
+        return std::nullopt;
+    }
+    const Slot& s = slots_[static_cast<std::size_t>(slot)];
+    return LearnCard{slot, KeyOf(s.pair, s.direction), s.memory};
+}
+
+std::int64_t LearnSession::NextDueMs() const {
+    std::int64_t next = 0;
+    for (const Queue* queue : {&learningQueue_, &reviewQueue_}) {
+        if (!queue->empty() && (next == 0 || queue->begin()->first < next)) {
+            next = queue->begin()->first;
+        }
+    }
+    return next;
+}
+
+std::array<std::int64_t, 4> LearnSession::Intervals(const LearnCard& card,
+                                                    std::int64_t nowMs) const {
+    return PreviewIntervals(params_, card.memory, nowMs);
+}
+
+void LearnSession::Answer(const LearnCard& card, Rating rating, std::int64_t nowMs,
+                          std::int64_t durationMs, double fuzzDraw) {
+    const CardMemory after = NextCard(params_, card.memory, rating, nowMs, fuzzDraw);
+    ReviewLogEntry entry;
+    entry.reviewTime = nowMs;
+    entry.rating = rating;
+    entry.stateBefore = card.memory.state;
+    entry.elapsedDays = ElapsedDays(card.memory, nowMs);
+    entry.durationMs = std::max<std::int64_t>(0, durationMs);
+    NewLeftToday(nowMs);
+    store_.RecordAnswer(card.key, after, entry);  // throws: nothing changed here
+
+    int slot = card.slot;
+    if (slot < 0) {
+        const auto [pair, direction] = PeekNew();
+        // The card shown is the one under the cursor (nothing else moves it).
+        const int p = pair >= 0 && KeyOf(pair, direction) == card.key ? pair : -1;
+        slots_.push_back(Slot{p, card.key.direction, after});
+        slot = static_cast<int>(slots_.size()) - 1;
+        if (p >= 0) {
+            slotsByHash_.emplace(HashOf(p, card.key.direction), slot);
+            ++cursor_;
+        }
+        if (card.memory.state == CardState::New && LearningDayStart(nowMs) == newCountedDay_) {
+            ++newAnsweredToday_;
+        }
+        if (aheadCount_ > 0) {
+            --aheadCount_;
+        }
+    } else {
+        Dequeue(slot);
+        slots_[static_cast<std::size_t>(slot)].memory = after;
+    }
+    if (slots_[static_cast<std::size_t>(slot)].pair >= 0) {
+        Enqueue(slot);
+    }
+}
+
+TodayCounts LearnSession::Counts(std::int64_t nowMs) const {
+    TodayCounts counts;
+    const std::int64_t dayEnd = NextLearningDayStart(nowMs);
+    for (auto it = learningQueue_.begin(); it != learningQueue_.end() && it->first < dayEnd; ++it) {
+        ++counts.learning;
+    }
+    for (auto it = reviewQueue_.begin(); it != reviewQueue_.end() && it->first < dayEnd; ++it) {
+        ++counts.review;
+    }
+    const int left = NewLeftToday(nowMs);
+    if (left > 0 && (aheadCount_ < 0 || aheadCap_ < left)) {
+        aheadCount_ = NewCardsAhead(left);
+        aheadCap_ = left;
+    }
+    counts.newCards = left > 0 ? std::min(left, aheadCount_) : 0;
+    return counts;
+}
+
+void LearnSession::SetDailyNewLimit(int limit) {
+    limit = std::clamp(limit, 0, kMaxDailyNewLimit);
+    store_.SetDailyNewLimit(limit);
+    dailyNewLimit_ = limit;
+    aheadCount_ = -1;
+}
+
+void LearnSession::SetDesiredRetention(double retention) {
+    retention = ClampDesiredRetention(retention);
+    store_.SetDesiredRetention(retention);
+    params_.desiredRetention = retention;
+}

@@ -1,0 +1,125 @@
+#pragma once
+// One sitting of the learning mode over the loaded words: which card comes
+// next, what an answer does to it, what is left for today. Each loaded pair
+// gives up to two cards (the directions asked); a card answered before keeps
+// its memory in the learning database, a card never answered lives only
+// here, as a place in the loaded lists, so a million loaded pairs cost no
+// more than the cards already learned.
+//
+// Order: cards due (learning steps due now, reviews due this learning day),
+// most overdue first; then new cards in list order up to the daily limit;
+// then, when only cards in their learning steps remain, the next of them up
+// to 20 minutes early.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "learn/fsrs.h"
+#include "learn/review_store.h"
+#include "platform/text.h"
+
+// The directions asked, by the index of the quiz's direction choice: first
+// to second, second to first, or both.
+enum class DirectionsAsked { FirstToSecond = 0, SecondToFirst = 1, Both = 2 };
+
+constexpr std::int64_t kLearnAheadMs = 20 * kMsPerMinute;
+
+// The card in front of the learner.
+struct LearnCard {
+    int slot = -1;  // -1: a new card
+    CardKey key;    // as the loaded list has it
+    CardMemory memory;
+    const Text& QuestionWord() const;
+    const Text& ExpectedAnswer() const;
+    const Text& QuestionLanguage() const;
+    const Text& AnswerLanguage() const;
+};
+
+struct TodayCounts {
+    int newCards = 0;  // new cards still to come today
+    int learning = 0;  // cards in their steps due this learning day
+    int review = 0;    // reviews due this learning day
+    int Total() const { return newCards + learning + review; }
+};
+
+class LearnSession {
+  public:
+    // The loaded lists are read, not copied: they must outlive the session
+    // and only grow (as the loaded lists of the main window do).
+    LearnSession(ReviewStore& store, const TextList& firstWords, const TextList& secondWords,
+                 const Text& firstLanguage, const Text& secondLanguage, DirectionsAsked asked,
+                 std::int64_t nowMs);
+
+    // The next card at `nowMs`, or none when nothing is left for now.
+    std::optional<LearnCard> Next(std::int64_t nowMs);
+    // When the next card falls due after Next gave none (none at all: 0).
+    std::int64_t NextDueMs() const;
+
+    // The intervals the four ratings would give the card now, before fuzz.
+    std::array<std::int64_t, 4> Intervals(const LearnCard& card, std::int64_t nowMs) const;
+    // Schedules the card and stores the answer (one transaction). When the
+    // store refuses (AppError), the session stays as it was.
+    void Answer(const LearnCard& card, Rating rating, std::int64_t nowMs, std::int64_t durationMs,
+                double fuzzDraw);
+
+    TodayCounts Counts(std::int64_t nowMs) const;
+    // Whether any loaded card has never been answered.
+    bool NewCardsRemain() const { return NewCardsAhead(1) > 0; }
+
+    int DailyNewLimit() const { return dailyNewLimit_; }
+    double DesiredRetention() const { return params_.desiredRetention; }
+    // Both kept in the database; AppError when that fails.
+    void SetDailyNewLimit(int limit);
+    void SetDesiredRetention(double retention);
+
+  private:
+    struct Slot {
+        int pair;  // index into the loaded lists
+        CardDirection direction;
+        CardMemory memory;
+    };
+    using Queue = std::set<std::pair<std::int64_t, int>>;  // due, slot
+
+    CardKey KeyOf(int pair, CardDirection direction) const;
+    std::size_t HashOf(int pair, CardDirection direction) const;
+    // The slot of a card answered before, or -1.
+    int FindSlot(int pair, CardDirection direction) const;
+    void Enqueue(int slot);
+    void Dequeue(int slot);
+    // The new cards still to come today, looking at most `limit` ahead.
+    int NewCardsAhead(int limit) const;
+    // The next new card from the cursor on (moves the cursor past cards
+    // already learned), or -1 as the pair when none is left.
+    std::pair<int, CardDirection> PeekNew();
+    int NewLeftToday(std::int64_t nowMs) const;
+    bool Swapped() const { return secondLanguage_ < firstLanguage_; }
+
+    ReviewStore& store_;
+    const TextList& firstWords_;
+    const TextList& secondWords_;
+    Text firstLanguage_;
+    Text secondLanguage_;
+    DirectionsAsked asked_;
+    std::size_t pairCount_;  // the pairs loaded when the session began
+    FsrsParameters params_;
+    int dailyNewLimit_ = 20;
+
+    std::vector<Slot> slots_;
+    std::unordered_multimap<std::size_t, int> slotsByHash_;
+    Queue learningQueue_;
+    Queue reviewQueue_;
+    // New cards go direction by direction, each in list order.
+    std::size_t cursor_ = 0;  // position among (direction, pair)
+    // The new cards ahead, counted up to aheadCap_ (-1: to be counted):
+    // each new card answered takes one off, so the count is not redone
+    // after every answer.
+    mutable int aheadCount_ = -1;
+    mutable int aheadCap_ = 0;
+    mutable std::int64_t newCountedDay_ = -1;
+    mutable int newAnsweredToday_ = 0;
+};

@@ -1,0 +1,319 @@
+#include "learn/learn_window.h"
+
+#include <QDateTime>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "platform/cp1252_validator.h"
+#include "platform/guard.h"
+#include "platform/random.h"
+#include "platform/shown_text.h"
+
+namespace {
+
+const std::array<const char*, 4> kRatingNames = {"Nochmal", "Schwer", "Gut", "Leicht"};
+
+QString Shown(const Text& text) {
+    return ShownText(ToQString(text));
+}
+
+QLabel* PlainLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+// The fuzz of a review interval, drawn from the program's one generator.
+double FuzzDraw() {
+    return RandomBelow(1'000'000) / 1'000'000.0;
+}
+
+QString DueText(std::int64_t dueMs, std::int64_t nowMs) {
+    if (dueMs - nowMs < 60 * kMsPerMinute) {
+        const auto minutes =
+            std::max<std::int64_t>(1, (dueMs - nowMs + kMsPerMinute - 1) / kMsPerMinute);
+        return QString("in %1 %2").arg(minutes).arg(minutes == 1 ? "Minute" : "Minuten");
+    }
+    const QDateTime due = QDateTime::fromMSecsSinceEpoch(dueMs);
+    const QLocale locale;
+    return "am " + locale.toString(due.date(), QLocale::ShortFormat) + " um " +
+           locale.toString(due.time(), "HH:mm") + " Uhr";
+}
+
+}  // namespace
+
+LearnWindow::LearnWindow(std::unique_ptr<ReviewStore> store, const LearnWords& words,
+                         Dialogs& dialogs, QWidget* parent, Clock clock)
+    : QDialog(parent),
+      store_(std::move(store)),
+      words_(words),
+      dialogs_(dialogs),
+      clock_(clock ? std::move(clock) : [] { return QDateTime::currentMSecsSinceEpoch(); }),
+      session_(*store_, words.firstWords, words.secondWords, words.firstLanguage,
+               words.secondLanguage, words.asked, clock_()),
+      counts_(PlainLabel(this)),
+      languages_(PlainLabel(this)),
+      question_(PlainLabel(this)),
+      answer_(new QLineEdit(this)),
+      verdict_(PlainLabel(this)),
+      newLimit_(new QSpinBox(this)),
+      retention_(new QSpinBox(this)),
+      close_(new QPushButton("S&chließen", this)),
+      wait_(new QTimer(this)) {
+    setWindowTitle(ShownTitle("Lernen - " + ToQString(words.firstLanguage) + " und " +
+                              ToQString(words.secondLanguage)));
+    QFont big = question_->font();
+    big.setPointSizeF(big.pointSizeF() * 1.8);
+    big.setBold(true);
+    question_->setFont(big);
+    question_->setAlignment(Qt::AlignCenter);
+    question_->setMinimumHeight(60);
+    languages_->setAlignment(Qt::AlignCenter);
+    verdict_->setAlignment(Qt::AlignCenter);
+    verdict_->setMinimumHeight(40);
+    answer_->setValidator(new Cp1252Validator(answer_));
+
+    auto* answerLabel = new QLabel("&Antwort:", this);
+    answerLabel->setBuddy(answer_);
+    auto* answerRow = new QHBoxLayout;
+    answerRow->addWidget(answerLabel);
+    answerRow->addWidget(answer_, 1);
+
+    auto* ratingRow = new QHBoxLayout;
+    for (int i = 0; i < 4; ++i) {
+        auto* button = new QPushButton(this);
+        button->setAutoDefault(false);
+        button->setMinimumHeight(48);
+        button->setToolTip(QString("Taste %1").arg(i + 1));
+        ratings_[static_cast<std::size_t>(i)] = button;
+        ratingRow->addWidget(button);
+        const Rating rating = static_cast<Rating>(i + 1);
+        connect(button, &QPushButton::clicked, this,
+                [this, rating] { Guarded([&] { Rate(rating); }); });
+        auto* key = new QShortcut(QKeySequence(Qt::Key_1 + i), this);
+        ratingKeys_[static_cast<std::size_t>(i)] = key;
+        connect(key, &QShortcut::activated, this,
+                [this, rating] { Guarded([&] { Rate(rating); }); });
+    }
+
+    newLimit_->setRange(0, kMaxDailyNewLimit);
+    newLimit_->setAccessibleName("Neue Karten pro Tag");
+    retention_->setRange(static_cast<int>(std::lround(kMinDesiredRetention * 100)),
+                         static_cast<int>(std::lround(kMaxDesiredRetention * 100)));
+    retention_->setSuffix(" %");
+    retention_->setAccessibleName("Gewünschte Erinnerungsquote in Prozent");
+    retention_->setToolTip(
+        "Der Anteil der Wiederholungen, die du richtig wissen möchtest. Höher heißt: öfter "
+        "wiederholen.");
+    auto* newLimitLabel = new QLabel("&Neue Karten pro Tag:", this);
+    newLimitLabel->setBuddy(newLimit_);
+    auto* retentionLabel = new QLabel("&Erinnerungsquote:", this);
+    retentionLabel->setBuddy(retention_);
+    auto* settingsRow = new QHBoxLayout;
+    settingsRow->addWidget(newLimitLabel);
+    settingsRow->addWidget(newLimit_);
+    settingsRow->addSpacing(16);
+    settingsRow->addWidget(retentionLabel);
+    settingsRow->addWidget(retention_);
+    settingsRow->addStretch(1);
+    close_->setAutoDefault(false);
+    settingsRow->addWidget(close_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(counts_);
+    layout->addStretch(1);
+    layout->addWidget(languages_);
+    layout->addWidget(question_);
+    layout->addLayout(answerRow);
+    layout->addWidget(verdict_);
+    layout->addLayout(ratingRow);
+    layout->addStretch(1);
+    layout->addLayout(settingsRow);
+
+    counts_->setAccessibleName("Heute noch");
+    question_->setAccessibleName("Frage");
+    answer_->setAccessibleName("Antwort");
+    verdict_->setAccessibleName("Ergebnis");
+
+    const LearnSettings settings = store_->Settings();
+    newLimit_->setValue(session_.DailyNewLimit());
+    retention_->setValue(static_cast<int>(std::lround(session_.DesiredRetention() * 100)));
+    connect(newLimit_, qOverload<int>(&QSpinBox::valueChanged), this,
+            [this](int limit) { Guarded([&] { NewLimitChanged(limit); }); });
+    connect(retention_, qOverload<int>(&QSpinBox::valueChanged), this,
+            [this](int percent) { Guarded([&] { RetentionChanged(percent); }); });
+    answer_->installEventFilter(this);
+    connect(close_, &QPushButton::clicked, this, &QDialog::accept);
+    wait_->setInterval(30 * 1000);
+    connect(wait_, &QTimer::timeout, this, [this] { Guarded([&] { ShowNext(); }); });
+
+    resize(620, 420);
+    if (!settings.windowGeometry.isEmpty()) {
+        restoreGeometry(settings.windowGeometry);
+    }
+    ShowNext();
+}
+
+LearnWindow::~LearnWindow() = default;
+
+bool LearnWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Enter in the answer box judges the answer and goes no further: the
+    // dialog would take it for the rating button just proposed.
+    if (watched == answer_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Guarded([&] { Judge(); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QPushButton* LearnWindow::ratingButton(Rating rating) const {
+    return ratings_[static_cast<std::size_t>(static_cast<int>(rating) - 1)];
+}
+
+std::int64_t LearnWindow::Now() const {
+    return clock_();
+}
+
+void LearnWindow::Guarded(const std::function<void()>& handler) {
+    RunGuarded(dialogs_, handler);
+}
+
+void LearnWindow::done(int result) {
+    // The place is worth keeping, not worth a message when the disk is full.
+    try {
+        store_->SetWindowGeometry(saveGeometry());
+    } catch (const std::exception&) {
+    }
+    wait_->stop();
+    QDialog::done(result);
+}
+
+void LearnWindow::SetRatingButtons(bool enabled) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        ratings_[i]->setEnabled(enabled);
+        ratings_[i]->setDefault(false);
+        ratingKeys_[i]->setEnabled(enabled);
+        if (!enabled) {
+            ratings_[i]->setText(kRatingNames[i]);
+            ratings_[i]->setAccessibleName(QString("%1, Taste %2").arg(kRatingNames[i]).arg(i + 1));
+        }
+    }
+}
+
+void LearnWindow::ShowCounts() {
+    const TodayCounts counts = session_.Counts(Now());
+    counts_->setText(QString("Heute noch: %1 neu, %2 in Lernschritten, %3 zu wiederholen")
+                         .arg(counts.newCards)
+                         .arg(counts.learning)
+                         .arg(counts.review));
+}
+
+void LearnWindow::ShowNext() {
+    verdictShown_.reset();
+    card_ = session_.Next(Now());
+    SetRatingButtons(false);
+    answer_->clear();
+    verdict_->clear();
+    ShowCounts();
+    if (!card_) {
+        ShowNothingDue();
+        return;
+    }
+    wait_->stop();
+    languages_->setText(Shown(card_->QuestionLanguage()) + " → " + Shown(card_->AnswerLanguage()));
+    question_->setText(Shown(card_->QuestionWord()));
+    answer_->setReadOnly(false);
+    answer_->setEnabled(true);
+    answer_->setFocus();
+    answerTime_.start();
+}
+
+void LearnWindow::ShowNothingDue() {
+    languages_->clear();
+    question_->setText("Für jetzt ist alles gelernt.");
+    answer_->setEnabled(false);
+    const std::int64_t now = Now();
+    const std::int64_t next = session_.NextDueMs();
+    QString text;
+    if (next > 0) {
+        text = "Die nächste Karte ist " + DueText(next, now) + " fällig.";
+    }
+    if (session_.NewCardsRemain() && session_.Counts(now).newCards == 0) {
+        text += QString(text.isEmpty() ? "" : " ") +
+                "Die neuen Karten für heute sind gelernt; morgen ab 4 Uhr kommen weitere.";
+    }
+    verdict_->setText(text.isEmpty() ? QString("In dieser Liste ist keine Karte fällig.") : text);
+    close_->setFocus();
+    wait_->start();
+}
+
+void LearnWindow::ShowIntervals() {
+    const std::array<std::int64_t, 4> intervals = session_.Intervals(*card_, Now());
+    for (std::size_t i = 0; i < 4; ++i) {
+        const QString interval = ToQString(IntervalText(intervals[i]));
+        ratings_[i]->setText(QString("%1\n%2").arg(kRatingNames[i], interval));
+        ratings_[i]->setAccessibleName(
+            QString("%1, %2, Taste %3").arg(kRatingNames[i], interval).arg(i + 1));
+    }
+}
+
+void LearnWindow::Judge() {
+    if (!card_ || verdictShown_) {
+        return;
+    }
+    const Text typed = FromQString(answer_->text());
+    const Verdict verdict =
+        JudgeAnswer(typed, card_->ExpectedAnswer(), words_.ignoreSpaces, words_.typoAllowance);
+    verdict_->setText(Shown(VerdictText(verdict, typed, card_->ExpectedAnswer())));
+    if (verdict.kind == VerdictKind::AskAgain) {
+        answer_->selectAll();
+        return;
+    }
+    durationMs_ = answerTime_.elapsed();
+    verdictShown_ = verdict;
+    answer_->setReadOnly(true);
+    SetRatingButtons(true);
+    ShowIntervals();
+    QPushButton* proposed = ratingButton(verdict.proposed);
+    proposed->setDefault(true);
+    proposed->setFocus();
+}
+
+void LearnWindow::Rate(Rating rating) {
+    if (!card_ || !verdictShown_) {
+        return;
+    }
+    session_.Answer(*card_, rating, Now(), durationMs_, FuzzDraw());
+    ShowNext();
+}
+
+void LearnWindow::NewLimitChanged(int limit) {
+    session_.SetDailyNewLimit(limit);
+    if (!card_) {
+        ShowNext();
+    } else {
+        ShowCounts();
+    }
+}
+
+void LearnWindow::RetentionChanged(int percent) {
+    session_.SetDesiredRetention(percent / 100.0);
+    if (card_ && verdictShown_) {
+        ShowIntervals();
+    }
+}

@@ -1,0 +1,141 @@
+#include "learn/progress.h"
+
+#include <QDateTime>
+#include <algorithm>
+#include <string_view>
+
+#include "learn/fsrs.h"
+
+namespace {
+
+constexpr int kMaxWeeks = 520;
+
+// One number for a pair of words in the database's order. Two different
+// pairs share a number with a chance of about one in 2^64 per two pairs;
+// for counting that is none.
+std::uint64_t PairHash(std::string_view first, std::string_view second) {
+    const std::hash<std::string_view> hash;
+    std::uint64_t h = hash(first);
+    h ^= hash(second) + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
+    h *= 0xFF51AFD7ED558CCDULL;
+    return h ^ (h >> 33);
+}
+
+}  // namespace
+
+// A loaded pair gives one card per direction asked, so the distinct cards
+// are the distinct pairs times the directions: the pairs are told apart
+// once, by number, and only the few stored cards are looked up among them,
+// not the million loaded cards among the stored.
+CardCounts CountCards(const TextList& firstWords, const TextList& secondWords,
+                      const Text& firstLanguage, const Text& secondLanguage,
+                      DirectionsAsked directions, const std::vector<StoredCard>& storedCards,
+                      std::int64_t nowMs) {
+    // The database keeps one order of the two languages (and of the words
+    // and directions with them); it is the same for every pair.
+    const CardKey probe{firstLanguage, secondLanguage, Text(), Text(),
+                        CardDirection::FirstToSecond};
+    const bool swapped = CanonicalKey(probe).firstLanguage != firstLanguage;
+    const std::size_t pairs = std::min(firstWords.size(), secondWords.size());
+    std::vector<std::uint64_t> loaded(pairs);
+    for (std::size_t i = 0; i < pairs; ++i) {
+        loaded[i] = swapped ? PairHash(secondWords[i], firstWords[i])
+                            : PairHash(firstWords[i], secondWords[i]);
+    }
+    std::sort(loaded.begin(), loaded.end());
+    loaded.erase(std::unique(loaded.begin(), loaded.end()), loaded.end());
+
+    bool asked[2] = {directions != DirectionsAsked::SecondToFirst,
+                     directions != DirectionsAsked::FirstToSecond};
+    if (swapped)
+        std::swap(asked[0], asked[1]);  // in the database's directions
+    const long long cards = static_cast<long long>(loaded.size()) * (asked[0] + asked[1]);
+
+    // The ends of today and of the 29 learning days after it.
+    std::array<std::int64_t, kForecastDays> dayEnds{};
+    const QDate today = QDateTime::fromMSecsSinceEpoch(LearningDayStart(nowMs)).date();
+    for (int day = 0; day < kForecastDays; ++day) {
+        dayEnds[day] = QDateTime(today.addDays(day + 1), QTime(4, 0)).toMSecsSinceEpoch();
+    }
+
+    CardCounts counts;
+    for (const StoredCard& card : storedCards) {
+        const CardMemory& memory = card.memory;
+        const int direction = static_cast<int>(card.key.direction);
+        if (memory.state == CardState::New || direction < 0 || direction > 1 || !asked[direction]) {
+            continue;
+        }
+        const std::uint64_t pair = PairHash(card.key.firstWord, card.key.secondWord);
+        if (!std::binary_search(loaded.begin(), loaded.end(), pair))
+            continue;
+        if (memory.state == CardState::Review) {
+            ++counts.review;
+        } else {
+            ++counts.learning;
+        }
+        const auto day = std::upper_bound(dayEnds.begin(), dayEnds.end(), memory.dueMs);
+        if (day != dayEnds.end())
+            ++counts.dueOnDay[day - dayEnds.begin()];
+    }
+    counts.newCards = cards - counts.review - counts.learning;
+    counts.dueToday = counts.dueOnDay[0];
+    return counts;
+}
+
+std::vector<WeekRetention> RetentionByWeek(
+    const std::function<void(const ReviewVisitor&)>& forEachReview, std::int64_t nowMs) {
+    struct Answer {
+        std::int64_t timeMs;
+        bool passed;
+    };
+    std::vector<Answer> answers;
+    forEachReview([&answers](const ReviewLogEntry& entry) {
+        if (entry.stateBefore == CardState::Review) {
+            answers.push_back({entry.reviewTime, entry.rating != Rating::Again});
+        }
+    });
+    std::vector<WeekRetention> weeks;
+    if (answers.empty())
+        return weeks;
+    const auto earliest =
+        std::min_element(answers.begin(), answers.end(), [](const Answer& a, const Answer& b) {
+            return a.timeMs < b.timeMs;
+        })->timeMs;
+    const auto mondayOf = [](std::int64_t timeMs) {
+        const QDate day = QDateTime::fromMSecsSinceEpoch(LearningDayStart(timeMs)).date();
+        return day.addDays(1 - day.dayOfWeek());
+    };
+    // Ten years at most: a time far off (a clock once wrong) adds no
+    // thousands of empty weeks.
+    const QDate lastMonday = mondayOf(nowMs);
+    const QDate firstMonday =
+        std::max(mondayOf(std::min(earliest, nowMs)), lastMonday.addDays(-7 * kMaxWeeks));
+    std::vector<std::int64_t> starts;
+    for (QDate monday = firstMonday; monday <= lastMonday; monday = monday.addDays(7)) {
+        starts.push_back(QDateTime(monday, QTime(4, 0)).toMSecsSinceEpoch());
+        weeks.push_back(WeekRetention{starts.back(), 0, 0});
+    }
+    for (const Answer& answer : answers) {
+        if (answer.timeMs < starts.front())
+            continue;
+        const auto after = std::upper_bound(starts.begin(), starts.end(), answer.timeMs);
+        const auto index = after - starts.begin() - 1;
+        WeekRetention& week = weeks[static_cast<std::size_t>(index)];
+        ++week.reviews;
+        if (answer.passed)
+            ++week.passed;
+    }
+    return weeks;
+}
+
+ProgressFigures ReadProgress(const ReviewStore& store, const TextList& firstWords,
+                             const TextList& secondWords, const Text& firstLanguage,
+                             const Text& secondLanguage, DirectionsAsked directions,
+                             std::int64_t nowMs) {
+    ProgressFigures figures;
+    figures.counts = CountCards(firstWords, secondWords, firstLanguage, secondLanguage, directions,
+                                store.CardsOfLanguages(firstLanguage, secondLanguage), nowMs);
+    figures.weeks = RetentionByWeek(
+        [&store](const ReviewVisitor& visit) { store.ForEachReview(visit); }, nowMs);
+    return figures;
+}

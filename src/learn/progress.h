@@ -1,0 +1,58 @@
+#pragma once
+// The figures of the progress window: how many cards of the loaded words are
+// new, in their steps, in review and due today; how many reviews fall due
+// on each of the next 30 learning days; and the true retention of each week
+// (the share of answers to cards in review that were not Again). Plain
+// logic: the stored cards and the review log are handed in.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "learn/learn_session.h"
+#include "learn/review_export.h"
+#include "learn/review_store.h"
+#include "platform/text.h"
+
+constexpr int kForecastDays = 30;
+
+struct CardCounts {
+    long long newCards = 0;  // never answered
+    long long learning = 0;  // in the learning or relearning steps
+    long long review = 0;    // in review
+    long long dueToday = 0;  // answered before and due by the end of today
+    // Day 0 is today (overdue cards included), day i the i-th learning day after.
+    std::array<long long, kForecastDays> dueOnDay{};
+};
+
+// The cards of the loaded pairs, each counted once however often its pair
+// was loaded. `storedCards` are the database's cards of the two languages.
+CardCounts CountCards(const TextList& firstWords, const TextList& secondWords,
+                      const Text& firstLanguage, const Text& secondLanguage,
+                      DirectionsAsked directions, const std::vector<StoredCard>& storedCards,
+                      std::int64_t nowMs);
+
+struct WeekRetention {
+    std::int64_t weekStartMs = 0;  // Monday, 4:00 local time
+    long long reviews = 0;         // answers to cards in review
+    long long passed = 0;          // of those, not Again
+};
+
+// The weeks from the first answer to a card in review up to the week of
+// `nowMs` (ten years at most), weeks without such answers included (reviews
+// 0). Answers dated
+// after `nowMs` (a clock set back) count in the last week.
+std::vector<WeekRetention> RetentionByWeek(
+    const std::function<void(const ReviewVisitor&)>& forEachReview, std::int64_t nowMs);
+
+struct ProgressFigures {
+    CardCounts counts;
+    std::vector<WeekRetention> weeks;
+};
+
+// Everything the progress window shows, read from `store`.
+ProgressFigures ReadProgress(const ReviewStore& store, const TextList& firstWords,
+                             const TextList& secondWords, const Text& firstLanguage,
+                             const Text& secondLanguage, DirectionsAsked directions,
+                             std::int64_t nowMs);

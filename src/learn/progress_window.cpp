@@ -1,0 +1,213 @@
+#include "learn/progress_window.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDate>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QLocale>
+#include <QScatterSeries>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "app/app_state.h"
+#include "learn/review_store.h"
+#include "platform/busy_cursor.h"
+
+namespace {
+
+// The retention line shows the last year.
+constexpr std::size_t kWeeksShown = 53;
+
+QString Number(long long value) {
+    return QLocale().toString(value);
+}
+
+QString DayLabel(int day, const QDate& today) {
+    return day == 0 ? QStringLiteral("heute")
+                    : QLocale().toString(today.addDays(day), QStringLiteral("dd.MM."));
+}
+
+// An axis of whole cards from 0: ticks 1, 2, 5, 10, 20, 50 ... apart, about
+// five of them.
+void CountAxis(QValueAxis& axis, long long highest) {
+    long long step = 1;
+    for (long long base = 1;; base *= 10) {
+        if (highest <= 5 * base) {
+            step = base;
+            break;
+        }
+        if (highest <= 10 * base) {
+            step = 2 * base;
+            break;
+        }
+        if (highest <= 25 * base) {
+            step = 5 * base;
+            break;
+        }
+    }
+    const long long top = std::max<long long>(step, (highest + step - 1) / step * step);
+    axis.setRange(0, static_cast<double>(top));
+    axis.setTickType(QValueAxis::TicksDynamic);
+    axis.setTickAnchor(0);
+    axis.setTickInterval(static_cast<double>(step));
+    axis.setLabelFormat(QStringLiteral("%d"));
+}
+
+QChartView* NewChartView(QChart* chart, const QString& name, const QString& description) {
+    chart->legend()->hide();
+    chart->setAnimationOptions(QChart::NoAnimation);
+    auto* view = new QChartView(chart);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumSize(640, 260);
+    view->setFocusPolicy(Qt::StrongFocus);
+    view->setAccessibleName(name);
+    view->setAccessibleDescription(description);
+    return view;
+}
+
+QChartView* DueChart(const CardCounts& counts, std::int64_t nowMs) {
+    const QDate today = QDateTime::fromMSecsSinceEpoch(LearningDayStart(nowMs)).date();
+    auto* set = new QBarSet(QStringLiteral("Fällig"));
+    QStringList spoken;
+    long long highest = 0;
+    for (int day = 0; day < kForecastDays; ++day) {
+        *set << static_cast<double>(counts.dueOnDay[day]);
+        spoken << QStringLiteral("%1: %2").arg(DayLabel(day, today), Number(counts.dueOnDay[day]));
+        highest = std::max(highest, counts.dueOnDay[day]);
+    }
+    auto* series = new QBarSeries;
+    series->append(set);
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("Fällige Wiederholungen der nächsten 30 Tage"));
+    chart->addSeries(series);
+    // Days as numbers from today, a tick every five: thirty dates do not
+    // fit under thirty bars.
+    auto* days = new QValueAxis;
+    days->setRange(-0.5, kForecastDays - 0.5);
+    days->setTickType(QValueAxis::TicksDynamic);
+    days->setTickAnchor(0);
+    days->setTickInterval(5);
+    days->setLabelFormat(QStringLiteral("%d"));
+    days->setTitleText(QStringLiteral("Tage ab heute (0 = heute)"));
+    auto* count = new QValueAxis;
+    CountAxis(*count, highest);
+    count->setTitleText(QStringLiteral("Karten"));
+    chart->addAxis(days, Qt::AlignBottom);
+    chart->addAxis(count, Qt::AlignLeft);
+    series->attachAxis(days);
+    series->attachAxis(count);
+    return NewChartView(chart, QStringLiteral("Fällige Wiederholungen der nächsten 30 Tage"),
+                        spoken.join(QStringLiteral(", ")));
+}
+
+QChartView* RetentionChart(const std::vector<WeekRetention>& allWeeks, std::int64_t nowMs) {
+    const std::size_t first = allWeeks.size() > kWeeksShown ? allWeeks.size() - kWeeksShown : 0;
+    auto* line = new QLineSeries;
+    auto* points = new QScatterSeries;
+    points->setMarkerSize(8);
+    QStringList spoken;
+    for (std::size_t i = first; i < allWeeks.size(); ++i) {
+        const WeekRetention& week = allWeeks[i];
+        if (week.reviews == 0)
+            continue;
+        const double percent = 100.0 * week.passed / week.reviews;
+        line->append(static_cast<double>(week.weekStartMs), percent);
+        points->append(static_cast<double>(week.weekStartMs), percent);
+        spoken << QStringLiteral("Woche ab %1: %2 % von %3")
+                      .arg(QLocale().toString(
+                               QDateTime::fromMSecsSinceEpoch(week.weekStartMs).date(),
+                               QLocale::ShortFormat),
+                           QLocale().toString(percent, 'f', 0), Number(week.reviews));
+    }
+    auto* chart = new QChart;
+    chart->setTitle(spoken.isEmpty()
+                        ? QStringLiteral("Tatsächliche Behaltensquote je Woche: noch keine "
+                                         "Wiederholungen")
+                        : QStringLiteral("Tatsächliche Behaltensquote je Woche"));
+    chart->addSeries(line);
+    chart->addSeries(points);
+    auto* time = new QDateTimeAxis;
+    time->setFormat(QStringLiteral("dd.MM.yy"));
+    time->setTitleText(QStringLiteral("Woche"));
+    const std::int64_t end =
+        std::max<std::int64_t>(nowMs, allWeeks.empty() ? nowMs : allWeeks.back().weekStartMs);
+    const std::int64_t start =
+        allWeeks.empty() ? end - 28 * kMsPerDay
+                         : std::min<std::int64_t>(allWeeks[first].weekStartMs, end - 7 * kMsPerDay);
+    time->setRange(QDateTime::fromMSecsSinceEpoch(start), QDateTime::fromMSecsSinceEpoch(end));
+    time->setTickCount(5);
+    auto* percent = new QValueAxis;
+    percent->setRange(0, 100);
+    percent->setLabelFormat(QStringLiteral("%d %%"));
+    percent->setTickCount(6);
+    percent->setTitleText(QStringLiteral("Nicht vergessen"));
+    chart->addAxis(time, Qt::AlignBottom);
+    chart->addAxis(percent, Qt::AlignLeft);
+    for (QAbstractSeries* series :
+         {static_cast<QAbstractSeries*>(line), static_cast<QAbstractSeries*>(points)}) {
+        series->attachAxis(time);
+        series->attachAxis(percent);
+    }
+    return NewChartView(chart, QStringLiteral("Tatsächliche Behaltensquote je Woche"),
+                        spoken.isEmpty() ? QStringLiteral("Noch keine Wiederholungen.")
+                                         : spoken.join(QStringLiteral("; ")));
+}
+
+}  // namespace
+
+ProgressWindow::ProgressWindow(const ProgressFigures& figures, std::int64_t nowMs, QWidget* parent)
+    : QWidget(parent, Qt::Window) {
+    setWindowTitle(QStringLiteral("Lernstand"));
+    setAccessibleName(QStringLiteral("Lernstand"));
+    auto* layout = new QVBoxLayout(this);
+    auto* numbers = new QGridLayout;
+    const CardCounts& counts = figures.counts;
+    const std::pair<QString, long long> rows[] = {
+        {QStringLiteral("Neue Karten:"), counts.newCards},
+        {QStringLiteral("In den Lernschritten:"), counts.learning},
+        {QStringLiteral("In der Wiederholung:"), counts.review},
+        {QStringLiteral("Heute fällig:"), counts.dueToday}};
+    int row = 0;
+    for (const auto& [caption, value] : rows) {
+        auto* label = new QLabel(caption, this);
+        auto* number = new QLabel(Number(value), this);
+        label->setTextFormat(Qt::PlainText);
+        number->setTextFormat(Qt::PlainText);
+        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        number->setAccessibleName(caption + QLatin1Char(' ') + Number(value));
+        numbers->addWidget(label, row, 0);
+        numbers->addWidget(number, row, 1);
+        ++row;
+    }
+    numbers->setColumnStretch(2, 1);
+    layout->addLayout(numbers);
+    layout->addWidget(DueChart(counts, nowMs), 1);
+    layout->addWidget(RetentionChart(figures.weeks, nowMs), 1);
+    resize(760, 680);
+}
+
+ProgressWindow* ShowLearningProgress(QWidget* parent, const AppState& state,
+                                     DirectionsAsked directions) {
+    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+    ProgressFigures figures;
+    {
+        const BusyCursor busy;
+        const ReviewStore store(ReviewStore::DatabasePath(state.DataFolder),
+                                ReviewStore::Access::Read);
+        figures = ReadProgress(store, state.FirstWords, state.SecondWords, state.FirstLanguage,
+                               state.SecondLanguage, directions, now);
+    }
+    auto* window = new ProgressWindow(figures, now, parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// "Lernstand...": a window of its own with the counts of the loaded words'
+// cards (new, in their steps, in review, due today), a bar chart of the
+// reviews due on each of the next 30 days and a line of the true retention
+// per week, drawn with Qt Charts. It shows figures read once when opened.
+
+#include <QWidget>
+#include <cstdint>
+
+#include "learn/progress.h"
+
+class ProgressWindow : public QWidget {
+    Q_OBJECT
+  public:
+    ProgressWindow(const ProgressFigures& figures, std::int64_t nowMs, QWidget* parent = nullptr);
+};
+
+struct AppState;
+
+// Reads the figures of the loaded words from the learning database in the
+// data folder (read only: a missing database counts every card new) and
+// shows them in a new window above `parent`, which it deletes when closed.
+// Throws AppError in German for a database that cannot be read.
+ProgressWindow* ShowLearningProgress(QWidget* parent, const AppState& state,
+                                     DirectionsAsked directions);

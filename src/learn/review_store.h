@@ -1,0 +1,118 @@
+#pragma once
+// The learner's memory of every card answered so far, kept in the SQLite
+// database lernstand.sqlite in the data folder: one row per card once it has
+// been answered (never for a card not yet seen), one row per answer in the
+// review log, and the settings of the learning window. Every answer is one
+// transaction in a write-ahead log, so a crash or a kill loses at most the
+// answer being given. A file that is not such a database, a damaged one or
+// one of a newer version is refused and never written to.
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "learn/fsrs.h"
+#include "platform/text.h"
+
+// Which way a pair is asked: the first word shown and the second expected,
+// or the other way round.
+enum class CardDirection { FirstToSecond = 0, SecondToFirst = 1 };
+
+// A card is known by its two language names, its two words and its
+// direction, so a pair loaded twice or from two files is one card, and a
+// list of the languages the other way round asks the same cards.
+struct CardKey {
+    Text firstLanguage;
+    Text secondLanguage;
+    Text firstWord;
+    Text secondWord;
+    CardDirection direction = CardDirection::FirstToSecond;
+};
+bool operator==(const CardKey& a, const CardKey& b);
+// The one form stored: the languages in byte order, words and direction
+// following them. Keys that ask the same question give the same form.
+CardKey CanonicalKey(const CardKey& key);
+
+struct StoredCard {
+    qint64 id = 0;
+    CardKey key;  // canonical form
+    CardMemory memory;
+};
+
+// Ratings as stored and exported: 1 Again, 2 Hard, 3 Good, 4 Easy.
+struct ReviewLogEntry {
+    qint64 cardId = 0;
+    qint64 reviewTime = 0;  // milliseconds since the epoch
+    Rating rating = Rating::Good;
+    CardState stateBefore = CardState::New;
+    double elapsedDays = 0;  // since the card's last review, never negative
+    qint64 durationMs = 0;   // time taken to answer
+};
+
+// The most new cards a day the window lets the learner ask for.
+constexpr int kMaxDailyNewLimit = 9999;
+
+// The settings of the learning window, kept in the database.
+struct LearnSettings {
+    int dailyNewLimit = 20;
+    double desiredRetention = 0.9;
+    QByteArray windowGeometry;  // QWidget::saveGeometry(); empty: not yet placed
+};
+
+class ReviewStore {
+  public:
+    // Learn: reads and writes; the database is created when missing, and
+    // another program that learns at the same time is refused once a short
+    // wait is over ("in use"). Read: reads only, takes no turn from anyone
+    // and creates nothing; a missing database reads as empty.
+    enum class Access { Learn, Read };
+
+    // Opens `path` (see DatabasePath). Throws AppError with a German text for
+    // a file that is not a learning database, a damaged one, one of a newer
+    // version, a database in use by another program, or one that cannot be
+    // created. A refused file is left exactly as it was.
+    ReviewStore(const QString& path, Access access);
+    ~ReviewStore();
+    ReviewStore(const ReviewStore&) = delete;
+    ReviewStore& operator=(const ReviewStore&) = delete;
+
+    // <data folder>lernstand.sqlite
+    static QString DatabasePath(const QString& dataFolder);
+    // The version this program writes into PRAGMA user_version.
+    static int SchemaVersion();
+
+    const QString& path() const { return path_; }
+
+    // The stored cards of one language pair (in either order), or all.
+    std::vector<StoredCard> CardsOfLanguages(const Text& firstLanguage,
+                                             const Text& secondLanguage) const;
+    std::vector<StoredCard> AllCards() const;
+    std::optional<StoredCard> FindCard(const CardKey& key) const;
+
+    // Stores one answer in one transaction: the card's new memory state
+    // (inserted on its first answer) and the log entry (its cardId is set
+    // here). Returns the card's id. On failure (a full disk, say) nothing of
+    // this answer is kept, every earlier one is, and AppError says so.
+    qint64 RecordAnswer(const CardKey& key, const CardMemory& after, ReviewLogEntry entry);
+
+    // How many cards got their first answer at or after `since` (ms).
+    int NewCardsAnsweredSince(qint64 since) const;
+    // The whole review log in the order of the answers.
+    void ForEachReview(const std::function<void(const ReviewLogEntry&)>& visit) const;
+
+    LearnSettings Settings() const;
+    // Each throws AppError like RecordAnswer when the value cannot be kept.
+    void SetDailyNewLimit(int limit);
+    void SetDesiredRetention(double retention);
+    void SetWindowGeometry(const QByteArray& geometry);
+
+  private:
+    struct Connection;
+    QString path_;
+    Access access_;
+    std::unique_ptr<Connection> connection_;
+};

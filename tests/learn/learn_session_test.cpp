@@ -1,0 +1,308 @@
+#include <QTest>
+
+#include "error_of.h"
+#include "learn/learn_session.h"
+#include "learn/verdict.h"
+#include "temp_data_folder.h"
+#include "test_main.h"
+#include "text_fixtures.h"
+
+namespace {
+
+constexpr std::int64_t kNow = 1'800'000'000'000;  // a morning in 2027
+constexpr std::int64_t kHour = 60 * kMsPerMinute;
+
+// A temporary data folder with its learning database.
+struct Fixture {
+    TempDataFolder folder;
+    ReviewStore store{ReviewStore::DatabasePath(folder.root() + "/"), ReviewStore::Access::Learn};
+    TextList first{"Haus", "Hund", "Katze", "Maus", "Baum"};
+    TextList second{"house", "dog", "cat", "mouse", "tree"};
+
+    // Puts a card of the list in review state, due at `due`.
+    void Learned(int pair, std::int64_t due,
+                 CardDirection direction = CardDirection::FirstToSecond) {
+        CardMemory memory;
+        memory.state = CardState::Review;
+        memory.stability = 5;
+        memory.difficulty = 5;
+        memory.reps = 3;
+        memory.lastReviewMs = due - 5 * kMsPerDay;
+        memory.dueMs = due;
+        ReviewLogEntry entry;
+        entry.reviewTime = memory.lastReviewMs;
+        entry.stateBefore = CardState::Learning;
+        store.RecordAnswer(CardKey{"Deutsch", "Englisch", first[static_cast<std::size_t>(pair)],
+                                   second[static_cast<std::size_t>(pair)], direction},
+                           memory, entry);
+    }
+    LearnSession Session(DirectionsAsked asked = DirectionsAsked::FirstToSecond,
+                         std::int64_t now = kNow) {
+        return LearnSession(store, first, second, "Deutsch", "Englisch", asked, now);
+    }
+};
+
+// The question words the session asks at `now`, answering each with
+// `rating`, until it has none or `most` were asked.
+QStringList Asked(LearnSession& session, Rating rating, std::int64_t now = kNow, int most = 20) {
+    QStringList words;
+    while (words.size() < most) {
+        const std::optional<LearnCard> card = session.Next(now);
+        if (!card) {
+            break;
+        }
+        words << ToQString(card->QuestionWord());
+        session.Answer(*card, rating, now, 2000, kNoFuzz);
+    }
+    return words;
+}
+
+}  // namespace
+
+class LearnSessionTest : public QObject {
+    Q_OBJECT
+  private slots:
+    // Reviews due come first, the most overdue first, also those due later
+    // in this learning day; then new cards in list order up to the daily
+    // limit; cards due after this learning day wait.
+    void dueFirstThenNewUpToTheLimit() {
+        Fixture f;
+        const std::int64_t dayEnd = NextLearningDayStart(kNow);
+        f.Learned(2, kNow - 2 * kMsPerDay);   // Katze, the most overdue
+        f.Learned(4, kNow - kHour);           // Baum
+        f.Learned(3, dayEnd - kMsPerMinute);  // Maus, due later today
+        f.store.SetDailyNewLimit(1);
+        f.Learned(0, dayEnd + kMsPerMinute);  // Haus, due tomorrow
+        LearnSession session = f.Session();
+        const TodayCounts counts = session.Counts(kNow);
+        QCOMPARE(counts.review, 3);
+        QCOMPARE(counts.newCards, 1);
+        QCOMPARE(counts.learning, 0);
+        QCOMPARE(Asked(session, Rating::Easy), (QStringList{"Katze", "Baum", "Maus", "Hund"}));
+        QCOMPARE(session.Counts(kNow).Total(), 0);
+        QCOMPARE(session.NextDueMs(), dayEnd + kMsPerMinute);
+    }
+
+    // With only cards in their learning steps left, the next comes up to
+    // 20 minutes early, never earlier.
+    void learningStepsComeUpToTwentyMinutesEarly() {
+        Fixture f;
+        f.store.SetDailyNewLimit(2);
+        LearnSession session = f.Session();
+        // Good on a new card: the second step, ten minutes on; the two come
+        // back early, in the order they fall due.
+        QCOMPARE(Asked(session, Rating::Good, kNow, 2), (QStringList{"Haus", "Hund"}));
+        QCOMPARE(session.Counts(kNow).learning, 2);
+        std::optional<LearnCard> card = session.Next(kNow);
+        QVERIFY(card);
+        QCOMPARE(card->QuestionWord(), Text("Haus"));
+        QCOMPARE(card->memory.state, CardState::Learning);
+        session.Answer(*card, Rating::Easy, kNow, 1000, kNoFuzz);
+        card = session.Next(kNow);
+        QVERIFY(card);
+        QCOMPARE(card->QuestionWord(), Text("Hund"));
+        session.Answer(*card, Rating::Easy, kNow, 1000, kNoFuzz);
+        QVERIFY(!session.Next(kNow));
+
+        // A step 25 minutes away waits until it is 20 minutes away.
+        Fixture g;
+        CardMemory memory;
+        memory.state = CardState::Relearning;
+        memory.stability = 1;
+        memory.difficulty = 6;
+        memory.reps = 4;
+        memory.lapses = 1;
+        memory.lastReviewMs = kNow - 5 * kMsPerMinute;
+        memory.dueMs = kNow + 25 * kMsPerMinute;
+        g.store.RecordAnswer(CardKey{"Deutsch", "Englisch", "Haus", "house", {}}, memory, {});
+        g.store.SetDailyNewLimit(0);
+        LearnSession waiting = g.Session();
+        QVERIFY(!waiting.Next(kNow));
+        QCOMPARE(waiting.NextDueMs(), kNow + 25 * kMsPerMinute);
+        QCOMPARE(waiting.Counts(kNow).learning, 1);
+        QVERIFY(!waiting.Next(kNow + 5 * kMsPerMinute - 1));
+        card = waiting.Next(kNow + 5 * kMsPerMinute);
+        QVERIFY(card);
+        QCOMPARE(card->QuestionWord(), Text("Haus"));
+    }
+
+    // The direction choice decides which cards are asked; new cards go
+    // direction by direction.
+    void directionsAsked_data() {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("first to second") << 0 << QStringList{"Haus", "Hund"};
+        QTest::newRow("second to first") << 1 << QStringList{"house", "dog"};
+        QTest::newRow("both") << 2 << QStringList{"Haus", "Hund", "house", "dog"};
+    }
+    void directionsAsked() {
+        QFETCH(int, asked);
+        QFETCH(QStringList, words);
+        Fixture f;
+        f.first.resize(2);
+        f.second.resize(2);
+        LearnSession session = f.Session(static_cast<DirectionsAsked>(asked));
+        QCOMPARE(Asked(session, Rating::Easy), words);
+    }
+
+    // A pair loaded twice is one card, and a card learned from a list of
+    // the languages the other way round is the same card.
+    void oneCardPerQuestion() {
+        Fixture f;
+        f.first = {"Haus", "Hund", "Haus"};
+        f.second = {"house", "dog", "house"};
+        LearnSession session = f.Session();
+        QCOMPARE(session.Counts(kNow).newCards, 2);
+        QCOMPARE(Asked(session, Rating::Easy), (QStringList{"Haus", "Hund"}));
+
+        Fixture g;
+        CardMemory memory;
+        memory.state = CardState::Review;
+        memory.stability = 2;
+        memory.difficulty = 5;
+        memory.reps = 2;
+        memory.lastReviewMs = kNow - 3 * kMsPerDay;
+        memory.dueMs = kNow - kMsPerDay;
+        g.store.RecordAnswer(
+            CardKey{"Englisch", "Deutsch", "tree", "Baum", CardDirection::SecondToFirst}, memory,
+            ReviewLogEntry{});
+        LearnSession again = g.Session();
+        const std::optional<LearnCard> card = again.Next(kNow);
+        QVERIFY(card);
+        QCOMPARE(card->QuestionWord(), Text("Baum"));
+        QCOMPARE(card->QuestionLanguage(), Text("Deutsch"));
+        QCOMPARE(card->memory.state, CardState::Review);
+        QCOMPARE(again.Counts(kNow).review, 1);
+    }
+
+    // The daily limit counts the new cards of the whole learning day, over
+    // several sittings; the next day brings new ones again.
+    void newLimitPerLearningDay() {
+        Fixture f;
+        f.store.SetDailyNewLimit(2);
+        {
+            LearnSession session = f.Session();
+            QCOMPARE(Asked(session, Rating::Easy), (QStringList{"Haus", "Hund"}));
+        }
+        LearnSession later = f.Session(DirectionsAsked::FirstToSecond, kNow + kHour);
+        QCOMPARE(later.Counts(kNow + kHour).newCards, 0);
+        QVERIFY(!later.Next(kNow + kHour));
+        const std::int64_t tomorrow = NextLearningDayStart(kNow) + kHour;
+        LearnSession next = f.Session(DirectionsAsked::FirstToSecond, tomorrow);
+        QCOMPARE(next.Counts(tomorrow).newCards, 2);
+        QCOMPARE(Asked(next, Rating::Easy, tomorrow), (QStringList{"Katze", "Maus"}));
+    }
+
+    // A clock set back behind the last answer counts as no time passed:
+    // the log holds no negative days or durations, and only cards of the
+    // loaded words are asked, however many the database holds.
+    void clockSetBackAndWordsNotLoaded() {
+        Fixture f;
+        f.Learned(0, kNow - kHour);  // Haus, last answered five days before
+        f.first = {"Haus"};
+        f.second = {"house"};
+        f.store.RecordAnswer(CardKey{"Deutsch", "Englisch", "Wolke", "cloud", {}}, CardMemory{},
+                             ReviewLogEntry{});
+        const std::int64_t setBack = kNow - 30 * kMsPerDay;
+        LearnSession session = f.Session(DirectionsAsked::FirstToSecond, setBack);
+        f.store.SetDailyNewLimit(0);
+        LearnSession noNew = f.Session(DirectionsAsked::FirstToSecond, kNow);
+        QCOMPARE(Asked(noNew, Rating::Good, kNow, 5), QStringList{"Haus"});
+        const std::optional<LearnCard> again = session.Next(kNow);
+        QVERIFY(again);
+        session.Answer(*again, Rating::Good, setBack, -500, kNoFuzz);
+        std::vector<ReviewLogEntry> log;
+        f.store.ForEachReview([&](const ReviewLogEntry& e) { log.push_back(e); });
+        QCOMPARE(log.back().reviewTime, setBack);
+        QCOMPARE(log.back().elapsedDays, 0.0);
+        QCOMPARE(log.back().durationMs, qint64(0));
+    }
+
+    // An answer the database does not take changes nothing: the same card
+    // is asked again.
+    void refusedAnswerChangesNothing() {
+        Fixture f;
+        f.Learned(1, kNow - kHour);
+        ReviewStore reader(f.store.path(), ReviewStore::Access::Read);
+        LearnSession session(reader, f.first, f.second, "Deutsch", "Englisch",
+                             DirectionsAsked::FirstToSecond, kNow);
+        for (int i = 0; i < 2; ++i) {
+            const std::optional<LearnCard> card = session.Next(kNow);
+            QVERIFY(card);
+            QCOMPARE(card->QuestionWord(), Text("Hund"));
+            QCOMPARE(ErrorOf([&] { session.Answer(*card, Rating::Good, kNow, 1, kNoFuzz); }),
+                     QString("Die Lerndatenbank ist nur zum Lesen geöffnet."));
+        }
+        QCOMPARE(session.Counts(kNow).review, 1);
+    }
+
+    // The verdict and the rating it proposes.
+    void verdicts_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("ignoreSpaces");
+        QTest::addColumn<int>("allowance");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("proposed");
+        QTest::addColumn<QString>("text");
+        const int again = int(VerdictKind::AskAgain), right = int(VerdictKind::Right),
+                  almost = int(VerdictKind::AlmostRight), wrong = int(VerdictKind::Wrong);
+        QTest::newRow("right") << "house"
+                               << "house" << true << 1 << right << 3 << "Richtig!";
+        QTest::newRow("right, case and order of alternatives")
+            << "Laufen; gehen"
+            << "gehen, laufen" << true << 0 << right << 3 << "Richtig!";
+        QTest::newRow("right, spaces ignored") << "to go"
+                                               << "togo" << true << 0 << right << 3 << "Richtig!";
+        QTest::newRow("spaces count when not ignored")
+            << "to go"
+            << "togo" << false << 0 << wrong << 1
+            << "Falsch. Richtig ist: togo. Deine Antwort: to go";
+        QTest::newRow("one typo allowed")
+            << "hous"
+            << "house" << true << 1 << almost << 2 << "Fast richtig: 1 falscher Buchstabe";
+        QTest::newRow("two typos allowed")
+            << "huose"
+            << "house" << true << 2 << almost << 2 << "Fast richtig: 2 falsche Buchstaben";
+        QTest::newRow("typo beyond the allowance")
+            << "hous"
+            << "house" << true << 0 << wrong << 1
+            << "Falsch. Richtig ist: house. Deine Antwort: hous";
+        QTest::newRow("wrong") << "Maus"
+                               << "house" << true << 2 << wrong << 1
+                               << "Falsch. Richtig ist: house. Deine Antwort: Maus";
+        QTest::newRow("empty answer is wrong")
+            << ""
+            << "house" << true << 1 << wrong << 1 << "Falsch. Richtig ist: house. Deine Antwort: ";
+        QTest::newRow("umlaut is not folded")
+            << "Hauser"
+            << "Häuser" << true << 0 << wrong << 1
+            << "Falsch. Richtig ist: Häuser. Deine Antwort: Hauser";
+        QTest::newRow("too few alternatives")
+            << "gehen"
+            << "gehen, laufen" << true << 5 << again << 1
+            << "Bitte gib 2 Antworten ein, getrennt durch Komma oder Semikolon.";
+        QTest::newRow("too many alternatives")
+            << "gehen, laufen"
+            << "gehen" << true << 5 << again << 1 << "Bitte gib genau eine Antwort ein.";
+    }
+    void verdicts() {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        QFETCH(bool, ignoreSpaces);
+        QFETCH(int, allowance);
+        QFETCH(int, kind);
+        QFETCH(int, proposed);
+        QFETCH(QString, text);
+        const Verdict verdict =
+            JudgeAnswer(FromQString(typed), FromQString(expected), ignoreSpaces, allowance);
+        QCOMPARE(int(verdict.kind), kind);
+        if (verdict.kind != VerdictKind::AskAgain) {
+            QCOMPARE(int(verdict.proposed), proposed);
+        }
+        QCOMPARE(ToQString(VerdictText(verdict, FromQString(typed), FromQString(expected))), text);
+    }
+};
+
+PAUKOMAT_TEST_MAIN(LearnSessionTest)
+#include "learn_session_test.moc"

@@ -1,0 +1,233 @@
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include "learn/learn_menu.h"
+#include "learn/learn_window.h"
+#include "scripted_dialogs.h"
+#include "temp_data_folder.h"
+#include "test_main.h"
+#include "window_fixture.h"
+
+namespace {
+
+constexpr std::int64_t kStart = 1'800'000'000'000;
+
+// A learning window over a few words, on a clock the test moves.
+struct LearnFixture {
+    TempDataFolder folder;
+    ScriptedDialogs dialogs;
+    TextList first{"Haus", "gehen", "<b>Maus</b>"};
+    TextList second{"house", "go, walk", "mouse"};
+    std::int64_t now = kStart;
+    std::unique_ptr<LearnWindow> window;
+
+    QString databasePath() const { return ReviewStore::DatabasePath(folder.dataFolder()); }
+    LearnWindow& Open(int typoAllowance = 1) {
+        QDir().mkpath(folder.dataFolder());
+        auto store = std::make_unique<ReviewStore>(databasePath(), ReviewStore::Access::Learn);
+        const LearnWords words{
+            first, second,       "Deutsch", "Englisch", DirectionsAsked::FirstToSecond,
+            true,  typoAllowance};
+        window = std::make_unique<LearnWindow>(std::move(store), words, dialogs, nullptr,
+                                               [this] { return now; });
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        if (!QTest::qWaitForWindowActive(window.get())) {
+            QTest::qFail("learning window not shown", __FILE__, __LINE__);
+        }
+        return *window;
+    }
+    void Type(const QString& answer) {
+        window->answerEdit()->setText(answer);
+        QTest::keyClick(window->answerEdit(), Qt::Key_Return);
+    }
+    QString Question() const { return window->questionLabel()->text(); }
+    QString Verdict() const { return window->verdictLabel()->text(); }
+    // The review log as stored.
+    std::vector<ReviewLogEntry> Log() {
+        window.reset();
+        std::vector<ReviewLogEntry> log;
+        ReviewStore(databasePath(), ReviewStore::Access::Read)
+            .ForEachReview([&](const ReviewLogEntry& e) { log.push_back(e); });
+        return log;
+    }
+};
+
+}  // namespace
+
+class LearnWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    // Enter judges; then Enter takes the rating proposed, a digit another
+    // one; the answer is stored and the next card is asked.
+    void answerJudgedRatedAndStored_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<int>("rating");
+        QTest::newRow("right, Enter") << "house" << int(Qt::Key_Return) << "Richtig!" << 3;
+        QTest::newRow("typo, Enter")
+            << "hous" << int(Qt::Key_Return) << "Fast richtig: 1 falscher Buchstabe" << 2;
+        QTest::newRow("wrong, Enter") << "Maus" << int(Qt::Key_Enter)
+                                      << "Falsch. Richtig ist: house. Deine Antwort: Maus" << 1;
+        QTest::newRow("right, but Leicht") << "house" << int(Qt::Key_4) << "Richtig!" << 4;
+        QTest::newRow("wrong, but Gut")
+            << "dog" << int(Qt::Key_3) << "Falsch. Richtig ist: house. Deine Antwort: dog" << 3;
+    }
+    void answerJudgedRatedAndStored() {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(QString, verdict);
+        QFETCH(int, rating);
+        LearnFixture f;
+        LearnWindow& w = f.Open();
+        QCOMPARE(f.Question(), QString("Haus"));
+        QCOMPARE(w.languagesLabel()->text(), QString("Deutsch → Englisch"));
+        QCOMPARE(w.countsLabel()->text(),
+                 QString("Heute noch: 3 neu, 0 in Lernschritten, 0 zu wiederholen"));
+        QVERIFY(!w.ratingButton(Rating::Good)->isEnabled());
+        // A digit while typing is part of the answer, not a rating.
+        QTest::keyClick(w.answerEdit(), Qt::Key_3);
+        QCOMPARE(w.answerEdit()->text(), QString("3"));
+        f.now += 4000;
+        f.Type(typed);
+        QCOMPARE(f.Verdict(), verdict);
+        QVERIFY(w.ratingButton(Rating::Good)->isEnabled());
+        QCOMPARE(w.ratingButton(Rating::Again)->text(), QString("Nochmal\n1 Min"));
+        QCOMPARE(w.ratingButton(Rating::Good)->text(), QString("Gut\n10 Min"));
+        QVERIFY(w.ratingButton(Rating::Easy)->text().endsWith("Tage"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(f.Question(), QString("gehen"));
+        QCOMPARE(w.answerEdit()->text(), QString());
+        QCOMPARE(f.Verdict(), QString());
+        const std::vector<ReviewLogEntry> log = f.Log();
+        QCOMPARE(log.size(), std::size_t(1));
+        QCOMPARE(int(log[0].rating), rating);
+        QCOMPARE(log[0].reviewTime, kStart + 4000);
+        QCOMPARE(log[0].stateBefore, CardState::New);
+        QVERIFY(log[0].durationMs >= 0);
+    }
+
+    // A different number of alternatives asks the same card again; words
+    // are shown as typed, never as markup.
+    void askedAgainAndShownPlain() {
+        LearnFixture f;
+        LearnWindow& w = f.Open();
+        f.Type("house");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.Question(), QString("gehen"));
+        f.Type("go");
+        QCOMPARE(f.Verdict(),
+                 QString("Bitte gib 2 Antworten ein, getrennt durch Komma oder Semikolon."));
+        QVERIFY(!w.ratingButton(Rating::Good)->isEnabled());
+        QCOMPARE(f.Question(), QString("gehen"));
+        f.Type("walk; go");
+        QCOMPARE(f.Verdict(), QString("Richtig!"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.Question(), QString("<b>Maus</b>"));
+        QCOMPARE(w.questionLabel()->textFormat(), Qt::PlainText);
+        QCOMPARE(w.verdictLabel()->textFormat(), Qt::PlainText);
+    }
+
+    // When the new cards of the day are used, the window says so and when
+    // the next card is due; the limit and the retention set in the window
+    // and its place are kept in the database, konfig.ini is not written.
+    void nothingDueAndSettingsKept() {
+        LearnFixture f;
+        {
+            LearnWindow& w = f.Open();
+            w.newLimitBox()->setValue(1);
+            f.Type("house");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);  // Nochmal: a minute on
+            QCOMPARE(f.Question(), QString("Haus"));                  // within reach early
+            f.Type("house");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
+            QCOMPARE(f.Question(), QString("Für jetzt ist alles gelernt."));
+            QVERIFY2(f.Verdict().startsWith("Die nächste Karte ist am "), qPrintable(f.Verdict()));
+            QVERIFY(f.Verdict().endsWith(
+                "Die neuen Karten für heute sind gelernt; morgen ab 4 Uhr kommen weitere."));
+            QVERIFY(!w.answerEdit()->isEnabled());
+            w.retentionBox()->setValue(85);
+            w.resize(700, 500);
+            // More new cards today: learning goes on at once.
+            w.newLimitBox()->setValue(2);
+            QCOMPARE(f.Question(), QString("gehen"));
+            w.close();
+        }
+        f.window.reset();
+        const LearnSettings settings =
+            ReviewStore(f.databasePath(), ReviewStore::Access::Read).Settings();
+        QCOMPARE(settings.dailyNewLimit, 2);
+        QCOMPARE(settings.desiredRetention, 0.85);
+        QVERIFY(!settings.windowGeometry.isEmpty());
+        QCOMPARE(QDir(f.folder.dataFolder()).entryList(QDir::Files),
+                 QStringList{"lernstand.sqlite"});
+        LearnWindow& again = f.Open();
+        QCOMPARE(again.size(), QSize(700, 500));
+        QCOMPARE(again.newLimitBox()->value(), 2);
+        QCOMPARE(again.retentionBox()->value(), 85);
+    }
+
+    // "Lernen..." waits for loaded words (also for Ctrl+L), then opens the
+    // window over them in the directions chosen; a database in use is
+    // reported and no window opens.
+    void menuItem() {
+        WindowFixture f;
+        TForm1& form = f.StartAll();
+        QVERIFY(f.Show());
+        QVERIFY(!f.ui().Lernen1->isEnabled());
+        QCOMPARE(f.ui().Lernen1->shortcut(), QKeySequence("Ctrl+L"));
+        f.state().FirstWords = {"Haus"};
+        f.state().SecondWords = {"house"};
+        f.state().FirstLanguage = "Deutsch";
+        f.state().SecondLanguage = "Englisch";
+        f.ui().RadioGroup1Item1->setChecked(true);
+        QTest::keyClick(&form, Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(f.ui().Lernen1->isEnabled());
+        auto* window = form.findChild<LearnWindow*>("LearnWindow");
+        QVERIFY(window);
+        QCOMPARE(window->questionLabel()->text(), QString("house"));
+        window->close();
+        QTRY_VERIFY(!form.findChild<LearnWindow*>("LearnWindow"));
+
+        ReviewStore other(ReviewStore::DatabasePath(f.state().DataFolder),
+                          ReviewStore::Access::Learn);
+        f.ui().Lernen1->trigger();
+        QVERIFY(!form.findChild<LearnWindow*>("LearnWindow"));
+        const QStringList errors = f.dialogs.Texts(ScriptedDialogs::Kind::ErrorReport);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(errors[0].contains("wird gerade von einem anderen Paukomat benutzt"));
+    }
+
+    // The menu Extras takes part in no relabelling: an armed rename mode
+    // leaves its captions alone and stays armed, and konfig.ini keeps its
+    // 46 lines.
+    void menuNotRelabelled() {
+        WindowFixture f;
+        TForm1& form = f.StartAll();
+        QVERIFY(f.Show());
+        f.ui().Edit7->setText("Neuer Name");
+        form.Button10Click();
+        form.Button11Click();
+        QVERIFY(f.state().MenuRenameArmed && f.state().ItemRenameArmed);
+        emit f.ui().Extras1->aboutToShow();
+        f.ui().Lernen1->trigger();  // no words: nothing happens
+        QCOMPARE(f.ui().Extras1->title(), QString("&Extras"));
+        QCOMPARE(f.ui().Lernen1->text(), QString("&Lernen..."));
+        QVERIFY(f.state().MenuRenameArmed && f.state().ItemRenameArmed);
+        QCOMPARE(f.ui().Edit7->text(), QString("Neuer Name"));
+        f.dialogs.AnswerConfirm(false);
+        form.FormCloseQuery();
+        QCOMPARE(f.settingsLines().size(), std::size_t(46));
+    }
+};
+
+PAUKOMAT_TEST_MAIN(LearnWindowTest)
+#include "learn_window_test.moc"
