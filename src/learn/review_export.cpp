@@ -47,9 +47,7 @@ void ExportReviewsWithDialogs(Dialogs& dialogs, const QString& dataFolder) {
     if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
         path += QStringLiteral(".csv");
     // A table of another program is never replaced without asking.
-    if (QFileInfo::exists(path) &&
-        !dialogs.Confirm(
-            QStringLiteral("Die Datei \"%1\" existiert bereits. Ersetzen?").arg(path))) {
+    if (QFileInfo::exists(path) && !dialogs.ConfirmReplace(path)) {
         return;
     }
     const ReviewStore store(ReviewStore::DatabasePath(dataFolder), ReviewStore::Access::Read);

@@ -150,13 +150,12 @@ class ReviewExportTest : public QObject {
         dialogs.AnswerSave(chosen.isEmpty() ? std::nullopt
                                             : std::optional<QString>(folder.path(chosen)));
         if (exists)
-            dialogs.AnswerConfirm(replace);
+            dialogs.AnswerReplace(replace);
         ExportReviewsWithDialogs(dialogs, folder.dataFolder());
         QVERIFY(dialogs.AllAnswersUsed());
         if (exists) {
-            QCOMPARE(dialogs.Texts(ScriptedDialogs::Kind::Confirm),
-                     QStringList{"Die Datei \"" + folder.path(written) +
-                                 "\" existiert bereits. Ersetzen?"});
+            QCOMPARE(dialogs.Texts(ScriptedDialogs::Kind::ConfirmReplace),
+                     QStringList{ReplaceQuestion(folder.path(written))});
         }
         const QStringList files = QDir(folder.root()).entryList(QDir::Files);
         if (chosen.isEmpty()) {
