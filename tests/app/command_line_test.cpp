@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "app/command_line.h"
-#include "lists/list_formats.h"
 #include "learn/review_store.h"
+#include "lists/list_formats.h"
 #include "temp_data_folder.h"
 #include "test_main.h"
 
@@ -272,7 +272,9 @@ class CommandLineTest : public QObject {
         QCOMPARE(QFile::exists(path), database != "none");
         if (database != "none")
             QCOMPARE(ReadBytes(path), before);
-        // Another program's file survives every conversion that would land on
+    }
+
+    // Another program's file survives every conversion that would land on
     // it: the source itself under any name or link, and an existing target
     // unless --overwrite is given.
     void conversionNeverReplacesUnasked_data() {
