@@ -5,10 +5,12 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Debian/Ubuntu packages the build, the tests and the German Qt dialogs need;
-# appstream and groff-base check the AppStream file and the manual page.
+# QuaZip opens the archives of .ods and .xlsx files; appstream and groff-base
+# check the AppStream file and the manual page.
 PACKAGES=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    libquazip1-qt6-dev
     poppler-utils
     qt6-translations-l10n
     fonts-liberation2 fonts-dejavu-core
