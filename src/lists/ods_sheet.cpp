@@ -114,7 +114,7 @@ QString ReadCell(QXmlStreamReader& xml) {
     if (!paragraphs) {
         for (const char* value : {"string-value", "value", "date-value", "time-value"}) {
             if (attributes.hasAttribute(kOfficeNs, QLatin1String(value))) {
-                return attributes.value(kOfficeNs, QLatin1String(value)).toString();
+                return CellText(attributes.value(kOfficeNs, QLatin1String(value)).toString());
             }
         }
     }
