@@ -29,15 +29,15 @@ void CheckList(const ImportedList& list) {
 
 void CheckWrittenReadsBack(const QString& folder, const ImportedList& list) {
     for (const auto& [name, format] :
-         {std::pair{"zurueck.kvtml", ListFormat::Kvtml}, std::pair{"zurueck.csv", ListFormat::Csv},
-          std::pair{"zurueck.tsv", ListFormat::Tsv}}) {
+         {std::pair{"zurueck.kvtml", WriteFormat::Kvtml},
+          std::pair{"zurueck.csv", WriteFormat::Csv}, std::pair{"zurueck.tsv", WriteFormat::Tsv}}) {
         const QString path = folder + QLatin1String(name);
         try {
             WriteListAs(path, format, "12:00:00", list.firstLanguage, list.secondLanguage,
                         list.firstWords, list.secondWords);
         } catch (const AppError&) {
             // XML carries no control characters: such a list is not written.
-            FUZZ_CHECK(format == ListFormat::Kvtml);
+            FUZZ_CHECK(format == WriteFormat::Kvtml);
             continue;
         }
         ListFileContents back;
@@ -59,11 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const QString folder = ScratchFolder();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const QString path = folder + QStringLiteral("liste.csv");
-    for (const ListFormat format : {ListFormat::Kvtml, ListFormat::Delimited}) {
+    for (const ReadFormat format : {ReadFormat::Kvtml, ReadFormat::Table}) {
         ImportedList list;
         try {
             std::string spent = bytes;
-            list = ReadImportedList(path, spent, format);
+            list = ReadImportedList(path, spent, format, QString(), QString()).list;
         } catch (const AppError&) {
             continue;
         }

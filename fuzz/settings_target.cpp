@@ -25,6 +25,10 @@ class NoDialogs : public Dialogs {
         FUZZ_CHECK(!"confirmation");
         return false;
     }
+    bool ConfirmReplace(const QString&) override {
+        FUZZ_CHECK(!"question before replacing");
+        return false;
+    }
     bool Warning(const QString&) override {
         FUZZ_CHECK(!"warning");
         return false;

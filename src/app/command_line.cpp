@@ -10,27 +10,44 @@
 
 namespace {
 
+// Long lists of formats broken into lines of the help's width.
+QString Wrapped(const QString& text) {
+    QStringList lines{QString()};
+    for (const QString& word : text.split(QLatin1Char(' '))) {
+        if (!lines.last().isEmpty() && lines.last().size() + 1 + word.size() > 70) {
+            lines << QString();
+        }
+        lines.last() += (lines.last().isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 // The texts are our own, not the parser's: they must be German also where
 // Qt's translations are missing, and no application object exists yet.
 QString HelpText(const QString& program) {
     return QStringLiteral(
                "Aufruf: %1 [Optionen] [Datei ...]\n"
-               "       %1 --convert QUELLE ZIEL\n"
-               "Paukomat, ein Vokabeltrainer. Die angegebenen Vokabeldateien (.pauko1, .pauko,\n"
-               "KVTML, CSV oder TSV) werden nach dem Start nacheinander geladen, wie mit\n"
-               "\"Vokabeldatei laden\".\n"
+               "       %1 --convert [--overwrite] QUELLE ZIEL\n"
+               "Paukomat, ein Vokabeltrainer. Die angegebenen Vokabeldateien werden nach dem\n"
+               "Start nacheinander geladen, wie mit \"Vokabeldatei laden\".\n"
+               "Paukomat liest %2.\n"
                "\n"
                "Optionen:\n"
                "  -h, --help             Zeigt diese Hilfe an.\n"
                "  -v, --version          Zeigt die Versionsnummer an.\n"
                "  --convert QUELLE ZIEL  Wandelt die Vokabeldatei QUELLE in das Format um, das\n"
-               "                         die Endung von ZIEL nennt (.pauko1, .pauko, .kvtml,\n"
-               "                         .csv oder .tsv), und schreibt sie nach ZIEL, ohne ein\n"
-               "                         Fenster zu öffnen.\n"
+               "                         die Endung von ZIEL nennt (%3),\n"
+               "                         und schreibt sie nach ZIEL, ohne ein Fenster zu\n"
+               "                         öffnen. Nie über QUELLE selbst; eine Datei ZIEL, die\n"
+               "                         es schon gibt, nur mit --overwrite. Zeilen einer\n"
+               "                         Tabelle, die kein Paar ergeben, werden mit ihrem\n"
+               "                         Grund in die Standardfehlerausgabe geschrieben.\n"
+               "  --overwrite            Ersetzt bei --convert eine Datei ZIEL, die es schon\n"
+               "                         gibt.\n"
                "\n"
                "Argumente:\n"
                "  Datei                  Eine Vokabeldatei, die beim Start geladen wird.\n")
-        .arg(program);
+        .arg(program, Wrapped(ReadableFormatsText()), WritableEndingsText());
 }
 
 QString OptionWithDashes(const QString& name) {
@@ -47,9 +64,11 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
     const QCommandLineOption showVersion(
         QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption convert(QStringLiteral("convert"));
+    const QCommandLineOption overwrite(QStringLiteral("overwrite"));
     parser.addOption(help);
     parser.addOption(showVersion);
     parser.addOption(convert);
+    parser.addOption(overwrite);
 
     CommandLine result;
     if (!parser.parse(arguments)) {
@@ -88,6 +107,16 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
         result.program = program;
         result.source = files[0];
         result.target = files[1];
+        result.overwrite = parser.isSet(overwrite);
+        return result;
+    }
+    if (parser.isSet(overwrite)) {
+        result.action = CommandLine::Action::Fail;
+        result.output = QStringLiteral(
+                            "%1: --overwrite gilt nur zusammen mit --convert.\n"
+                            "Mehr dazu mit: %1 --help\n")
+                            .arg(program);
+        result.exitCode = 1;
         return result;
     }
     for (const QString& file : parser.positionalArguments()) {
@@ -96,14 +125,30 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
     return result;
 }
 
-QString RunConversion(const CommandLine& commandLine) {
+Conversion RunConversion(const CommandLine& commandLine) {
     const QString& program = commandLine.program;
     try {
-        ConvertListFile(commandLine.source, commandLine.target, TimeOfDayText());
-        return QString();
+        const std::vector<SkippedRow> skipped = ConvertListFile(
+            commandLine.source, commandLine.target, TimeOfDayText(), commandLine.overwrite);
+        if (skipped.empty()) {
+            return {true, QString()};
+        }
+        QString report = QStringLiteral(
+                             "%1: %2: %3 Zeilen ergaben kein Paar und wurden "
+                             "übergangen:\n")
+                             .arg(program, commandLine.source)
+                             .arg(skipped.size());
+        if (skipped.size() == 1) {
+            report = QStringLiteral("%1: %2: 1 Zeile ergab kein Paar und wurde übergangen:\n")
+                         .arg(program, commandLine.source);
+        }
+        for (const SkippedRow& row : skipped) {
+            report += QStringLiteral("  %1\n").arg(SkippedRowText(row));
+        }
+        return {true, report};
     } catch (const AppError& error) {
-        return QStringLiteral("%1: %2\n").arg(program, ErrorReportText(error.message()));
+        return {false, QStringLiteral("%1: %2\n").arg(program, ErrorReportText(error.message()))};
     } catch (const std::bad_alloc&) {
-        return QStringLiteral("%1: %2\n").arg(program, OutOfMemoryText());
+        return {false, QStringLiteral("%1: %2\n").arg(program, OutOfMemoryText())};
     }
 }

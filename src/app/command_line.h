@@ -14,6 +14,8 @@ struct CommandLine {
     // Convert: the file read and the file written.
     QString source;
     QString target;
+    // Convert: an existing target is replaced (--overwrite).
+    bool overwrite = false;
     // The program's name as called, for messages.
     QString program;
     // Help and Version: the text for standard output; Fail: the message for
@@ -25,7 +27,12 @@ struct CommandLine {
 // `arguments` as the program received them, its own name first.
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& version);
 
-// Converts `source` into `target` (Action::Convert). The empty text when it
-// worked, otherwise the German message for standard error, ending with a line
-// feed; nothing is written then.
-QString RunConversion(const CommandLine& commandLine);
+// Converts `source` into `target` (Action::Convert). What goes to standard
+// error, ending with a line feed: nothing when every row made a pair, the
+// rows passed over with their reasons, or the German error; nothing is
+// written then. `succeeded` tells the last two apart.
+struct Conversion {
+    bool succeeded = false;
+    QString message;
+};
+Conversion RunConversion(const CommandLine& commandLine);

@@ -21,9 +21,9 @@ int main(int argc, char** argv) {
     }
     const CommandLine commandLine = ParseCommandLine(arguments, QStringLiteral(PAUKOMAT_VERSION));
     if (commandLine.action == CommandLine::Action::Convert) {
-        const QString error = RunConversion(commandLine);
-        std::fputs(error.toLocal8Bit().constData(), stderr);
-        return error.isEmpty() ? 0 : 1;
+        const Conversion conversion = RunConversion(commandLine);
+        std::fputs(conversion.message.toLocal8Bit().constData(), stderr);
+        return conversion.succeeded ? 0 : 1;
     }
     if (commandLine.action != CommandLine::Action::Run) {
         std::FILE* out = commandLine.action == CommandLine::Action::Fail ? stderr : stdout;

@@ -1,9 +1,13 @@
 #include "lists/delimited_file.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
+#include "lists/anki_text.h"
+#include "lists/list_formats.h"
 #include "platform/line_scan.h"
 
 namespace {
@@ -33,124 +37,195 @@ bool IsUtf8(std::string_view bytes) {
     return true;
 }
 
-// The text of the rows in one of two encodings, the byte-order mark taken
+// The text of the rows and the encoding it was in: the byte-order mark taken
 // off and everything from a NUL on left out, as in every text file.
-struct RowText {
-    std::string converted;  // UTF-16 turned into UTF-8
-    std::string_view text;
-    bool utf8 = true;
+struct DecodedText {
+    QString text;
+    QString encoding;
 };
 
-RowText DecodeRows(const std::string& bytes) {
-    RowText rows;
+DecodedText Decode(const std::string& bytes) {
     std::string_view all(bytes);
     if (import_text::HasUtf16Mark(all)) {
         QStringDecoder decoder(QStringConverter::Utf16);
-        const QString text =
-            decoder(QByteArrayView(all.data(), static_cast<qsizetype>(all.size())));
-        const QByteArray utf8 = text.toUtf8();
-        rows.converted.assign(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-        all = rows.converted;
-    } else if (import_text::HasUtf8Mark(all)) {
+        QString text = decoder(QByteArrayView(all.data(), static_cast<qsizetype>(all.size())));
+        if (text.startsWith(QChar(0xFEFF))) {
+            text.remove(0, 1);
+        }
+        const qsizetype nul = text.indexOf(QChar(0));
+        return {nul < 0 ? text : text.left(nul), QStringLiteral("UTF-16")};
+    }
+    const bool marked = import_text::HasUtf8Mark(all);
+    if (marked) {
         all.remove_prefix(import_text::kUtf8Mark.size());
     }
-    rows.text = all.substr(0, TextLength(all.data(), all.size()));
-    rows.utf8 = !rows.converted.empty() || import_text::HasUtf8Mark(bytes) || IsUtf8(rows.text);
-    return rows;
+    all = all.substr(0, TextLength(all.data(), all.size()));
+    if (marked || IsUtf8(all)) {
+        return {QString::fromUtf8(all.data(), static_cast<qsizetype>(all.size())),
+                QStringLiteral("UTF-8")};
+    }
+    return {ToQString(Text(all)), QStringLiteral("Windows-1252")};
 }
 
-bool IsAscii(std::string_view cell) {
-    return std::all_of(cell.begin(), cell.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+QString SeparatorName(QChar separator) {
+    switch (separator.unicode()) {
+        case u'\t':
+            return QStringLiteral("Tabulator");
+        case u';':
+            return QStringLiteral("Semikolon");
+        case u',':
+            return QStringLiteral("Komma");
+        case u' ':
+            return QStringLiteral("Leerzeichen");
+        case u'|':
+            return QStringLiteral("Senkrechter Strich");
+        case u':':
+            return QStringLiteral("Doppelpunkt");
+        case 0:
+            return QString();
+        default:
+            return QStringLiteral("\u201E%1\u201C").arg(separator);
+    }
 }
 
-class RowReader {
-  public:
-    RowReader(const QString& path, const RowText& rows, char separator)
-        : path_(path), rows_(rows), text_(rows.text), separator_(separator) {}
-
-    // The next row's first two cells and how many it has; false at the end.
-    bool Next(std::string& first, std::string& second, std::size_t& cells) {
-        if (pos_ >= text_.size()) {
-            return false;
-        }
-        first.clear();
-        second.clear();
-        cells = 0;
-        std::string cell;
-        for (;;) {
-            ReadCell(cell);
-            if (cells == 0) {
-                first = cell;
-            } else if (cells == 1) {
-                second = cell;
-            }
-            ++cells;
-            if (pos_ >= text_.size()) {
-                return true;
-            }
-            const char c = text_[pos_++];
-            if (c == '\r' || c == '\n') {
-                if (c == '\r' && pos_ < text_.size() && text_[pos_] == '\n') {
-                    ++pos_;
-                }
-                return true;
-            }
+// The separator of a row: a tab before a semicolon before a comma, each
+// counted outside quotes only; none for a row of one cell.
+QChar SeparatorOfRow(QStringView line) {
+    bool quoted = false;
+    bool seen[3] = {false, false, false};
+    for (const QChar c : line) {
+        if (c == u'"') {
+            quoted = !quoted;
+        } else if (!quoted && (c == u'\r' || c == u'\n')) {
+            break;
+        } else if (!quoted) {
+            seen[0] |= c == u'\t';
+            seen[1] |= c == u';';
+            seen[2] |= c == u',';
         }
     }
+    return seen[0] ? QChar(u'\t') : seen[1] ? QChar(u';') : seen[2] ? QChar(u',') : QChar();
+}
 
-    Text ToText(const std::string& cell) const {
-        if (!rows_.utf8 || IsAscii(cell)) {
-            return import_text::BytesToText(path_, cell);
+// Walks the text line by line for the header lines, then row by row, the
+// cells quoted as RFC 4180 has it; a quoted cell may span lines.
+class TextRows {
+  public:
+    explicit TextRows(QStringView text) : text_(text) {}
+
+    bool AtEnd() const { return pos_ >= text_.size(); }
+    int Line() const { return line_; }
+
+    // The next line as it stands, not taken.
+    QStringView PeekLine() const {
+        qsizetype end = pos_;
+        while (end < text_.size() && text_[end] != u'\r' && text_[end] != u'\n') {
+            ++end;
         }
-        return import_text::ToText(
-            path_, QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size())));
+        return text_.mid(pos_, end - pos_);
+    }
+    void SkipLine() {
+        pos_ += PeekLine().size();
+        SkipLineEnd();
+    }
+
+    QStringList NextRow(QChar separator) {
+        QStringList cells;
+        for (;;) {
+            cells << NextCell(separator);
+            if (AtEnd()) {
+                return cells;
+            }
+            if (text_[pos_] == u'\r' || text_[pos_] == u'\n') {
+                SkipLineEnd();
+                return cells;
+            }
+            ++pos_;  // the separator
+        }
     }
 
   private:
-    // Up to the next separator or line end; a quoted cell to its closing
-    // quote, a doubled quote standing for one.
-    void ReadCell(std::string& cell) {
-        cell.clear();
-        if (pos_ < text_.size() && text_[pos_] == '"') {
+    void SkipLineEnd() {
+        if (pos_ < text_.size() && text_[pos_] == u'\r') {
+            ++pos_;
+            if (pos_ < text_.size() && text_[pos_] == u'\n') {
+                ++pos_;
+            }
+            ++line_;
+        } else if (pos_ < text_.size() && text_[pos_] == u'\n') {
+            ++pos_;
+            ++line_;
+        }
+    }
+
+    QString NextCell(QChar separator) {
+        QString cell;
+        if (pos_ < text_.size() && text_[pos_] == u'"') {
             ++pos_;
             while (pos_ < text_.size()) {
-                const char c = text_[pos_];
-                if (c == '"') {
-                    if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '"') {
-                        cell += '"';
+                const QChar c = text_[pos_];
+                if (c == u'"') {
+                    if (pos_ + 1 < text_.size() && text_[pos_ + 1] == u'"') {
+                        cell += u'"';
                         pos_ += 2;
                         continue;
                     }
                     ++pos_;
                     break;
                 }
-                if (c == '\r' || c == '\n') {
-                    // A list file has one word per line: a word cannot span two.
-                    throw import_text::Refusal(
-                        path_, QStringLiteral("Das Wort \"%1…\" enthält einen Zeilenumbruch.")
-                                   .arg(ToQString(ToText(cell)).left(80)));
+                if (c == u'\r' || c == u'\n') {
+                    // A line break kept in the cell; the plan refuses it as a word.
+                    cell += u'\n';
+                    SkipLineEnd();
+                    continue;
                 }
                 cell += c;
                 ++pos_;
             }
         }
         // Unquoted, or what follows a closing quote.
-        std::size_t end = pos_;
-        while (end < text_.size() && text_[end] != separator_ && text_[end] != '\r' &&
-               text_[end] != '\n') {
+        qsizetype end = pos_;
+        while (end < text_.size() && (separator.isNull() || text_[end] != separator) &&
+               text_[end] != u'\r' && text_[end] != u'\n') {
             ++end;
         }
-        cell.append(text_.data() + pos_, end - pos_);
+        cell += text_.mid(pos_, end - pos_);
         pos_ = end;
+        return cell;
     }
 
-    const QString& path_;
-    const RowText& rows_;
-    std::string_view text_;
-    char separator_;
-    std::size_t pos_ = 0;
+    QStringView text_;
+    qsizetype pos_ = 0;
+    int line_ = 1;
 };
+
+// "sep=;": a spreadsheet's line that names the separator.
+bool IsSeparatorLine(QStringView line) {
+    return line.size() == 5 && line.startsWith(u"sep=", Qt::CaseInsensitive);
+}
+
+// The first line of KWordQuiz's export, "Title:" and the separator, in
+// English or German, older versions with "! " before.
+std::optional<QChar> KWordQuizTitleSeparator(QStringView line) {
+    for (const QStringView label : {QStringView(u"Title:"), QStringView(u"Titel:"),
+                                    QStringView(u"! Title:"), QStringView(u"! Titel:")}) {
+        if (line.startsWith(label)) {
+            return line.size() > label.size() ? line[label.size()] : QChar();
+        }
+    }
+    return std::nullopt;
+}
+
+bool IsKWordQuizAuthorLine(QStringView line, QChar separator) {
+    for (const QStringView label : {QStringView(u"Author:"), QStringView(u"Autor:"),
+                                    QStringView(u"! Author:"), QStringView(u"! Autor:")}) {
+        if (line.startsWith(label) &&
+            (line.size() == label.size() || line[label.size()] == separator)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // Quotes also keep a leading blank, which spreadsheets may trim, keep a
 // first cell from looking like the start of an XML document, and hide a tab
@@ -198,30 +273,58 @@ char SeparatorOfFirstRow(std::string_view bytes) {
     return seen[0] ? '\t' : seen[1] ? ';' : seen[2] ? ',' : '\0';
 }
 
-ImportedList ReadDelimited(const QString& path, const std::string& bytes) {
-    const RowText rows = DecodeRows(bytes);
-    RowReader reader(path, rows, SeparatorOfFirstRow(rows.text));
-    ImportedList list;
-    std::string first;
-    std::string second;
-    std::size_t cells = 0;
-    if (reader.Next(first, second, cells)) {
-        list.firstLanguage = reader.ToText(first);
-        list.secondLanguage = reader.ToText(second);
-    }
-    while (reader.Next(first, second, cells)) {
-        if (cells >= 2 && !first.empty() && !second.empty()) {
-            // Decoding drops a byte-order mark, so a cell of nothing else
-            // counts as empty.
-            Text firstWord = reader.ToText(first);
-            Text secondWord = reader.ToText(second);
-            if (!firstWord.empty() && !secondWord.empty()) {
-                list.firstWords.push_back(std::move(firstWord));
-                list.secondWords.push_back(std::move(secondWord));
-            }
+bool LooksLikeTable(std::string_view bytes) {
+    // The first line is enough; a spreadsheet's UTF-16 text is decoded.
+    const DecodedText head = Decode(std::string(bytes.substr(0, 4096)));
+    const QStringView text(head.text);
+    const QStringView first = text.left(text.indexOf(QRegularExpression(QStringLiteral("[\r\n]"))));
+    return IsSeparatorLine(first) || IsAnkiHeaderLine(first) || !SeparatorOfRow(first).isNull();
+}
+
+ImportTable ReadDelimitedTable(const std::string& bytes) {
+    const DecodedText decoded = Decode(bytes);
+    ImportTable table;
+    table.encoding = decoded.encoding;
+    TextRows rows(decoded.text);
+    std::optional<QChar> separator;
+    AnkiHeader anki;
+    bool kwordquiz = false;
+    // The lines before the rows: a spreadsheet's "sep=;", Anki's header
+    // lines, KWordQuiz's title and author. They are applied, not loaded.
+    for (bool first = true; !rows.AtEnd(); first = false) {
+        const QStringView line = rows.PeekLine();
+        if (first && IsSeparatorLine(line)) {
+            separator = line.at(4);
+        } else if (IsAnkiHeaderLine(line)) {
+            anki.Apply(line, rows.Line());
+        } else if (const std::optional<QChar> titled = KWordQuizTitleSeparator(line);
+                   first && titled) {
+            separator = *titled;
+            kwordquiz = true;
+        } else if (!(kwordquiz && IsKWordQuizAuthorLine(line, separator.value_or(QChar())))) {
+            break;
         }
+        rows.SkipLine();
     }
-    return list;
+    if (anki.Separator()) {
+        separator = anki.Separator();
+    }
+    if (!separator) {
+        separator = SeparatorOfRow(rows.PeekLine());
+    }
+    table.separator = SeparatorName(*separator);
+    while (!rows.AtEnd()) {
+        table.lineNumbers.push_back(rows.Line());
+        table.rows.push_back(rows.NextRow(*separator));
+    }
+    if (kwordquiz) {
+        // KWordQuiz writes the entries only, no names of the languages.
+        table.firstRowNamesLanguages = false;
+    }
+    if (anki.Seen()) {
+        anki.ApplyToRows(table, *separator);
+    }
+    return table;
 }
 
 std::string DelimitedBytes(char separator, const Text& firstLanguage, const Text& secondLanguage,

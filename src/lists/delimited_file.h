@@ -1,7 +1,7 @@
 #pragma once
-// Rows of a spreadsheet as text (CSV, TSV): the first row names the two
-// languages, every further row with two non-empty cells is a pair. Cells are
-// parted by a tab, a semicolon or a comma, found from the first row, and may
+// Rows of a table as text (CSV, TSV, a spreadsheet's text, Anki's text
+// export). Cells are parted by a tab, a semicolon or a comma, found from the
+// first row unless a "sep=;" line or Anki's "#separator:" names it, and may
 // be quoted as RFC 4180 has it. UTF-8 with or without a byte-order mark,
 // UTF-16 with one, otherwise Windows-1252.
 
@@ -9,14 +9,19 @@
 #include <string>
 #include <string_view>
 
-#include "lists/list_formats.h"
+#include "lists/table_import.h"
 
 // The separator of the first row, '\0' when it has none: a tab before a
 // semicolon before a comma, each counted outside quotes only.
 char SeparatorOfFirstRow(std::string_view bytes);
 
-// Throws the German refusals of import_text.
-ImportedList ReadDelimited(const QString& path, const std::string& bytes);
+// Whether the first line makes the file a table: a separator in it, a
+// "sep=" line or one of Anki's header lines.
+bool LooksLikeTable(std::string_view bytes);
+
+// The cells of every row, after the lines that only describe the file
+// ("sep=;", Anki's header lines, KWordQuiz's title and author).
+ImportTable ReadDelimitedTable(const std::string& bytes);
 
 // The rows as written: UTF-8 with a byte-order mark, cells parted by
 // `separator`, quoted where they hold it, a quote or a line break, CR LF

@@ -123,16 +123,38 @@ bool IsOldFormatPath(const QString& path) {
 
 void ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage,
                   TextList& firstWords, TextList& secondWords, CountList& repeatCounts) {
+    ReadListFile(path, firstLanguage, secondLanguage, firstWords, secondWords, repeatCounts,
+                 nullptr);
+}
+
+void ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage,
+                  TextList& firstWords, TextList& secondWords, CountList& repeatCounts,
+                  std::vector<SkippedRow>* skipped) {
     FileText file(path);
-    const ListFormat format = RecogniseListFormat(path, file.bytes);
-    if (format == ListFormat::Kvtml || format == ListFormat::Delimited) {
-        AppendImportedList(ReadImportedList(path, file.bytes, format), firstLanguage,
-                           secondLanguage, firstWords, secondWords, repeatCounts);
-    } else if (format == ListFormat::Old) {
-        ReadOldFormat(file, firstLanguage, secondLanguage, firstWords, secondWords, repeatCounts);
-    } else {
-        ReadCurrentFormat(file, firstLanguage, secondLanguage, firstWords, secondWords,
+    const ReadFormat format = RecogniseListFormat(path, file.bytes);
+    switch (format) {
+        case ReadFormat::Current:
+            ReadCurrentFormat(file, firstLanguage, secondLanguage, firstWords, secondWords,
+                              repeatCounts);
+            return;
+        case ReadFormat::Old:
+            ReadOldFormat(file, firstLanguage, secondLanguage, firstWords, secondWords,
                           repeatCounts);
+            return;
+        case ReadFormat::Kvtml:
+        case ReadFormat::Table:
+        case ReadFormat::Ods:
+        case ReadFormat::Xlsx: {
+            // A table without a row of languages keeps the languages loaded.
+            TablePlan plan = ReadImportedList(path, file.bytes, format, ToQString(firstLanguage),
+                                              ToQString(secondLanguage));
+            AppendImportedList(std::move(plan.list), firstLanguage, secondLanguage, firstWords,
+                               secondWords, repeatCounts);
+            if (skipped) {
+                skipped->insert(skipped->end(), plan.skipped.begin(), plan.skipped.end());
+            }
+            return;
+        }
     }
 }
 

@@ -7,8 +7,10 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lists/count_list.h"
+#include "lists/table_import.h"
 #include "platform/text.h"
 
 // Only the path tells the formats apart: the old format exactly when the sixth
@@ -24,6 +26,12 @@ bool IsOldFormatPath(const QString& path);
 // missing line stays.
 void ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage,
                   TextList& firstWords, TextList& secondWords, CountList& repeatCounts);
+// As above; the rows of a table that gave no pair are added to `skipped`. A
+// table without a row of languages keeps `firstLanguage` and
+// `secondLanguage` as they are.
+void ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage,
+                  TextList& firstWords, TextList& secondWords, CountList& repeatCounts,
+                  std::vector<SkippedRow>* skipped);
 
 // A list file read on its own, as ReadListFile gives it into empty lists.
 struct ListFileContents {

@@ -1,13 +1,21 @@
 #include "lists/list_formats.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
+#include <filesystem>
 #include <iterator>
+#include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include "lists/delimited_file.h"
 #include "lists/kvtml_file.h"
 #include "lists/list_file.h"
+#include "lists/spreadsheet_file.h"
+#include "lists/table_import.h"
 #include "platform/file_write.h"
 
 namespace import_text {
@@ -27,6 +35,12 @@ QString Shown(QStringView word) {
 AppError Refusal(const QString& path, const QString& reason) {
     return AppError(QStringLiteral("Die Datei %1 wird nicht geladen. %2")
                         .arg(QDir::toNativeSeparators(path), reason));
+}
+
+AppError NotAList(const QString& path, const QString& reason) {
+    return AppError(QStringLiteral("Die Datei %1 ist keine Vokabelliste, die Paukomat lesen kann: "
+                                   "%2 Paukomat liest %3.")
+                        .arg(QDir::toNativeSeparators(path), reason, ReadableFormatsText()));
 }
 
 Text ToText(const QString& path, QStringView word) {
@@ -56,38 +70,301 @@ Text BytesToText(const QString& path, std::string_view word) {
 
 namespace {
 
-bool EndsWith(const QString& path, const char* suffix) {
-    return path.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
+bool EndsWithAny(const QString& path, const QStringList& endings) {
+    return std::any_of(endings.begin(), endings.end(), [&path](const QString& ending) {
+        return path.endsWith(ending, Qt::CaseInsensitive);
+    });
 }
 
-// The first row of a spreadsheet saved as UTF-16 ("Unicode text"), in UTF-8.
-std::string FirstRowOfUtf16(std::string_view bytes) {
+bool Contains(std::string_view bytes, std::string_view part) {
+    return bytes.find(part) != std::string_view::npos;
+}
+
+bool IsZipArchive(std::string_view bytes) {
+    return bytes.substr(0, 4) == std::string_view("PK\x03\x04", 4);
+}
+
+// LibreOffice stores the document's type first, uncompressed.
+bool IsOdsArchive(std::string_view bytes) {
+    return IsZipArchive(bytes) &&
+           Contains(bytes.substr(0, 256), "application/vnd.oasis.opendocument.spreadsheet");
+}
+
+// The names of an archive's entries stand in it as they are.
+bool IsXlsxArchive(std::string_view bytes) {
+    return IsZipArchive(bytes) && Contains(bytes, "xl/workbook.xml");
+}
+
+bool IsKvtml(std::string_view bytes) {
+    return HasKvtmlRoot(bytes);
+}
+
+const ListFormatRow& RowOf(ReadFormat format) {
+    for (const ListFormatRow& row : ListFormats()) {
+        if (row.reader == format) {
+            return row;
+        }
+    }
+    throw std::logic_error("format without a row");
+}
+
+const ListFormatRow& RowOf(WriteFormat format) {
+    for (const ListFormatRow& row : ListFormats()) {
+        if (row.writer == format) {
+            return row;
+        }
+    }
+    throw std::logic_error("format without a row");
+}
+
+// "*.csv *.tsv" or "*.csv;*.tsv" for the open dialog's entries.
+QString Patterns(const QStringList& endings, const QString& separator) {
+    QStringList patterns;
+    for (const QString& ending : endings) {
+        patterns << QLatin1Char('*') + ending;
+    }
+    return patterns.join(separator);
+}
+
+QString FilterEntry(const QString& name, const QStringList& endings) {
+    return QStringLiteral("%1 (%2)|%3")
+        .arg(name, Patterns(endings, QStringLiteral(" ")), Patterns(endings, QStringLiteral(";")));
+}
+
+// What tells another program's binary file apart from text, and how the
+// learner gets a list out of it.
+std::optional<QString> BinaryFileReason(std::string_view bytes, bool ownName) {
+    const QString saveAsCsv = QStringLiteral(
+        "Das Programm, das sie geschrieben hat, kann die Wörter als CSV speichern (meist unter "
+        "„Speichern unter“ oder „Exportieren“); eine solche Datei liest Paukomat.");
+    if (bytes.substr(0, 8) == std::string_view("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) {
+        return QStringLiteral(
+            "Sie ist eine Datei im alten Format von Excel oder Word (.xls, .doc). In Excel oder "
+            "LibreOffice Calc lässt sie sich mit „Speichern unter“ als CSV oder als .xlsx "
+            "speichern; diese Dateien liest Paukomat.");
+    }
+    if (IsZipArchive(bytes)) {
+        return QStringLiteral("Sie ist ein ZIP-Archiv eines anderen Programms. ") + saveAsCsv;
+    }
     const std::string_view head = bytes.substr(0, 4096);
-    QStringDecoder decoder(QStringConverter::Utf16);
-    const QByteArray utf8 =
-        QString(decoder(QByteArrayView(head.data(), static_cast<qsizetype>(head.size())))).toUtf8();
-    return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    if (bytes.substr(0, 5) == "%PDF-" || (!ownName && !import_text::HasUtf16Mark(bytes) &&
+                                          head.find('\0') != std::string_view::npos)) {
+        return QStringLiteral(
+                   "Sie ist keine Textdatei, sondern die Datei eines anderen "
+                   "Programms. ") +
+               saveAsCsv;
+    }
+    return std::nullopt;
+}
+
+bool IsBlank(std::string_view bytes) {
+    if (import_text::HasUtf8Mark(bytes)) {
+        bytes.remove_prefix(import_text::kUtf8Mark.size());
+    } else if (import_text::HasUtf16Mark(bytes)) {
+        bytes.remove_prefix(2);
+    }
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0';
+    });
+}
+
+bool IsXml(std::string_view bytes) {
+    if (import_text::HasUtf8Mark(bytes)) {
+        bytes.remove_prefix(import_text::kUtf8Mark.size());
+    }
+    return bytes.substr(0, 5) == "<?xml";
 }
 
 }  // namespace
 
-ListFormat RecogniseListFormat(const QString& path, std::string_view bytes) {
-    if (HasKvtmlRoot(bytes)) {
-        return ListFormat::Kvtml;
-    }
-    // The program's own files stay what their name says, whatever their
-    // first line holds.
-    if (!EndsWith(path, ".pauko1") && !EndsWith(path, ".pauko")) {
-        const bool utf16 = import_text::HasUtf16Mark(bytes);
-        if (SeparatorOfFirstRow(utf16 ? std::string_view(FirstRowOfUtf16(bytes)) : bytes) != '\0') {
-            return ListFormat::Delimited;
-        }
-    }
-    return IsOldFormatPath(path) ? ListFormat::Old : ListFormat::Current;
+const std::vector<ListFormatRow>& ListFormats() {
+    static const std::vector<ListFormatRow> rows = [] {
+        const QString tables = QStringLiteral("Tabellen");
+        return std::vector<ListFormatRow>{
+            {QStringLiteral("Vokabeldateien"),
+             QStringLiteral("Vokabeldateien"),
+             {QStringLiteral(".pauko1")},
+             nullptr,
+             ReadFormat::Current,
+             WriteFormat::Current,
+             false},
+            {QStringLiteral("Alte Vokabeldateien"),
+             QStringLiteral("Alte Vokabeldateien"),
+             {QStringLiteral(".pauko")},
+             nullptr,
+             ReadFormat::Old,
+             WriteFormat::Old,
+             false},
+            {QStringLiteral("KVTML"),
+             QStringLiteral("KVTML"),
+             {QStringLiteral(".kvtml")},
+             IsKvtml,
+             ReadFormat::Kvtml,
+             WriteFormat::Kvtml,
+             true},
+            {QStringLiteral("CSV"),
+             tables,
+             {QStringLiteral(".csv")},
+             LooksLikeTable,
+             ReadFormat::Table,
+             WriteFormat::Csv,
+             true},
+            {QStringLiteral("TSV"),
+             tables,
+             {QStringLiteral(".tsv")},
+             LooksLikeTable,
+             ReadFormat::Table,
+             WriteFormat::Tsv,
+             false},
+            {QStringLiteral("Text"),
+             tables,
+             {QStringLiteral(".txt")},
+             LooksLikeTable,
+             ReadFormat::Table,
+             std::nullopt,
+             false},
+            {QStringLiteral("LibreOffice Calc"),
+             tables,
+             {QStringLiteral(".ods")},
+             IsOdsArchive,
+             ReadFormat::Ods,
+             std::nullopt,
+             false},
+            {QStringLiteral("Excel"),
+             tables,
+             {QStringLiteral(".xlsx")},
+             IsXlsxArchive,
+             ReadFormat::Xlsx,
+             std::nullopt,
+             false},
+        };
+    }();
+    return rows;
 }
 
-ImportedList ReadImportedList(const QString& path, std::string& bytes, ListFormat format) {
-    return format == ListFormat::Kvtml ? ReadKvtml(path, bytes) : ReadDelimited(path, bytes);
+QString ReadableFormatsText() {
+    // "Vokabeldateien (.pauko1, .pauko), KVTML (.kvtml) und Tabellen (.csv,
+    // ...)": the rows under one entry of the open dialog together.
+    QStringList entries;
+    QStringList parts;
+    for (const ListFormatRow& row : ListFormats()) {
+        if (!row.reader) {
+            continue;
+        }
+        const QString entry = row.openEntry == QStringLiteral("Alte Vokabeldateien")
+                                  ? QStringLiteral("Vokabeldateien")
+                                  : row.openEntry;
+        const qsizetype at = entries.indexOf(entry);
+        if (at < 0) {
+            entries << entry;
+            parts << row.endings.join(QStringLiteral(", "));
+        } else {
+            parts[at] += QStringLiteral(", ") + row.endings.join(QStringLiteral(", "));
+        }
+    }
+    QStringList named;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        named << QStringLiteral("%1 (%2)").arg(entries[i], parts[i]);
+    }
+    const QString last = named.takeLast();
+    return named.join(QStringLiteral(", ")) + QStringLiteral(" und ") + last;
+}
+
+QString WritableEndingsText() {
+    QStringList endings;
+    for (const ListFormatRow& row : ListFormats()) {
+        if (row.writer) {
+            endings << row.endings.first();
+        }
+    }
+    const QString last = endings.takeLast();
+    return endings.join(QStringLiteral(", ")) + QStringLiteral(" oder ") + last;
+}
+
+bool IsOwnListFormat(WriteFormat format) {
+    switch (format) {
+        case WriteFormat::Current:
+        case WriteFormat::Old:
+            return true;
+        case WriteFormat::Kvtml:
+        case WriteFormat::Csv:
+        case WriteFormat::Tsv:
+            return false;
+    }
+    return false;
+}
+
+ReadFormat RecogniseListFormat(const QString& path, std::string_view bytes) {
+    const bool ownName = EndsWithAny(path, RowOf(ReadFormat::Current).endings) ||
+                         EndsWithAny(path, RowOf(ReadFormat::Old).endings);
+    if (IsBlank(bytes)) {
+        throw import_text::NotAList(path, QStringLiteral("Sie ist leer."));
+    }
+    // Another program's file is what its content says, whatever its name;
+    // the tables last, as a separator may stand in any first line.
+    for (const ListFormatRow& row : ListFormats()) {
+        if (row.content && row.reader && *row.reader != ReadFormat::Table && row.content(bytes)) {
+            return *row.reader;
+        }
+    }
+    if (const std::optional<QString> binary = BinaryFileReason(bytes, ownName)) {
+        throw import_text::NotAList(path, *binary);
+    }
+    if (IsXml(bytes)) {
+        throw import_text::NotAList(path, QStringLiteral("Sie ist eine XML-Datei, aber keine "
+                                                         "KVTML-Datei."));
+    }
+    if (ownName) {
+        return IsOldFormatPath(path) ? ReadFormat::Old : ReadFormat::Current;
+    }
+    if (LooksLikeTable(bytes)) {
+        return ReadFormat::Table;
+    }
+    for (const ListFormatRow& row : ListFormats()) {
+        if (row.reader && EndsWithAny(path, row.endings)) {
+            switch (*row.reader) {
+                case ReadFormat::Table:
+                    // A table of one column; the plan says why it gives no pair.
+                    return ReadFormat::Table;
+                case ReadFormat::Kvtml:
+                    throw import_text::NotAList(path, QStringLiteral("Sie ist keine KVTML-Datei."));
+                case ReadFormat::Ods:
+                case ReadFormat::Xlsx:
+                    throw import_text::NotAList(
+                        path,
+                        QStringLiteral("Sie ist kein Tabellendokument von %1.").arg(row.name));
+                case ReadFormat::Current:
+                case ReadFormat::Old:
+                    break;
+            }
+        }
+    }
+    return IsOldFormatPath(path) ? ReadFormat::Old : ReadFormat::Current;
+}
+
+std::optional<ImportTable> ReadImportTable(const QString& path, const std::string& bytes,
+                                           ReadFormat format) {
+    switch (format) {
+        case ReadFormat::Table:
+            return ReadDelimitedTable(bytes);
+        case ReadFormat::Ods:
+            return ReadSpreadsheetTable(path, bytes, SpreadsheetKind::Ods);
+        case ReadFormat::Xlsx:
+            return ReadSpreadsheetTable(path, bytes, SpreadsheetKind::Xlsx);
+        case ReadFormat::Current:
+        case ReadFormat::Old:
+        case ReadFormat::Kvtml:
+            break;
+    }
+    return std::nullopt;
+}
+
+TablePlan ReadImportedList(const QString& path, std::string& bytes, ReadFormat format,
+                           const QString& loadedFirst, const QString& loadedSecond) {
+    if (const std::optional<ImportTable> table = ReadImportTable(path, bytes, format)) {
+        return PlanTableImport(path, *table, PresetTableChoice(*table, loadedFirst, loadedSecond));
+    }
+    return {ReadKvtml(path, bytes), {}};
 }
 
 void AppendImportedList(ImportedList list, Text& firstLanguage, Text& secondLanguage,
@@ -107,44 +384,35 @@ void AppendImportedList(ImportedList list, Text& firstLanguage, Text& secondLang
     repeatCounts.Append(firstWords.size(), "3");
 }
 
-std::optional<ListFormat> FormatOfTargetName(const QString& path) {
-    if (EndsWith(path, ".pauko1")) {
-        return ListFormat::Current;
-    }
-    if (EndsWith(path, ".pauko")) {
-        return ListFormat::Old;
-    }
-    if (EndsWith(path, ".kvtml")) {
-        return ListFormat::Kvtml;
-    }
-    if (EndsWith(path, ".csv")) {
-        return ListFormat::Csv;
-    }
-    if (EndsWith(path, ".tsv")) {
-        return ListFormat::Tsv;
+std::optional<WriteFormat> FormatOfTargetName(const QString& path) {
+    for (const ListFormatRow& row : ListFormats()) {
+        if (row.writer && EndsWithAny(path, row.endings)) {
+            // ".pauko1" before ".pauko": the rows stand in that order.
+            return row.writer;
+        }
     }
     return std::nullopt;
 }
 
-void WriteListAs(const QString& path, ListFormat format, const Text& timeStamp,
+void WriteListAs(const QString& path, WriteFormat format, const Text& timeStamp,
                  const Text& firstLanguage, const Text& secondLanguage, const TextList& firstWords,
                  const TextList& secondWords) {
     const std::size_t pairs = std::min(firstWords.size(), secondWords.size());
     switch (format) {
-        case ListFormat::Kvtml: {
+        case WriteFormat::Kvtml: {
             const QByteArray bytes =
                 KvtmlBytes(path, firstLanguage, secondLanguage, firstWords, secondWords);
             WriteFilePieces(path, {std::string_view(bytes.constData(),
                                                     static_cast<std::size_t>(bytes.size()))});
             return;
         }
-        case ListFormat::Csv:
-        case ListFormat::Tsv:
+        case WriteFormat::Csv:
+        case WriteFormat::Tsv:
             WriteFileBytes(path,
-                           DelimitedBytes(format == ListFormat::Csv ? ';' : '\t', firstLanguage,
+                           DelimitedBytes(format == WriteFormat::Csv ? ';' : '\t', firstLanguage,
                                           secondLanguage, firstWords, secondWords));
             return;
-        case ListFormat::Old: {
+        case WriteFormat::Old: {
             TextList lines{firstLanguage, secondLanguage};
             lines.reserve(2 + 2 * pairs);
             for (std::size_t i = 0; i < pairs; ++i) {
@@ -154,7 +422,7 @@ void WriteListAs(const QString& path, ListFormat format, const Text& timeStamp,
             WriteTextFile(path, lines);
             return;
         }
-        default:
+        case WriteFormat::Current:
             if (firstWords.size() == secondWords.size()) {
                 WriteListFile(path, timeStamp, firstLanguage, secondLanguage, firstWords,
                               secondWords);
@@ -169,26 +437,99 @@ void WriteListAs(const QString& path, ListFormat format, const Text& timeStamp,
     }
 }
 
-SaveTarget SavedListTarget(const QString& chosenPath, int chosenFilter) {
-    if (EndsWith(chosenPath, ".kvtml") || (chosenFilter == 1 && !EndsWith(chosenPath, ".csv"))) {
-        return {EndsWith(chosenPath, ".kvtml") ? chosenPath : chosenPath + QStringLiteral(".kvtml"),
-                ListFormat::Kvtml};
+QString OpenDialogFilter() {
+    QStringList entries;
+    QStringList names;
+    std::vector<QStringList> endings;
+    QStringList all;
+    for (const ListFormatRow& row : ListFormats()) {
+        if (!row.reader) {
+            continue;
+        }
+        all << row.endings;
+        const qsizetype at = names.indexOf(row.openEntry);
+        if (at < 0) {
+            names << row.openEntry;
+            endings.push_back(row.endings);
+        } else {
+            endings[static_cast<std::size_t>(at)] << row.endings;
+        }
     }
-    if (EndsWith(chosenPath, ".csv") || chosenFilter == 2) {
-        return {EndsWith(chosenPath, ".csv") ? chosenPath : chosenPath + QStringLiteral(".csv"),
-                ListFormat::Csv};
+    for (std::size_t i = 0; i < endings.size(); ++i) {
+        entries << FilterEntry(names[static_cast<qsizetype>(i)], endings[i]);
+        if (i == 1) {
+            // Beside the own two formats, which come first: every list at once.
+            entries << FilterEntry(QStringLiteral("Alle Vokabellisten"), all);
+        }
     }
-    return {chosenPath + QStringLiteral(".pauko1"), ListFormat::Current};
+    return entries.join(QLatin1Char('|'));
 }
 
-void ConvertListFile(const QString& source, const QString& target, const Text& timeStamp) {
-    const std::optional<ListFormat> format = FormatOfTargetName(target);
+QString SaveDialogFilter() {
+    // The old extension is listed; ".pauko1" is appended all the same.
+    QStringList entries{QStringLiteral("Vokabeldateien|*.pauko")};
+    for (const ListFormatRow& row : ListFormats()) {
+        if (row.saveEntry) {
+            entries << FilterEntry(row.name, row.endings);
+        }
+    }
+    return entries.join(QLatin1Char('|'));
+}
+
+SaveTarget SavedListTarget(const QString& chosenPath, int chosenFilter) {
+    std::vector<const ListFormatRow*> offered;
+    for (const ListFormatRow& row : ListFormats()) {
+        if (row.saveEntry) {
+            offered.push_back(&row);
+        }
+    }
+    // A name typed with the ending of a format offered wins over the entry.
+    for (const ListFormatRow* row : offered) {
+        if (EndsWithAny(chosenPath, row->endings)) {
+            return {chosenPath, *row->writer};
+        }
+    }
+    if (chosenFilter >= 1 && static_cast<std::size_t>(chosenFilter) <= offered.size()) {
+        const ListFormatRow& row = *offered[static_cast<std::size_t>(chosenFilter - 1)];
+        return {chosenPath + row.endings.first(), *row.writer};
+    }
+    return {chosenPath + RowOf(WriteFormat::Current).endings.first(), WriteFormat::Current};
+}
+
+std::vector<SkippedRow> ConvertListFile(const QString& source, const QString& target,
+                                        const Text& timeStamp, bool overwrite) {
+    const std::optional<WriteFormat> format = FormatOfTargetName(target);
     if (!format) {
         throw AppError(QStringLiteral("Das Format von %1 ist an der Endung nicht zu erkennen. "
-                                      "Möglich sind .pauko1, .pauko, .kvtml, .csv und .tsv.")
+                                      "Möglich sind %2.")
+                           .arg(QDir::toNativeSeparators(target),
+                                WritableEndingsText().replace(QStringLiteral(" oder "),
+                                                              QStringLiteral(" und "))));
+    }
+    // The same file under another name or through a link is still the
+    // source: compared by the file, not the name.
+    std::error_code error;
+    if (std::filesystem::equivalent(std::filesystem::path(QFile::encodeName(source).toStdString()),
+                                    std::filesystem::path(QFile::encodeName(target).toStdString()),
+                                    error)) {
+        throw AppError(
+            QStringLiteral("%1 ist dieselbe Datei wie %2. Paukomat schreibt eine "
+                           "Liste nie über die Datei, aus der sie stammt; nichts wurde "
+                           "geschrieben.")
+                .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(source)));
+    }
+    if (!overwrite && QFileInfo(target).exists()) {
+        throw AppError(QStringLiteral("Die Datei %1 gibt es schon; sie wird nur mit --overwrite "
+                                      "ersetzt. Nichts wurde geschrieben.")
                            .arg(QDir::toNativeSeparators(target)));
     }
-    const ListFileContents list = ReadListContents(source);
+    ListFileContents list;
+    list.firstLanguage = FromQString(QStringLiteral("Erste Sprache"));
+    list.secondLanguage = FromQString(QStringLiteral("Zweite Sprache"));
+    std::vector<SkippedRow> skipped;
+    ReadListFile(source, list.firstLanguage, list.secondLanguage, list.firstWords, list.secondWords,
+                 list.repeatCounts, &skipped);
     WriteListAs(target, *format, timeStamp, list.firstLanguage, list.secondLanguage,
                 list.firstWords, list.secondWords);
+    return skipped;
 }

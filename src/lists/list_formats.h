@@ -5,38 +5,71 @@
 // list is saved or converted for another program.
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lists/count_list.h"
+#include "lists/imported_list.h"
+#include "lists/table_import.h"
 #include "platform/errors.h"
 #include "platform/text.h"
 
-// Delimited is what is read (CSV or TSV alike); Csv and Tsv are written.
-enum class ListFormat { Current, Old, Kvtml, Delimited, Csv, Tsv };
+// Every kind of list file the program reads or writes, one row each in
+// ListFormats(); the choices among them are switches over these, without a
+// default, so the compiler names each place a new format must be handled.
+// Table is every table as text: CSV, TSV, a spreadsheet's text, Anki's export.
+enum class ReadFormat { Current, Old, Kvtml, Table, Ods, Xlsx };
+enum class WriteFormat { Current, Old, Kvtml, Csv, Tsv };
 
-// A list read from another program's file: the two names and the pairs,
-// both word lists of the same length.
-struct ImportedList {
-    Text firstLanguage;
-    Text secondLanguage;
-    TextList firstWords;
-    TextList secondWords;
+struct ListFormatRow {
+    // The name the dialogs and the help give it, and the entry of the open
+    // dialog it is listed under ("Tabellen" for every table).
+    QString name;
+    QString openEntry;
+    // Name endings, lower case, the first appended when saving.
+    QStringList endings;
+    // The test on the content; none for the program's own formats, which
+    // only their names tell apart.
+    bool (*content)(std::string_view bytes);
+    std::optional<ReadFormat> reader;
+    std::optional<WriteFormat> writer;
+    // Offered in the save dialog after the program's own format.
+    bool saveEntry;
 };
+const std::vector<ListFormatRow>& ListFormats();
 
-// How the file at `path` holding `bytes` is read: a KVTML root element makes
-// it KVTML whatever its name; a name ending in ".pauko1" or ".pauko" keeps
-// the program's own formats; any other file whose first line holds cells
-// parted by a tab, semicolon or comma is Delimited. Everything else is one
-// of the own formats, told apart by the path (IsOldFormatPath).
-ListFormat RecogniseListFormat(const QString& path, std::string_view bytes);
+// Whether files of `format` are the program's own (replaced without a
+// question) rather than another program's.
+bool IsOwnListFormat(WriteFormat format);
 
-// The list in a KVTML or delimited file. Throws the German refusals: a word
-// Windows-1252 cannot hold, a word with a line break, a broken KVTML file.
-// `bytes` may be spent afterwards (see ReadKvtml).
-ImportedList ReadImportedList(const QString& path, std::string& bytes, ListFormat format);
+// How the file at `path` holding `bytes` is read. Another program's file is
+// told by its content whatever its name (a KVTML root element, a zip archive
+// of LibreOffice or Excel, rows parted by a separator or Anki's header
+// lines); a name ending in ".pauko1" or ".pauko" keeps the program's own
+// formats; a name of another program's format (".kvtml", ".csv", ".txt" ...)
+// is never read as the program's own. Throws the refusal that says what the
+// program reads (import_text::NotAList) for an empty file, a binary file of
+// another program, XML that is no KVTML, and a file whose name promises what
+// its content does not hold. Any other file is one of the own formats, told
+// apart by the path (IsOldFormatPath).
+ReadFormat RecogniseListFormat(const QString& path, std::string_view bytes);
+
+// The cells of a table file (Table, Ods, Xlsx); none for the other formats.
+std::optional<ImportTable> ReadImportTable(const QString& path, const std::string& bytes,
+                                           ReadFormat format);
+
+// The list in a file of another program (any format but Current and Old),
+// taken as the presets say (PresetTableChoice), with `loadedFirst` and
+// `loadedSecond` the languages where a table names none. Throws the German
+// refusals: a word Windows-1252 cannot hold, a word with a line break, a
+// broken KVTML file, a table with no pair. `bytes` may be spent afterwards
+// (see ReadKvtml).
+TablePlan ReadImportedList(const QString& path, std::string& bytes, ReadFormat format,
+                           const QString& loadedFirst, const QString& loadedSecond);
 
 // Hands an imported list to the loaded words as ReadListFile does: the names
 // replaced, the words appended, and one "3" per entry of `firstWords` as it
@@ -47,29 +80,48 @@ void AppendImportedList(ImportedList list, Text& firstLanguage, Text& secondLang
 // The format a file is written in, from the end of its name: ".pauko1",
 // ".pauko", ".kvtml", ".csv" or ".tsv" (any letter case); none for another
 // name.
-std::optional<ListFormat> FormatOfTargetName(const QString& path);
+std::optional<WriteFormat> FormatOfTargetName(const QString& path);
 
-// Writes a list in `format` (Current, Old, Kvtml, Csv or Tsv) through the
-// checked writer. Only whole pairs are written. Throws the create error.
-void WriteListAs(const QString& path, ListFormat format, const Text& timeStamp,
+// Writes a list in `format` through the checked writer. Only whole pairs are
+// written. Throws the create error.
+void WriteListAs(const QString& path, WriteFormat format, const Text& timeStamp,
                  const Text& firstLanguage, const Text& secondLanguage, const TextList& firstWords,
                  const TextList& secondWords);
 
-// Where the save dialog's answer is written, and how: a name ending in
-// ".kvtml" or ".csv" as it stands in that format; otherwise the filter entry
-// chosen decides (1 KVTML, 2 CSV, the extension appended) and any other
-// choice writes the program's own format with ".pauko1" appended, always.
+// The filters of the open and the save dialog, in the "Name|*.x|..." form:
+// the program's own two formats first, then every list the program reads,
+// then each other format.
+QString OpenDialogFilter();
+QString SaveDialogFilter();
+
+// Where the save dialog's answer is written, and how: a name ending as a
+// format of the save dialog ends (".kvtml", ".csv") as it stands in that
+// format; otherwise the filter entry chosen decides (1 KVTML, 2 CSV, the
+// extension appended) and any other choice writes the program's own format
+// with ".pauko1" appended, always.
 struct SaveTarget {
     QString path;
-    ListFormat format;
+    WriteFormat format;
 };
 SaveTarget SavedListTarget(const QString& chosenPath, int chosenFilter);
 
 // Reads `source` in whatever format it holds and writes it to `target` in the
-// format its name ends in; nothing is written on an error. Throws the German
-// errors of reading and writing, and one for a target name of no known
-// format.
-void ConvertListFile(const QString& source, const QString& target, const Text& timeStamp);
+// format its name ends in; nothing is written on an error. A table without a
+// language row gets "Erste Sprache" and "Zweite Sprache". Never writes onto
+// `source` itself, under whatever name or link; an existing `target` only
+// with `overwrite`. Throws the German errors of reading and writing, and one
+// for a target name of no known format. The rows of a table that gave no
+// pair come back.
+std::vector<SkippedRow> ConvertListFile(const QString& source, const QString& target,
+                                        const Text& timeStamp, bool overwrite);
+
+// The endings the program writes, for the help: ".pauko1, .pauko, .kvtml,
+// .csv oder .tsv".
+QString WritableEndingsText();
+
+// What the program reads, for messages and the help: "Vokabeldateien
+// (.pauko1, .pauko), KVTML (.kvtml), ...".
+QString ReadableFormatsText();
 
 // Shared by the readers of other programs' files.
 namespace import_text {
@@ -94,5 +146,8 @@ Text ToText(const QString& path, QStringView word);
 Text BytesToText(const QString& path, std::string_view word);
 // The refusal for a file that is broken as a whole, with `reason`.
 AppError Refusal(const QString& path, const QString& reason);
+// The refusal for a file no reader of the program recognises: what the
+// program reads, and `reason`.
+AppError NotAList(const QString& path, const QString& reason);
 
 }  // namespace import_text

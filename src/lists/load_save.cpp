@@ -2,6 +2,7 @@
 // merging it into the total vocabulary store of its language pair.
 
 #include <QAction>
+#include <QFileInfo>
 #include <QWidget>
 
 #include "app/main_window.h"
@@ -19,15 +20,31 @@
 
 namespace {
 
-// The program's own two formats first, the first one preselected; then the
-// lists of other programs, which are told apart by their content.
-const QString kOpenFilter = QStringLiteral(
-    "Vokabeldateien (*.pauko1)|*.pauko1|Alte Vokabeldateien (*.pauko)|*.pauko|"
-    "KVTML (*.kvtml)|*.kvtml|Tabellen (*.csv *.tsv *.txt)|*.csv;*.tsv;*.txt");
+// The program's own two formats first, the first one preselected; then
+// every list at once and the lists of other programs, which are told apart
+// by their content.
+const QString kOpenFilter = OpenDialogFilter();
 // The save dialog lists the old extension; ".pauko1" is appended all the
 // same. The entries after it choose the formats of other programs.
-const QString kSaveFilter =
-    QStringLiteral("Vokabeldateien|*.pauko|KVTML (*.kvtml)|*.kvtml|CSV (*.csv)|*.csv");
+const QString kSaveFilter = SaveDialogFilter();
+
+// The file the list is saved to. A file of another program already there is
+// replaced only when the learner says so; Nein opens the dialog again. The
+// program's own list files are replaced without a question.
+std::optional<SaveTarget> ChooseSaveTarget(Dialogs& dialogs) {
+    for (;;) {
+        int chosenFilter = 0;
+        const std::optional<QString> path = dialogs.SaveFile(kSaveFilter, &chosenFilter);
+        if (!path) {
+            return std::nullopt;
+        }
+        const SaveTarget target = SavedListTarget(*path, chosenFilter);
+        if (IsOwnListFormat(target.format) || !QFileInfo::exists(target.path) ||
+            dialogs.ConfirmReplace(target.path)) {
+            return target;
+        }
+    }
+}
 
 }  // namespace
 
@@ -83,12 +100,10 @@ void TForm1::Button4Click() {
         dialogs.Message(QStringLiteral("Es ist sinnlos, jetzt zu Speichern!!!"));
         return;
     }
-    int chosenFilter = 0;
-    if (const std::optional<QString> path = dialogs.SaveFile(kSaveFilter, &chosenFilter)) {
+    if (const std::optional<SaveTarget> target = ChooseSaveTarget(dialogs)) {
         {
             const BusyCursor busy;
-            const SaveTarget target = SavedListTarget(*path, chosenFilter);
-            WriteListAs(target.path, target.format, TimeOfDayText(), state.FirstLanguage,
+            WriteListAs(target->path, target->format, TimeOfDayText(), state.FirstLanguage,
                         state.SecondLanguage, state.NewFirstWords, state.NewSecondWords);
         }
         dialogs.Message(QStringLiteral("Es wurde Gespeichert."));

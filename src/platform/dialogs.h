@@ -2,12 +2,19 @@
 // Every modal box the program shows goes through this interface, so handlers
 // run in tests with scripted answers and no person at the screen.
 
+#include <QDir>
 #include <QString>
 #include <optional>
 
 #include "platform/text.h"
 
 class QPrinter;
+
+// The question ConfirmReplace asks about `path`.
+inline QString ReplaceQuestion(const QString& path) {
+    return QStringLiteral("Die Datei %1 existiert bereits. Ersetzen?")
+        .arg(QDir::toNativeSeparators(path));
+}
 
 class Dialogs {
   public:
@@ -17,6 +24,10 @@ class Dialogs {
     virtual void Message(const QString& text) = 0;
     // "Bestätigung", question icon, "&Ja" / "&Nein". True for Ja.
     virtual bool Confirm(const QString& text) = 0;
+    // Before a file of another program at `path` is replaced: "Die Datei …
+    // existiert bereits. Ersetzen?", "&Ja" / "&Nein", Nein the default. True
+    // for Ja; Nein, Escape and the close box keep the file.
+    virtual bool ConfirmReplace(const QString& path) = 0;
     // "Warnung", warning icon, Yes / No. True for Yes.
     virtual bool Warning(const QString& text) = 0;
     // "Warnung", warning icon, "OK" / "Abbrechen". True for OK; closing the

@@ -90,6 +90,13 @@ bool QtDialogs::Confirm(const QString& text) {
     return AskYesNo(QMessageBox::Question, QStringLiteral("Bestätigung"), text);
 }
 
+bool QtDialogs::ConfirmReplace(const QString& path) {
+    // Replacing is the step that cannot be undone, so Enter keeps the file.
+    return AskTwoWays(QMessageBox::Warning, QStringLiteral("Bestätigung"), ReplaceQuestion(path),
+                      QStringLiteral("&Ja"), QMessageBox::YesRole, QStringLiteral("&Nein"),
+                      QMessageBox::NoRole, true);
+}
+
 bool QtDialogs::Warning(const QString& text) {
     return AskYesNo(QMessageBox::Warning, QStringLiteral("Warnung"), text);
 }
@@ -106,13 +113,14 @@ bool QtDialogs::AskYesNo(int icon, const QString& title, const QString& text) {
 }
 
 bool QtDialogs::AskTwoWays(int icon, const QString& title, const QString& text,
-                           const QString& yesText, int yesRole, const QString& noText, int noRole) {
+                           const QString& yesText, int yesRole, const QString& noText, int noRole,
+                           bool noIsDefault) {
     QMessageBox box(static_cast<QMessageBox::Icon>(icon), title, QString(), QMessageBox::NoButton,
                     parent_);
     ShowPlain(box, text);
     QPushButton* yes = box.addButton(yesText, static_cast<QMessageBox::ButtonRole>(yesRole));
     QPushButton* no = box.addButton(noText, static_cast<QMessageBox::ButtonRole>(noRole));
-    box.setDefaultButton(yes);
+    box.setDefaultButton(noIsDefault ? no : yes);
     box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() == yes;

@@ -18,6 +18,7 @@ class QtDialogs : public Dialogs {
 
     void Message(const QString& text) override;
     bool Confirm(const QString& text) override;
+    bool ConfirmReplace(const QString& path) override;
     bool Warning(const QString& text) override;
     bool WarningOkCancel(const QString& text) override;
     void ErrorReport(const QString& text) override;
@@ -30,10 +31,11 @@ class QtDialogs : public Dialogs {
   private:
     // A question box with "&Ja" and "&Nein"; `icon` is a QMessageBox::Icon.
     bool AskYesNo(int icon, const QString& title, const QString& text);
-    // A box with two buttons, the first the default, the second what Escape
-    // and the close box mean; true for the first. Roles are QMessageBox's.
+    // A box with two buttons, the second what Escape and the close box mean;
+    // true for the first. The first is the default unless `noIsDefault`.
+    // Roles are QMessageBox's.
     bool AskTwoWays(int icon, const QString& title, const QString& text, const QString& yesText,
-                    int yesRole, const QString& noText, int noRole);
+                    int yesRole, const QString& noText, int noRole, bool noIsDefault = false);
 
     // Every file dialog is run through here: read-only to the disk, and a
     // save dialog starts in the folder last saved to with its filter.

@@ -41,35 +41,49 @@ const std::string_view& LineAt(const std::vector<std::string_view>& lines, std::
 
 }  // namespace
 
-SheetList::SheetList(const QString& path) : bytes_(ReadFileBytes(path)) {
-    const ListFormat format = RecogniseListFormat(path, bytes_);
-    if (format == ListFormat::Kvtml || format == ListFormat::Delimited) {
-        // The sheet needs the first words only: they take the place of the
-        // file's bytes, one after the other, and the views point there.
-        ImportedList list = ReadImportedList(path, bytes_, format);
-        firstLanguage = std::move(list.firstLanguage);
-        secondLanguage = std::move(list.secondLanguage);
-        bytes_.clear();
-        for (const Text& word : list.firstWords) {
-            bytes_ += word;
-        }
-        firstWords.reserve(list.firstWords.size());
-        std::size_t at = 0;
-        for (const Text& word : list.firstWords) {
-            firstWords.emplace_back(bytes_.data() + at, word.size());
-            at += word.size();
-        }
-        return;
+void SheetList::TakeImportedList(const QString& path, ReadFormat format) {
+    // The sheet needs the first words only: they take the place of the
+    // file's bytes, one after the other, and the views point there. The
+    // file is read on its own, so a table without a language row has none.
+    ImportedList list = ReadImportedList(path, bytes_, format, QString(), QString()).list;
+    firstLanguage = std::move(list.firstLanguage);
+    secondLanguage = std::move(list.secondLanguage);
+    bytes_.clear();
+    for (const Text& word : list.firstWords) {
+        bytes_ += word;
     }
-    if (format == ListFormat::Old) {
-        const std::vector<std::string_view> lines = LineViews(bytes_);
-        firstLanguage = Text(LineAt(lines, 0));
-        secondLanguage = Text(LineAt(lines, 1));
-        firstWords.reserve((lines.size() - 1) / 2);
-        for (std::size_t i = 2; i < lines.size(); i += 2) {
-            firstWords.push_back(lines[i]);
-        }
-        return;
+    firstWords.reserve(list.firstWords.size());
+    std::size_t at = 0;
+    for (const Text& word : list.firstWords) {
+        firstWords.emplace_back(bytes_.data() + at, word.size());
+        at += word.size();
+    }
+}
+
+void SheetList::ReadOldFormat() {
+    const std::vector<std::string_view> lines = LineViews(bytes_);
+    firstLanguage = Text(LineAt(lines, 0));
+    secondLanguage = Text(LineAt(lines, 1));
+    firstWords.reserve((lines.size() - 1) / 2);
+    for (std::size_t i = 2; i < lines.size(); i += 2) {
+        firstWords.push_back(lines[i]);
+    }
+}
+
+SheetList::SheetList(const QString& path) : bytes_(ReadFileBytes(path)) {
+    const ReadFormat format = RecogniseListFormat(path, bytes_);
+    switch (format) {
+        case ReadFormat::Kvtml:
+        case ReadFormat::Table:
+        case ReadFormat::Ods:
+        case ReadFormat::Xlsx:
+            TakeImportedList(path, format);
+            return;
+        case ReadFormat::Old:
+            ReadOldFormat();
+            return;
+        case ReadFormat::Current:
+            break;
     }
     // The line count decides where the first block ends, and only the lines
     // up to there are taken apart.

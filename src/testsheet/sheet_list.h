@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lists/list_formats.h"
 #include "platform/text.h"
 
 class SheetList {
@@ -26,6 +27,9 @@ class SheetList {
     std::vector<std::string_view> firstWords;
 
   private:
+    void TakeImportedList(const QString& path, ReadFormat format);
+    void ReadOldFormat();
+
     std::string bytes_;
 };
 

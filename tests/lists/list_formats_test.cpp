@@ -10,7 +10,8 @@
 #include "test_main.h"
 #include "text_fixtures.h"
 
-Q_DECLARE_METATYPE(ListFormat)
+Q_DECLARE_METATYPE(ReadFormat)
+Q_DECLARE_METATYPE(WriteFormat)
 
 namespace {
 
@@ -35,6 +36,12 @@ Read ReadList(const QString& path) {
     }
     read.counts = counts.Texts();
     return read;
+}
+
+// Bytes of a literal, NULs included.
+template <std::size_t N>
+QByteArray Raw(const char (&bytes)[N]) {
+    return QByteArray(bytes, N - 1);
 }
 
 QByteArray Latin1(const char* text) {
@@ -121,28 +128,37 @@ class ListFormatsTest : public QObject {
     void recognisesFormatsByContent_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<ListFormat>("format");
+        QTest::addColumn<ReadFormat>("format");
         QTest::newRow("old list, a comma in a name")
             << "a.pauko" << QByteArray("Deutsch, alt\r\nEnglisch\r\nHaus\r\nhouse\r\n")
-            << ListFormat::Old;
+            << ReadFormat::Old;
         QTest::newRow("current list, semicolons")
-            << "a.PAUKO1" << QByteArray("12:00;00\r\nD;E\r\nE\r\n") << ListFormat::Current;
+            << "a.PAUKO1" << QByteArray("12:00;00\r\nD;E\r\nE\r\n") << ReadFormat::Current;
         QTest::newRow("old list named .txt")
-            << "a.txt" << QByteArray("Deutsch\nEnglisch\nHaus\n") << ListFormat::Current;
+            << "a.txt" << QByteArray("Deutsch\nEnglisch\nHaus\n") << ReadFormat::Table;
+        QTest::newRow("old list, no extension")
+            << "liste" << QByteArray("Deutsch\nEnglisch\nHaus\n") << ReadFormat::Current;
         QTest::newRow("rows named .txt")
-            << "a.txt" << QByteArray("Deutsch\tEnglisch\nHaus\thouse\n") << ListFormat::Delimited;
+            << "a.txt" << QByteArray("Deutsch\tEnglisch\nHaus\thouse\n") << ReadFormat::Table;
         QTest::newRow("quoted separator only")
-            << "a.csv" << QByteArray("\"Deutsch;Englisch\"\nx\n") << ListFormat::Current;
-        QTest::newRow("KVTML named .pauko1") << "a.pauko1" << kKvtml << ListFormat::Kvtml;
-        QTest::newRow("other XML")
-            << "a.xml" << QByteArray("<?xml version=\"1.0\"?>\n<html><p/></html>")
-            << ListFormat::Current;
-        QTest::newRow("broken XML") << "a.kvtml" << QByteArray("<kvtml") << ListFormat::Old;
+            << "a.csv" << QByteArray("\"Deutsch;Englisch\"\nx\n") << ReadFormat::Table;
+        QTest::newRow("KVTML named .pauko1") << "a.pauko1" << kKvtml << ReadFormat::Kvtml;
+        QTest::newRow("Anki header lines")
+            << "a.txt" << QByteArray("#separator:tab\n#html:true\nHaus\thouse\n")
+            << ReadFormat::Table;
+        QTest::newRow("sep= line") << "a" << QByteArray("sep=;\nHaus;house\n") << ReadFormat::Table;
+        QTest::newRow("LibreOffice sheet") << "a.dat"
+                                           << Raw("PK\x03\x04\x14\0\0\x08\0\0mimetypeapplication/"
+                                                  "vnd.oasis.opendocument.spreadsheetPK")
+                                           << ReadFormat::Ods;
+        QTest::newRow("Excel workbook")
+            << "a.xlsx" << Raw("PK\x03\x04\x14\0\x06\0[Content_Types].xmlPK xl/workbook.xml")
+            << ReadFormat::Xlsx;
     }
     void recognisesFormatsByContent() {
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
-        QFETCH(ListFormat, format);
+        QFETCH(ReadFormat, format);
         QCOMPARE(RecogniseListFormat(name, std::string_view(bytes.constData(), bytes.size())),
                  format);
     }
@@ -163,7 +179,7 @@ class ListFormatsTest : public QObject {
                "westeuropäische Schrift).";
         QTest::newRow("line break in a quoted cell")
             << "br.csv" << QByteArray("A;B\r\n\"zwei\r\nZeilen\";x\r\n")
-            << "Das Wort \"zwei…\" enthält einen Zeilenumbruch.";
+            << "Das Wort \"zwei Zeilen\" enthält einen Zeilenumbruch.";
         QTest::newRow("KVTML with Japanese")
             << "ja.kvtml"
             << QByteArray(kKvtml).replace(
@@ -199,16 +215,16 @@ class ListFormatsTest : public QObject {
     // Every format written reads back to the same names and pairs.
     void writtenListsReadBack_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<ListFormat>("format");
-        QTest::newRow("KVTML") << "l.kvtml" << ListFormat::Kvtml;
-        QTest::newRow("CSV") << "l.csv" << ListFormat::Csv;
-        QTest::newRow("TSV") << "l.tsv" << ListFormat::Tsv;
-        QTest::newRow("old format") << "l.pauko" << ListFormat::Old;
-        QTest::newRow("current format") << "l.pauko1" << ListFormat::Current;
+        QTest::addColumn<WriteFormat>("format");
+        QTest::newRow("KVTML") << "l.kvtml" << WriteFormat::Kvtml;
+        QTest::newRow("CSV") << "l.csv" << WriteFormat::Csv;
+        QTest::newRow("TSV") << "l.tsv" << WriteFormat::Tsv;
+        QTest::newRow("old format") << "l.pauko" << WriteFormat::Old;
+        QTest::newRow("current format") << "l.pauko1" << WriteFormat::Current;
     }
     void writtenListsReadBack() {
         QFETCH(QString, name);
-        QFETCH(ListFormat, format);
+        QFETCH(WriteFormat, format);
         TempDataFolder folder;
         const QString path = folder.path(name);
         const TextList first =
@@ -239,7 +255,7 @@ class ListFormatsTest : public QObject {
     void kvtmlAsWritten() {
         TempDataFolder folder;
         const QString path = folder.path("t.kvtml");
-        WriteListAs(path, ListFormat::Kvtml, "", "Deutsch", "Englisch", {"Haus"}, {"house"});
+        WriteListAs(path, WriteFormat::Kvtml, "", "Deutsch", "Englisch", {"Haus"}, {"house"});
         const QByteArray bytes = ReadBytes(path);
         for (const char* part :
              {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" "
@@ -256,7 +272,7 @@ class ListFormatsTest : public QObject {
         // A control character XML cannot carry refuses the file; nothing written.
         const QString bad = folder.path("bad.kvtml");
         QVERIFY_THROWS_EXCEPTION(
-            AppError, WriteListAs(bad, ListFormat::Kvtml, "", "D", "E", {"a\x01"}, {"b"}));
+            AppError, WriteListAs(bad, WriteFormat::Kvtml, "", "D", "E", {"a\x01"}, {"b"}));
         QVERIFY(!QFile::exists(bad));
     }
 
@@ -264,22 +280,22 @@ class ListFormatsTest : public QObject {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<int>("filter");
         QTest::addColumn<QString>("path");
-        QTest::addColumn<ListFormat>("format");
-        QTest::newRow("own") << "/d/liste" << 0 << "/d/liste.pauko1" << ListFormat::Current;
+        QTest::addColumn<WriteFormat>("format");
+        QTest::newRow("own") << "/d/liste" << 0 << "/d/liste.pauko1" << WriteFormat::Current;
         QTest::newRow("own, typed .pauko1")
-            << "/d/l.pauko1" << 0 << "/d/l.pauko1.pauko1" << ListFormat::Current;
-        QTest::newRow("KVTML chosen") << "/d/l" << 1 << "/d/l.kvtml" << ListFormat::Kvtml;
-        QTest::newRow("CSV chosen") << "/d/l" << 2 << "/d/l.csv" << ListFormat::Csv;
-        QTest::newRow("CSV chosen and typed") << "/d/l.csv" << 2 << "/d/l.csv" << ListFormat::Csv;
-        QTest::newRow("KVTML typed") << "/d/l.KVTML" << 0 << "/d/l.KVTML" << ListFormat::Kvtml;
+            << "/d/l.pauko1" << 0 << "/d/l.pauko1.pauko1" << WriteFormat::Current;
+        QTest::newRow("KVTML chosen") << "/d/l" << 1 << "/d/l.kvtml" << WriteFormat::Kvtml;
+        QTest::newRow("CSV chosen") << "/d/l" << 2 << "/d/l.csv" << WriteFormat::Csv;
+        QTest::newRow("CSV chosen and typed") << "/d/l.csv" << 2 << "/d/l.csv" << WriteFormat::Csv;
+        QTest::newRow("KVTML typed") << "/d/l.KVTML" << 0 << "/d/l.KVTML" << WriteFormat::Kvtml;
         QTest::newRow("CSV typed, KVTML chosen")
-            << "/d/l.csv" << 1 << "/d/l.csv" << ListFormat::Csv;
+            << "/d/l.csv" << 1 << "/d/l.csv" << WriteFormat::Csv;
     }
     void saveTargets() {
         QFETCH(QString, chosen);
         QFETCH(int, filter);
         QFETCH(QString, path);
-        QFETCH(ListFormat, format);
+        QFETCH(WriteFormat, format);
         const SaveTarget target = SavedListTarget(chosen, filter);
         QCOMPARE(target.path, path);
         QCOMPARE(target.format, format);
@@ -294,7 +310,7 @@ class ListFormatsTest : public QObject {
         WriteListFile(folder.path("a.pauko1"), "12:00:00", "Deutsch", "Englisch", first, second);
         const QStringList chain{"a.pauko1", "b.kvtml", "c.csv", "d.tsv", "e.pauko", "f.pauko1"};
         for (int i = 1; i < chain.size(); ++i) {
-            ConvertListFile(folder.path(chain[i - 1]), folder.path(chain[i]), "13:00:00");
+            ConvertListFile(folder.path(chain[i - 1]), folder.path(chain[i]), "13:00:00", false);
         }
         const Read read = ReadList(folder.path("f.pauko1"));
         QCOMPARE(read.firstLanguage, Text("Deutsch"));
@@ -323,7 +339,7 @@ class ListFormatsTest : public QObject {
             WriteBytes(folder.path("quelle.txt"), source);
         }
         try {
-            ConvertListFile(folder.path("quelle.txt"), folder.path(target), "12:00:00");
+            ConvertListFile(folder.path("quelle.txt"), folder.path(target), "12:00:00", false);
             QFAIL("no error");
         } catch (const AppError& e) {
             QVERIFY2(e.message().contains(error), qPrintable(e.message()));

@@ -18,7 +18,10 @@ namespace {
 
 const QString kOpenFilter = QStringLiteral(
     "Vokabeldateien (*.pauko1)|*.pauko1|Alte Vokabeldateien (*.pauko)|*.pauko|"
-    "KVTML (*.kvtml)|*.kvtml|Tabellen (*.csv *.tsv *.txt)|*.csv;*.tsv;*.txt");
+    "Alle Vokabellisten (*.pauko1 *.pauko *.kvtml *.csv *.tsv *.txt *.ods *.xlsx)|"
+    "*.pauko1;*.pauko;*.kvtml;*.csv;*.tsv;*.txt;*.ods;*.xlsx|"
+    "KVTML (*.kvtml)|*.kvtml|Tabellen (*.csv *.tsv *.txt *.ods *.xlsx)|"
+    "*.csv;*.tsv;*.txt;*.ods;*.xlsx");
 const QString kSaveFilter =
     QStringLiteral("Vokabeldateien|*.pauko|KVTML (*.kvtml)|*.kvtml|CSV (*.csv)|*.csv");
 
@@ -228,6 +231,73 @@ class LoadSaveTest : public QObject {
         QCOMPARE(f.state().FirstWords, (TextList{"Haus", "B\xE4r"}));
         QCOMPARE(f.state().SecondWords, (TextList{"house", "bear"}));
         QCOMPARE(f.state().RepeatCounts.Texts(), (TextList{"3", "3"}));
+    }
+
+    // A file of another program already at the chosen place holds more than
+    // this list's pairs: it is replaced only after Ja; Nein keeps its bytes
+    // and opens the save dialog again. The program's own files are replaced
+    // without a question.
+    void savingOntoAnExistingFile_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("KVTML typed") << "alt.kvtml" << 0 << "alt.kvtml" << true;
+        QTest::newRow("KVTML chosen") << "alt" << 1 << "alt.kvtml" << true;
+        QTest::newRow("CSV typed") << "alt.csv" << 0 << "alt.csv" << true;
+        QTest::newRow("CSV chosen") << "alt" << 2 << "alt.csv" << true;
+        QTest::newRow("own list") << "alt" << 0 << "alt.pauko1" << false;
+    }
+    void savingOntoAnExistingFile() {
+        QFETCH(QString, chosen);
+        QFETCH(int, filter);
+        QFETCH(QString, written);
+        QFETCH(bool, asks);
+        const QByteArray before = "<?xml version=\"1.0\"?>\n<kvtml version=\"2.0\"/>\n";
+        for (const bool replace : {false, true}) {
+            WindowFixture f;
+            f.Start();
+            BuildList(f, {"Haus"}, {"house"});
+            WriteBytes(f.folder.path(written), before);
+            const QString question =
+                "Die Datei " + f.folder.path(written) + " existiert bereits. Ersetzen?";
+            f.dialogs.AnswerSave(f.folder.path(chosen), filter);
+            if (asks) {
+                f.dialogs.AnswerReplace(replace);
+                if (!replace) {
+                    // Asked again, the learner gives up.
+                    f.dialogs.AnswerSave(std::nullopt);
+                }
+            }
+            f.ui().Button4->click();
+            QVERIFY(f.dialogs.AllAnswersUsed());
+            QCOMPARE(f.dialogs.Texts(Kind::ConfirmReplace),
+                     asks ? QStringList{question} : QStringList{});
+            const bool replaced = replace || !asks;
+            QCOMPARE(f.dialogs.Texts(Kind::SaveFile).size(), replaced ? 1 : 2);
+            QCOMPARE(f.dialogs.Texts(Kind::Message),
+                     replaced ? QStringList{"Es wurde Gespeichert."} : QStringList{});
+            QCOMPARE(ReadBytes(f.folder.path(written)) == before, !replaced);
+            // The store learns the list either way, as after a cancelled save.
+            QVERIFY(FileExists(StorePath(f.state().DataFolder, "Deutsch", "Englisch")));
+        }
+    }
+
+    // Nein, then another name: the list goes there, the other file stays.
+    void savingElsewhereAfterNein() {
+        WindowFixture f;
+        f.Start();
+        BuildList(f, {"Haus"}, {"house"});
+        const QByteArray before = "Deutsch;Englisch;Wortart\r\nHaus;house;Nomen\r\n";
+        WriteBytes(f.folder.path("fremd.csv"), before);
+        f.dialogs.AnswerSave(f.folder.path("fremd.csv"));
+        f.dialogs.AnswerReplace(false);
+        f.dialogs.AnswerSave(f.folder.path("neu.csv"));
+        f.ui().Button4->click();
+        QVERIFY(f.dialogs.AllAnswersUsed());
+        QCOMPARE(ReadBytes(f.folder.path("fremd.csv")), before);
+        QVERIFY(ReadBytes(f.folder.path("neu.csv")).endsWith("Haus;house\r\n"));
+        QCOMPARE(f.dialogs.Texts(Kind::Message), QStringList{"Es wurde Gespeichert."});
     }
 
     void savingTwiceKeepsTheListFileToItsOwnPairs() {

@@ -30,13 +30,14 @@ QStringList ScriptedDialogs::Texts(Kind kind) const {
 }
 
 bool ScriptedDialogs::AllAnswersUsed() const {
-    return confirms_.empty() && warnings_.empty() && inputs_.empty() && opens_.empty() &&
-           saves_.empty() && pdfSaves_.empty() && prints_.empty();
+    return confirms_.empty() && replaces_.empty() && warnings_.empty() && inputs_.empty() &&
+           opens_.empty() && saves_.empty() && pdfSaves_.empty() && prints_.empty();
 }
 
 void ScriptedDialogs::Clear() {
     shown_.clear();
     confirms_.clear();
+    replaces_.clear();
     warnings_.clear();
     inputs_.clear();
     opens_.clear();
@@ -53,6 +54,12 @@ void ScriptedDialogs::Message(const QString& text) {
 bool ScriptedDialogs::Confirm(const QString& text) {
     shown_.push_back({Kind::Confirm, QString(), text});
     return Next(confirms_, "confirmation", text, false);
+}
+
+bool ScriptedDialogs::ConfirmReplace(const QString& path) {
+    const QString text = ReplaceQuestion(path);
+    shown_.push_back({Kind::ConfirmReplace, QString(), text});
+    return Next(replaces_, "question before replacing", text, false);
 }
 
 bool ScriptedDialogs::Warning(const QString& text) {

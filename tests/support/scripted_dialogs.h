@@ -22,7 +22,8 @@ class ScriptedDialogs : public Dialogs {
         SaveFile,
         WarningOkCancel,
         SavePdfFile,
-        Print
+        Print,
+        ConfirmReplace
     };
 
     struct Shown {
@@ -33,6 +34,8 @@ class ScriptedDialogs : public Dialogs {
 
     // Answers, used in the order given.
     void AnswerConfirm(bool yes) { confirms_.push_back(yes); }
+    // Whether a file of another program is replaced (text: the question).
+    void AnswerReplace(bool yes) { replaces_.push_back(yes); }
     void AnswerWarning(bool yes) { warnings_.push_back(yes); }  // also OK / Abbrechen
     void AnswerInput(const Text& text) { inputs_.push_back(text); }
     void AnswerOpen(std::optional<QString> path) { opens_.push_back(std::move(path)); }
@@ -56,6 +59,7 @@ class ScriptedDialogs : public Dialogs {
 
     void Message(const QString& text) override;
     bool Confirm(const QString& text) override;
+    bool ConfirmReplace(const QString& path) override;
     bool Warning(const QString& text) override;
     bool WarningOkCancel(const QString& text) override;
     void ErrorReport(const QString& text) override;
@@ -68,6 +72,7 @@ class ScriptedDialogs : public Dialogs {
   private:
     std::vector<Shown> shown_;
     std::deque<bool> confirms_;
+    std::deque<bool> replaces_;
     std::deque<bool> warnings_;
     std::deque<Text> inputs_;
     std::deque<std::optional<QString>> opens_;

@@ -1,0 +1,12 @@
+#pragma once
+// A list read from another program's file, before it joins the loaded words.
+
+#include "platform/text.h"
+
+// The two names and the pairs, both word lists of the same length.
+struct ImportedList {
+    Text firstLanguage;
+    Text secondLanguage;
+    TextList firstWords;
+    TextList secondWords;
+};
