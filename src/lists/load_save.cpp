@@ -49,11 +49,11 @@ std::optional<SaveTarget> ChooseSaveTarget(Dialogs& dialogs) {
 }  // namespace
 
 void TForm1::Button1Click() {
-    RunLoadSteps([this] { return dialogs.OpenFile(kOpenFilter, OpenDialog1FileName); });
+    RunLoadSteps([this] { return dialogs.OpenFile(kOpenFilter, OpenDialog1FileName); }, true);
 }
 
 void TForm1::LoadListFromPath(const QString& path) {
-    RunLoadSteps([&path] { return std::optional<QString>(path); });
+    RunLoadSteps([&path] { return std::optional<QString>(path); }, false);
 }
 
 void TForm1::LoadStartFiles(const QStringList& paths) {
@@ -64,7 +64,8 @@ void TForm1::LoadStartFiles(const QStringList& paths) {
     }
 }
 
-void TForm1::RunLoadSteps(const std::function<std::optional<QString>()>& choosePath) {
+void TForm1::RunLoadSteps(const std::function<std::optional<QString>()>& choosePath,
+                          bool fromDialog) {
     SetOuterWidth(kOuterWidth);
     SetTestModeControlsVisible(false);
     state.RepeatCounts.clear();
@@ -77,21 +78,31 @@ void TForm1::RunLoadSteps(const std::function<std::optional<QString>()>& chooseP
         ui->Speichern1->setEnabled(false);
         ui->RichEdit1->hide();
     });
-    ReadListIfChosen(choosePath());
+    ReadListIfChosen(choosePath(), fromDialog);
 }
 
 void TForm1::ReadListFromOpenDialog() {
-    ReadListIfChosen(dialogs.OpenFile(kOpenFilter, OpenDialog1FileName));
+    ReadListIfChosen(dialogs.OpenFile(kOpenFilter, OpenDialog1FileName), true);
 }
 
-void TForm1::ReadListIfChosen(const std::optional<QString>& path) {
+void TForm1::ReadListIfChosen(const std::optional<QString>& path, bool askForTables) {
     if (!path) {
         return;
     }
     OpenDialog1FileName = *path;
-    const BusyCursor busy;
+    std::optional<BusyCursor> busy(std::in_place);
+    // The window asks without the wait pointer; Escape leaves the loaded
+    // words as they are.
+    const TableChooser askLearner = [this, &path, &busy](const ImportTable& table,
+                                                         const TableChoice& preset) {
+        busy.reset();
+        std::optional<TableChoice> choice = dialogs.ChooseTableImport(
+            *path, table, preset, ToQString(state.FirstLanguage), ToQString(state.SecondLanguage));
+        busy.emplace();
+        return choice;
+    };
     ReadListFile(*path, state.FirstLanguage, state.SecondLanguage, state.FirstWords,
-                 state.SecondWords, state.RepeatCounts);
+                 state.SecondWords, state.RepeatCounts, askForTables ? askLearner : TableChooser());
 }
 
 void TForm1::Button4Click() {
