@@ -10,44 +10,54 @@
 
 namespace {
 
-// Long lists of formats broken into lines of the help's width.
-QString Wrapped(const QString& text) {
+// `text` broken into lines of at most `width` characters, every line but
+// the first indented by `indent` blanks.
+QString Wrapped(const QString& text, int width, int indent) {
     QStringList lines{QString()};
     for (const QString& word : text.split(QLatin1Char(' '))) {
-        if (!lines.last().isEmpty() && lines.last().size() + 1 + word.size() > 70) {
+        if (!lines.last().isEmpty() && lines.last().size() + 1 + word.size() > width) {
             lines << QString();
         }
         lines.last() += (lines.last().isEmpty() ? QString() : QStringLiteral(" ")) + word;
     }
-    return lines.join(QLatin1Char('\n'));
+    return lines.join(QLatin1Char('\n') + QString(indent, QLatin1Char(' ')));
 }
 
 // The texts are our own, not the parser's: they must be German also where
 // Qt's translations are missing, and no application object exists yet.
 QString HelpText(const QString& program) {
+    // The lists of formats come from the table of formats, so the help names
+    // every format the program reads and writes.
+    const QString reads =
+        Wrapped(QStringLiteral("Paukomat, ein Vokabeltrainer. Die angegebenen Vokabeldateien "
+                               "werden nach dem Start "
+                               "nacheinander geladen, wie mit \"Vokabeldatei laden\". Paukomat "
+                               "liest %1.")
+                    .arg(ReadableFormatsText()),
+                79, 0);
+    const QString convert = Wrapped(
+        QStringLiteral("Wandelt die Vokabeldatei QUELLE in das Format um, das die Endung von ZIEL "
+                       "nennt (%1), und schreibt sie nach ZIEL, ohne ein Fenster zu öffnen. Nie "
+                       "über QUELLE selbst, auch nicht über einen Link darauf; eine Datei ZIEL, "
+                       "die es schon gibt, nur mit --overwrite. Zeilen einer Tabelle, die kein "
+                       "Paar ergeben, stehen mit ihrem Grund in der Standardfehlerausgabe.")
+            .arg(WritableEndingsText()),
+        54, 25);
     return QStringLiteral(
                "Aufruf: %1 [Optionen] [Datei ...]\n"
                "       %1 --convert [--overwrite] QUELLE ZIEL\n"
-               "Paukomat, ein Vokabeltrainer. Die angegebenen Vokabeldateien werden nach dem\n"
-               "Start nacheinander geladen, wie mit \"Vokabeldatei laden\".\n"
-               "Paukomat liest %2.\n"
+               "%2\n"
                "\n"
                "Optionen:\n"
                "  -h, --help             Zeigt diese Hilfe an.\n"
                "  -v, --version          Zeigt die Versionsnummer an.\n"
-               "  --convert QUELLE ZIEL  Wandelt die Vokabeldatei QUELLE in das Format um, das\n"
-               "                         die Endung von ZIEL nennt (%3),\n"
-               "                         und schreibt sie nach ZIEL, ohne ein Fenster zu\n"
-               "                         öffnen. Nie über QUELLE selbst; eine Datei ZIEL, die\n"
-               "                         es schon gibt, nur mit --overwrite. Zeilen einer\n"
-               "                         Tabelle, die kein Paar ergeben, werden mit ihrem\n"
-               "                         Grund in die Standardfehlerausgabe geschrieben.\n"
+               "  --convert QUELLE ZIEL  %3\n"
                "  --overwrite            Ersetzt bei --convert eine Datei ZIEL, die es schon\n"
                "                         gibt.\n"
                "\n"
                "Argumente:\n"
                "  Datei                  Eine Vokabeldatei, die beim Start geladen wird.\n")
-        .arg(program, Wrapped(ReadableFormatsText()), WritableEndingsText());
+        .arg(program, reads, convert);
 }
 
 QString OptionWithDashes(const QString& name) {

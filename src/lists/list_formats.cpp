@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "lists/delimited_file.h"
+#include "lists/kvtml1_file.h"
 #include "lists/kvtml_file.h"
 #include "lists/list_file.h"
 #include "lists/spreadsheet_file.h"
@@ -364,7 +365,17 @@ TablePlan ReadImportedList(const QString& path, std::string& bytes, ReadFormat f
     if (const std::optional<ImportTable> table = ReadImportTable(path, bytes, format)) {
         return PlanTableImport(path, *table, PresetTableChoice(*table, loadedFirst, loadedSecond));
     }
-    return {ReadKvtml(path, bytes), {}};
+    if (!IsKvtml1(bytes)) {
+        return {ReadKvtml(path, bytes), {}};
+    }
+    // The oldest lists may name no languages: then they keep those loaded,
+    // as a table without a language row does.
+    ImportedList list = ReadKvtml1(path, bytes);
+    if (list.firstLanguage.empty() && list.secondLanguage.empty()) {
+        list.firstLanguage = import_text::ToText(path, loadedFirst);
+        list.secondLanguage = import_text::ToText(path, loadedSecond);
+    }
+    return {std::move(list), {}};
 }
 
 void AppendImportedList(ImportedList list, Text& firstLanguage, Text& secondLanguage,

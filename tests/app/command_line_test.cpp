@@ -1,13 +1,60 @@
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <utility>
+
 #include "app/command_line.h"
+#include "lists/list_formats.h"
 #include "test_main.h"
 
 Q_DECLARE_METATYPE(CommandLine::Action)
+
+namespace {
+
+// A KVTML file of another trainer: three languages, more than a list of
+// this program holds.
+const QByteArray kRichKvtml =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\">\n"
+    "<identifiers><identifier id=\"0\"><name>Deutsch</name></identifier>"
+    "<identifier id=\"1\"><name>Englisch</name></identifier>"
+    "<identifier id=\"2\"><name>Französisch</name></identifier></identifiers>\n"
+    "<entries><entry id=\"0\"><translation id=\"0\"><text>Haus</text></translation>"
+    "<translation id=\"1\"><text>house</text><comment>Gebäude</comment></translation>"
+    "<translation id=\"2\"><text>maison</text></translation></entry></entries>\n"
+    "</kvtml>\n";
+
+struct Finished {
+    int exitCode = -1;
+    QString err;
+};
+
+// The program run as from a terminal without a display.
+Finished RunProgram(const QStringList& arguments) {
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(PAUKOMAT_PROGRAM), arguments);
+    if (!program.waitForFinished(60000)) {
+        return {};
+    }
+    return {program.exitCode(), QString::fromUtf8(program.readAllStandardError())};
+}
+
+QByteArray BytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
 
 class CommandLineTest : public QObject {
     Q_OBJECT
@@ -43,6 +90,10 @@ class CommandLineTest : public QObject {
             << QStringList{"-x"} << A::Fail << QStringList{} << "Unbekannte Option \"-x\"" << 1;
         QTest::newRow("--convert") << QStringList{"--convert", "alt.pauko", "neu.kvtml"}
                                    << A::Convert << QStringList{} << "" << 0;
+        QTest::newRow("--overwrite without --convert")
+            << QStringList{"--overwrite", "a.pauko1"} << A::Fail << QStringList{}
+            << "paukomat: --overwrite gilt nur zusammen mit --convert.\n"
+            << 1;
         QTest::newRow("--convert with one file")
             << QStringList{"--convert", "alt.pauko"} << A::Fail << QStringList{}
             << "paukomat: --convert braucht genau zwei Dateien, QUELLE und ZIEL.\n"
@@ -117,6 +168,111 @@ class CommandLineTest : public QObject {
             QCOMPARE(written.readAll(), QByteArray("\xEF\xBB\xBF"
                                                    "Deutsch;Englisch\r\nHaus;house\r\n"));
         }
+    }
+
+    // Another program's file survives every conversion that would land on
+    // it: the source itself under any name or link, and an existing target
+    // unless --overwrite is given.
+    void conversionNeverReplacesUnasked_data() {
+        QTest::addColumn<QString>("target");  // "link:" a symbolic, "hard:" a hard link
+        QTest::addColumn<bool>("overwrite");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("err");
+        const QString same = "ist dieselbe Datei wie";
+        QTest::newRow("onto itself") << "quelle.kvtml" << false << 1 << same;
+        QTest::newRow("onto itself, --overwrite") << "quelle.kvtml" << true << 1 << same;
+        QTest::newRow("onto itself by another path")
+            << "unter/../quelle.kvtml" << true << 1 << same;
+        QTest::newRow("through a symbolic link") << "link:ziel.kvtml" << true << 1 << same;
+        QTest::newRow("through a hard link") << "hard:ziel.kvtml" << true << 1 << same;
+        QTest::newRow("an existing target")
+            << "fremd.kvtml" << false << 1
+            << "Die Datei %1 gibt es schon; sie wird nur mit --overwrite ersetzt.";
+        QTest::newRow("an existing target, --overwrite") << "fremd.kvtml" << true << 0 << "";
+        QTest::newRow("a new target") << "neu.kvtml" << false << 0 << "";
+    }
+    void conversionNeverReplacesUnasked() {
+        QFETCH(QString, target);
+        QFETCH(bool, overwrite);
+        QFETCH(int, exitCode);
+        QFETCH(QString, err);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("unter"));
+        const QString source = dir.filePath("quelle.kvtml");
+        const QByteArray other = "Deutsch;Englisch;Wortart\r\nHaus;house;Nomen\r\n";
+        for (const auto& [path, bytes] :
+             {std::pair{source, kRichKvtml}, std::pair{dir.filePath("fremd.kvtml"), other}}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        QString targetPath = dir.filePath(target);
+        if (target.startsWith("link:")) {
+            targetPath = dir.filePath(target.mid(5));
+            QVERIFY(QFile::link(source, targetPath));
+        } else if (target.startsWith("hard:")) {
+            targetPath = dir.filePath(target.mid(5));
+            QCOMPARE(::link(QFile::encodeName(source).constData(),
+                            QFile::encodeName(targetPath).constData()),
+                     0);
+        }
+        const QByteArray before = BytesOf(targetPath);
+        QStringList arguments{"--convert", source, targetPath};
+        if (overwrite) {
+            arguments.insert(1, "--overwrite");
+        }
+        const Finished run = RunProgram(arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.contains(err.arg(targetPath)),
+                 qPrintable(run.err));
+        QCOMPARE(BytesOf(source), kRichKvtml);
+        if (exitCode == 0) {
+            QVERIFY(BytesOf(targetPath).contains("<text>Haus</text>"));
+            QVERIFY(!BytesOf(targetPath).contains("maison"));
+        } else {
+            QCOMPARE(BytesOf(targetPath), before);
+        }
+        // Nothing left beside the files either.
+        const QStringList left = QDir(dir.path()).entryList(QDir::Files);
+        QVERIFY2(left.size() <= 3, qPrintable(left.join(' ')));
+    }
+
+    // Rows of a table that give no pair are named on standard error, and the
+    // conversion goes on; a table without a language row gets neutral names.
+    void conversionReportsSkippedRows() {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("quizlet.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Hund\tdog\nKatze\t\n\tmouse\nBaum\ttree\n");
+        file.close();
+        const Finished run =
+            RunProgram({"--convert", dir.filePath("quizlet.txt"), dir.filePath("liste.csv")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, "paukomat: " + dir.filePath("quizlet.txt") +
+                              ": 2 Zeilen ergaben kein Paar und wurden übergangen:\n"
+                              "  Zeile 2: Spalte 2 ist leer, das zweite Wort fehlt.\n"
+                              "  Zeile 3: Spalte 1 ist leer, das erste Wort fehlt.\n");
+        QCOMPARE(BytesOf(dir.filePath("liste.csv")),
+                 QByteArray("\xEF\xBB\xBF"
+                            "Erste Sprache;Zweite Sprache\r\nHund;dog\r\nBaum;tree\r\n"));
+    }
+
+    // The help and the manual page name every format of the table of
+    // formats, and the option that lets a conversion replace a file.
+    void helpAndManualNameEveryFormat() {
+        const QString help = ParseCommandLine({"paukomat", "--help"}, QStringLiteral("1.0")).output;
+        const QString manual = QString::fromUtf8(BytesOf(QStringLiteral(PAUKOMAT_MANUAL_PAGE)));
+        QVERIFY(manual.contains(".TH PAUKOMAT"));
+        for (const ListFormatRow& row : ListFormats()) {
+            for (const QString& ending : row.endings) {
+                QVERIFY2(help.contains(ending), qPrintable(ending));
+                QVERIFY2(manual.contains(QRegularExpression(
+                             "\\n\\.R?BR? (\\( )?" + QRegularExpression::escape(ending) + "\\b")),
+                         qPrintable(ending));
+            }
+        }
+        QVERIFY(help.contains("--overwrite"));
+        QVERIFY(manual.contains(".B \\-\\-overwrite"));
     }
 
     // The program answers these on the terminal before any window exists:

@@ -104,6 +104,31 @@ class OtherProgramsTest : public QObject {
         QTest::newRow("KWordQuiz export in German, commas, no author")
             << "kwq.csv" << QByteArray("Titel:,Deutsch\nAutor:,\nHaus,house\n")
             << "Deutsch|Englisch" << QStringList{"Haus|house"};
+        QTest::newRow("KVTML 1.0 of KWordQuiz")
+            << "tiere.kvtml"
+            << QByteArray(
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                   "<!DOCTYPE kvtml SYSTEM \"kvoctrain.dtd\">\n"
+                   "<kvtml encoding=\"UTF-8\" generator=\"kwordquiz 0.9.2\" cols=\"2\" "
+                   "lines=\"3\" title=\"Tiere\">\n"
+                   " <e>\n  <o width=\"250\" l=\"Französisch\">le chien</o>\n"
+                   "  <t width=\"250\" l=\"Deutsch\">der Hund</t>\n </e>\n"
+                   " <e><o>la rue</o><t>die Stra\xC3\x9F"
+                   "e</t><t>der Weg</t></e>\n"
+                   " <e><o>le chat</o></e>\n"
+                   "</kvtml>\n")
+            << "Französisch|Deutsch" << QStringList{"le chien|der Hund", "la rue|die Straße"};
+        QTest::newRow("KVTML 1.0 of KVocTrain, lessons and codes")
+            << "alt.kvtml"
+            << QByteArray(
+                   "<?xml version=\"1.0\"?>\n<kvtml encoding=\"UTF-8\" generator=\"kvoctrain\" "
+                   "cols=\"2\" lines=\"2\"><lesson width=\"0\"><desc no=\"1\">Haus</desc>"
+                   "</lesson><e m=\"1\"><o l=\"es\">la casa</o><t l=\"de\">das Haus</t></e>"
+                   "<e m=\"1\" s=\"1\"><o>el perro</o><t>der <b/>Hund</t></e></kvtml>")
+            << "es|de" << QStringList{"la casa|das Haus", "el perro|der Hund"};
+        QTest::newRow("KVTML 1.0 naming no languages")
+            << "alt.kvtml" << QByteArray("<kvtml><e><o>Haus</o><t>house</t></e></kvtml>")
+            << "Deutsch|Englisch" << QStringList{"Haus|house"};
         QTest::newRow("a spreadsheet's rows, Windows-1252")
             << "alt.csv" << QByteArray("Deutsch,Spanisch\r\nB\xE4r,oso\r\n") << "Deutsch|Spanisch"
             << QStringList{"Bär|oso"};
