@@ -55,6 +55,8 @@ void ImportWindow::BuildControls(const QString& path) {
     rows_->setSelectionMode(QAbstractItemView::NoSelection);
     rows_->setTabKeyNavigation(false);
     rows_->setWordWrap(false);
+    // A long cell is cut in its column, not stretched across the window.
+    rows_->horizontalHeader()->setMaximumSectionSize(280);
     rows_->setMinimumHeight(220);
     layout->addWidget(rows_);
 
