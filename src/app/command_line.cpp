@@ -5,6 +5,7 @@
 #include <new>
 
 #include "lists/list_formats.h"
+#include "lists/table_import.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 
@@ -143,18 +144,14 @@ Conversion RunConversion(const CommandLine& commandLine) {
         if (skipped.empty()) {
             return {true, QString()};
         }
-        QString report = QStringLiteral(
-                             "%1: %2: %3 Zeilen ergaben kein Paar und wurden "
-                             "übergangen:\n")
-                             .arg(program, commandLine.source)
-                             .arg(skipped.size());
-        if (skipped.size() == 1) {
-            report = QStringLiteral("%1: %2: 1 Zeile ergab kein Paar und wurde übergangen:\n")
-                         .arg(program, commandLine.source);
-        }
-        for (const SkippedRow& row : skipped) {
-            report += QStringLiteral("  %1\n").arg(SkippedRowText(row));
-        }
+        const QString count =
+            skipped.size() == 1
+                ? QStringLiteral("1 Zeile ergab kein Paar und wurde")
+                : QStringLiteral("%1 Zeilen ergaben kein Paar und wurden").arg(skipped.size());
+        // Standard error takes them all: it may go into a file to be read.
+        const QString report =
+            QStringLiteral("%1: %2: %3 übergangen:\n%4")
+                .arg(program, commandLine.source, count, SkippedRowLines(skipped, skipped.size()));
         return {true, report};
     } catch (const AppError& error) {
         return {false, QStringLiteral("%1: %2\n").arg(program, ErrorReportText(error.message()))};

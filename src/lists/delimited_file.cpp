@@ -114,6 +114,7 @@ class TextRows {
     explicit TextRows(QStringView text) : text_(text) {}
 
     bool AtEnd() const { return pos_ >= text_.size(); }
+    QStringView Rest() const { return text_.mid(pos_); }
     int Line() const { return line_; }
 
     // The next line as it stands, not taken.
@@ -310,7 +311,18 @@ ImportTable ReadDelimitedTable(const std::string& bytes) {
         separator = anki.Separator();
     }
     if (!separator) {
-        separator = SeparatorOfRow(rows.PeekLine());
+        // The first line that has one: a title or a blank line may come first.
+        separator = QChar();
+        const QStringView rest = rows.Rest();
+        qsizetype at = 0;
+        for (int line = 0; line < 20 && at < rest.size() && separator->isNull(); ++line) {
+            qsizetype end = at;
+            while (end < rest.size() && rest[end] != u'\r' && rest[end] != u'\n') {
+                ++end;
+            }
+            separator = SeparatorOfRow(rest.mid(at, end - at));
+            at = end + 1;
+        }
     }
     table.separator = SeparatorName(*separator);
     while (!rows.AtEnd()) {

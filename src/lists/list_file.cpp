@@ -187,9 +187,9 @@ void ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage
 
 bool ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage,
                   TextList& firstWords, TextList& secondWords, CountList& repeatCounts,
-                  const TableChooser& choose) {
+                  std::vector<SkippedRow>* skipped, const TableChooser& choose) {
     return ReadAnyListFile(path, firstLanguage, secondLanguage, firstWords, secondWords,
-                           repeatCounts, nullptr, choose);
+                           repeatCounts, skipped, choose);
 }
 
 ListFileContents ReadListContents(const QString& path) {

@@ -43,7 +43,7 @@ using TableChooser =
 // `choose` first. False when it chose nothing: then nothing has changed.
 bool ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage,
                   TextList& firstWords, TextList& secondWords, CountList& repeatCounts,
-                  const TableChooser& choose);
+                  std::vector<SkippedRow>* skipped, const TableChooser& choose);
 
 // A list file read on its own, as ReadListFile gives it into empty lists.
 struct ListFileContents {

@@ -298,7 +298,9 @@ bool IsOwnListFormat(WriteFormat format) {
 ReadFormat RecogniseListFormat(const QString& path, std::string_view bytes) {
     const bool ownName = EndsWithAny(path, RowOf(ReadFormat::Current).endings) ||
                          EndsWithAny(path, RowOf(ReadFormat::Old).endings);
-    if (IsBlank(bytes)) {
+    // An empty list file of the program's own keeps failing on its first
+    // missing line, as it always did.
+    if (IsBlank(bytes) && !ownName) {
         throw import_text::NotAList(path, QStringLiteral("Sie ist leer."));
     }
     // Another program's file is what its content says, whatever its name;

@@ -52,7 +52,8 @@ bool IsOwnListFormat(WriteFormat format);
 // lines); a name ending in ".pauko1" or ".pauko" keeps the program's own
 // formats; a name of another program's format (".kvtml", ".csv", ".txt" ...)
 // is never read as the program's own. Throws the refusal that says what the
-// program reads (import_text::NotAList) for an empty file, a binary file of
+// program reads (import_text::NotAList) for an empty file (unless named as
+// one of the own formats, which fail on their first missing line), a binary file of
 // another program, XML that is no KVTML, and a file whose name promises what
 // its content does not hold. Any other file is one of the own formats, told
 // apart by the path (IsOldFormatPath).

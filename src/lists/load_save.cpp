@@ -10,6 +10,7 @@
 #include "app/widget_text.h"
 #include "lists/list_file.h"
 #include "lists/list_formats.h"
+#include "lists/table_import.h"
 #include "lists/total_store.h"
 #include "platform/busy_cursor.h"
 #include "platform/clock.h"
@@ -90,19 +91,29 @@ void TForm1::ReadListIfChosen(const std::optional<QString>& path, bool askForTab
         return;
     }
     OpenDialog1FileName = *path;
+    std::vector<SkippedRow> skipped;
+    bool asked = false;
     std::optional<BusyCursor> busy(std::in_place);
     // The window asks without the wait pointer; Escape leaves the loaded
     // words as they are.
-    const TableChooser askLearner = [this, &path, &busy](const ImportTable& table,
-                                                         const TableChoice& preset) {
+    const TableChooser askLearner = [this, &path, &busy, &asked](const ImportTable& table,
+                                                                 const TableChoice& preset) {
         busy.reset();
+        asked = true;
         std::optional<TableChoice> choice = dialogs.ChooseTableImport(
             *path, table, preset, ToQString(state.FirstLanguage), ToQString(state.SecondLanguage));
         busy.emplace();
         return choice;
     };
     ReadListFile(*path, state.FirstLanguage, state.SecondLanguage, state.FirstWords,
-                 state.SecondWords, state.RepeatCounts, askForTables ? askLearner : TableChooser());
+                 state.SecondWords, state.RepeatCounts, &skipped,
+                 askForTables ? askLearner : TableChooser());
+    busy.reset();
+    // Rows of a table that gave no pair are not dropped without a word; the
+    // import window has listed them already.
+    if (!skipped.empty() && !asked) {
+        dialogs.Message(SkippedRowsMessage(*path, skipped));
+    }
 }
 
 void TForm1::Button4Click() {

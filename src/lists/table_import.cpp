@@ -1,5 +1,6 @@
 #include "lists/table_import.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
@@ -219,4 +220,28 @@ TablePlan PlanTableImport(const QString& path, const ImportTable& table,
 
 QString SkippedRowText(const SkippedRow& skipped) {
     return QStringLiteral("Zeile %1: %2").arg(skipped.row).arg(skipped.reason);
+}
+
+QString SkippedRowLines(const std::vector<SkippedRow>& skipped, std::size_t shown) {
+    QString lines;
+    for (std::size_t i = 0; i < skipped.size() && i < shown; ++i) {
+        lines += QStringLiteral("  %1\n").arg(SkippedRowText(skipped[i]));
+    }
+    if (skipped.size() > shown) {
+        lines += QStringLiteral("  … und %1 weitere\n").arg(skipped.size() - shown);
+    }
+    return lines;
+}
+
+QString SkippedRowsMessage(const QString& path, const std::vector<SkippedRow>& skipped) {
+    const QString count =
+        skipped.size() == 1
+            ? QStringLiteral("1 Zeile ergab kein Wortpaar und wurde")
+            : QStringLiteral("%1 Zeilen ergaben kein Wortpaar und wurden").arg(skipped.size());
+    // A box shows a screenful of them; the rest are counted.
+    return QStringLiteral(
+               "Aus der Datei %1 wurde geladen, was ein Wortpaar ergibt. %2 "
+               "übergangen:\n%3")
+        .arg(QDir::toNativeSeparators(path), count, SkippedRowLines(skipped, 12))
+        .trimmed();
 }

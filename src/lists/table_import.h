@@ -80,3 +80,10 @@ TablePlan PlanTableImport(const QString& path, const ImportTable& table, const T
 // A row's reason and line as one line of text, for standard error and the
 // import window: "Zeile 3: Die zweite Spalte ist leer."
 QString SkippedRowText(const SkippedRow& skipped);
+
+// The rows passed over, one line each, indented by two blanks; after
+// `shown` rows one line says how many more there are.
+QString SkippedRowLines(const std::vector<SkippedRow>& skipped, std::size_t shown);
+
+// The message after a file was loaded without some of its rows.
+QString SkippedRowsMessage(const QString& path, const std::vector<SkippedRow>& skipped);

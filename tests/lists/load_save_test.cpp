@@ -172,6 +172,40 @@ class LoadSaveTest : public QObject {
         QCOMPARE(f.dialogs.lastOpenStart(), f.folder.path("b.pauko"));
     }
 
+    // A table's rows that give no pair are named once the rest is loaded:
+    // named at start, in a message; from the load button's dialog, in the
+    // import window before loading, and no message after.
+    void loadingATableNamesTheRowsPassedOver_data() {
+        QTest::addColumn<bool>("fromDialog");
+        QTest::newRow("named at start") << false;
+        QTest::newRow("from the dialog") << true;
+    }
+    void loadingATableNamesTheRowsPassedOver() {
+        QFETCH(bool, fromDialog);
+        WindowFixture f;
+        f.Start();
+        const QString path = f.folder.path("tabelle.csv");
+        WriteBytes(path, "Deutsch;Englisch\r\nHaus;house\r\nBaum;\r\n;mouse\r\nHund;dog\r\n");
+        if (fromDialog) {
+            f.dialogs.AnswerOpen(path);
+            f.dialogs.AnswerImportPreset();
+            f.ui().Button1->click();
+        } else {
+            f.form->LoadStartFiles({path});
+        }
+        QCOMPARE(f.state().FirstWords, (TextList{"Haus", "Hund"}));
+        QCOMPARE(f.state().SecondWords, (TextList{"house", "dog"}));
+        QCOMPARE(f.dialogs.Texts(Kind::ImportTable),
+                 fromDialog ? QStringList{path} : QStringList());
+        QCOMPARE(f.dialogs.Texts(Kind::Message),
+                 fromDialog ? QStringList()
+                            : QStringList{"Aus der Datei " + path +
+                                          " wurde geladen, was ein Wortpaar ergibt. 2 Zeilen "
+                                          "ergaben kein Wortpaar und wurden übergangen:\n"
+                                          "  Zeile 3: Spalte 2 ist leer, das zweite Wort fehlt.\n"
+                                          "  Zeile 4: Spalte 1 ist leer, das erste Wort fehlt."});
+    }
+
     void savingWritesTheListAndTheStore() {
         WindowFixture f;
         f.Start();

@@ -79,6 +79,10 @@ class OtherProgramsTest : public QObject {
         QTest::newRow("Anki export, columns named by language")
             << "Anki.txt" << kAnkiWithColumns << "Deutsch|Englisch"
             << QStringList{"Haus|house", "Baum|<b>tree</b>"};
+        QTest::newRow("Anki export, columns of a note type's own names")
+            << "Anki.txt"
+            << QByteArray("#separator:tab\n#html:false\n#columns:Front\tBack\nHund\tdog\n")
+            << "Deutsch|Englisch" << QStringList{"Hund|dog"};
         QTest::newRow("older Anki export, no header lines")
             << "Anki.txt" << QByteArray("Hund\tdog\nKatze\tcat\n") << "Deutsch|Englisch"
             << QStringList{"Hund|dog", "Katze|cat"};
@@ -129,6 +133,9 @@ class OtherProgramsTest : public QObject {
         QTest::newRow("KVTML 1.0 naming no languages")
             << "alt.kvtml" << QByteArray("<kvtml><e><o>Haus</o><t>house</t></e></kvtml>")
             << "Deutsch|Englisch" << QStringList{"Haus|house"};
+        QTest::newRow("a title line before the rows")
+            << "vokabeln.csv" << QByteArray("Vokabeln Lektion 3\r\n\r\nHaus;house\r\n")
+            << "Deutsch|Englisch" << QStringList{"Haus|house"};
         QTest::newRow("a spreadsheet's rows, Windows-1252")
             << "alt.csv" << QByteArray("Deutsch,Spanisch\r\nB\xE4r,oso\r\n") << "Deutsch|Spanisch"
             << QStringList{"Bär|oso"};
@@ -153,7 +160,7 @@ class OtherProgramsTest : public QObject {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
         QTest::newRow("empty") << "leer.csv" << QByteArray() << "Sie ist leer.";
-        QTest::newRow("empty, own name") << "leer.pauko1" << QByteArray() << "Sie ist leer.";
+        QTest::newRow("empty, no ending") << "leer" << QByteArray() << "Sie ist leer.";
         QTest::newRow("blank lines") << "leer.txt" << QByteArray("\r\n\r\n") << "Sie ist leer.";
         QTest::newRow("one column")
             << "woerter.txt" << QByteArray("Haus\nBaum\nMaus\n") << "Sie hat nur eine Spalte";
@@ -166,6 +173,11 @@ class OtherProgramsTest : public QObject {
             << "stapel.apkg" << QByteArray("PK\x03\x04\x14\0\0\0collection.anki2", 24) << "als CSV";
         QTest::newRow("PDF") << "liste.pdf" << QByteArray("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n")
                              << "als CSV";
+        QTest::newRow("ODS name, text inside")
+            << "tabelle.ods" << QByteArray("Haus\nBaum\n")
+            << "Sie ist kein Tabellendokument von LibreOffice Calc.";
+        QTest::newRow("XLSX name, text inside")
+            << "mappe.xlsx" << QByteArray("Haus\n") << "Sie ist kein Tabellendokument von Excel.";
         QTest::newRow("other XML")
             << "a.xml" << QByteArray("<?xml version=\"1.0\"?>\n<html><p/></html>")
             << "keine KVTML-Datei";

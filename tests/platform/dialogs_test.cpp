@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -151,6 +152,46 @@ class DialogsTest : public QObject {
         }
         QCOMPARE(format, Qt::PlainText);
         QCOMPARE(shown, DisplayText(text));
+    }
+
+    // Replacing cannot be undone: Enter and Escape keep the file, only Ja
+    // replaces it. A path is shown as it is, never as markup.
+    void replaceQuestionKeepsTheFileByDefault_data() {
+        QTest::addColumn<int>("key");  // 0: a click on "Ja"
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << false;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+        QTest::newRow("Ja") << 0 << true;
+    }
+    void replaceQuestionKeepsTheFileByDefault() {
+        QFETCH(int, key);
+        QFETCH(bool, replaced);
+        QtDialogs dialogs;
+        const QString path = QStringLiteral("/tmp/<b>fremd</b>.kvtml");
+        QString shown;
+        Qt::TextFormat format = Qt::AutoText;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            QVERIFY(modal != nullptr);
+            for (QLabel* label : modal->findChildren<QLabel*>()) {
+                if (!label->text().isEmpty()) {
+                    shown = label->text();
+                    format = label->textFormat();
+                }
+            }
+            if (key == 0) {
+                for (QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
+                    if (button->text() == QStringLiteral("&Ja")) {
+                        button->click();
+                    }
+                }
+            } else {
+                QTest::keyClick(modal, static_cast<Qt::Key>(key));
+            }
+        });
+        QCOMPARE(dialogs.ConfirmReplace(path), replaced);
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(shown, "Die Datei " + path + " existiert bereits. Ersetzen?");
     }
 
     void guardShowsErrorAndRunsOn() {

@@ -1,0 +1,87 @@
+// Loading a table of a million pairs as a spreadsheet saves it (UTF-8 CSV,
+// semicolons, a row of languages and a third column of notes): the time
+// ReadListFile takes from the file to the loaded words, through the cells
+// of every row and the choice of the two columns. Each load runs in a fresh
+// process of its own, so nothing of making the file counts.
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bench_list.h"
+#include "bench_stats.h"
+#include "lists/list_file.h"
+#include "load_child.h"
+#include "platform/file_write.h"
+
+namespace {
+
+constexpr int kPairs = 1000000;
+constexpr int kRuns = 3;
+
+int Load(const char* path) {
+    ListFileContents list;
+    const double processorBefore = ProcessorMs();
+    const Timings t = TimeRuns(1, [&] { list = ReadListContents(QFile::decodeName(path)); });
+    std::printf("%.1f %.1f %ld %zu\n", t.median, ProcessorMs() - processorBefore, StatusKb("VmHWM"),
+                list.firstWords.size() + list.secondWords.size());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (IsLoadChild(argc, argv)) {
+        return Load(argv[2]);
+    }
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "no temporary folder\n");
+        return 1;
+    }
+    const QString path = dir.filePath("Gross.csv");
+    {
+        TextList first;
+        TextList second;
+        BenchWords(kPairs, first, second);
+        std::string bytes =
+            "\xEF\xBB\xBF"
+            "Deutsch;Englisch;Notiz\r\n";
+        for (int i = 0; i < kPairs; ++i) {
+            const std::size_t at = static_cast<std::size_t>(i);
+            bytes += ToQString(first[at]).toStdString() + ';' + second[at] + ";Lektion 1\r\n";
+        }
+        WriteFileBytes(path, bytes);
+    }
+    std::printf("CSV file: %d pairs, %.1f MB\n", kPairs,
+                static_cast<double>(QFile(path).size()) / 1e6);
+
+    std::vector<double> wall;
+    std::vector<double> processor;
+    std::vector<double> peaks;
+    for (int run = 0; run < kRuns; ++run) {
+        const QByteArray answer = RunLoadChild(argv[0], path);
+        double ms = 0;
+        double cpu = 0;
+        long peak = 0;
+        std::size_t words = 0;
+        if (std::sscanf(answer.constData(), "%lf %lf %ld %zu", &ms, &cpu, &peak, &words) != 4 ||
+            words != 2 * static_cast<std::size_t>(kPairs)) {
+            std::fprintf(stderr, "unexpected answer from the loading process\n");
+            return 1;
+        }
+        wall.push_back(ms);
+        processor.push_back(cpu);
+        peaks.push_back(static_cast<double>(peak) / 1000);
+    }
+    std::printf("load, wall clock:     %8.1f ms (best %.1f)\n", Median(wall),
+                *std::min_element(wall.begin(), wall.end()));
+    std::printf("load, processor time: %8.1f ms\n", Median(processor));
+    std::printf("peak while loading:   %8.1f MB\n", Median(peaks));
+    GoalRow("Loading a CSV table of 1,000,000 pairs (best wall clock)",
+            *std::min_element(wall.begin(), wall.end()), "ms", 3000);
+    return 0;
+}
