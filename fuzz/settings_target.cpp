@@ -10,6 +10,7 @@
 
 #include "app/main_window.h"
 #include "fuzz_check.h"
+#include "lists/table_import.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/file_read.h"
@@ -58,6 +59,12 @@ class NoDialogs : public Dialogs {
     bool Print(QPrinter&) override {
         FUZZ_CHECK(!"print dialog");
         return false;
+    }
+    std::optional<TableChoice> ChooseTableImport(const QString&, const ImportTable&,
+                                                 const TableChoice&, const QString&,
+                                                 const QString&) override {
+        FUZZ_CHECK(!"import window");
+        return std::nullopt;
     }
 };
 

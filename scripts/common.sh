@@ -6,6 +6,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Debian/Ubuntu packages the build, the tests and the German Qt dialogs need;
 # appstream and groff-base check the AppStream file and the manual page;
+# QuaZip opens the archives of .ods and .xlsx files;
 # libqt6sql6-sqlite is the driver of the learning database, qt6-charts-dev
 # (with libqt6opengl6-dev, which its CMake files need) draws the charts of
 # the progress window;
@@ -13,6 +14,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools libgl-dev libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
+    libquazip1-qt6-dev
     poppler-utils
     qt6-translations-l10n
     fonts-liberation2 fonts-dejavu-core

@@ -184,14 +184,17 @@ class TForm1 : public QMainWindow {
     // Runs a handler through the guard that reports failures.
     void Run(void (TForm1::*handler)());
     // The steps of loading around the path `choosePath` gives (a dialog or a
-    // path known already); none means cancelled.
-    void RunLoadSteps(const std::function<std::optional<QString>()>& choosePath);
+    // path known already); none means cancelled. A table chosen in a dialog
+    // (`fromDialog`) passes the import window first.
+    void RunLoadSteps(const std::function<std::optional<QString>()>& choosePath, bool fromDialog);
     // Opens the open dialog, then appends the chosen list to the loaded
-    // words; nothing when the dialog was cancelled.
+    // words, a table after the import window; nothing when the dialog or the
+    // window was cancelled.
     void ReadListFromOpenDialog();
-    // Appends the list at `path` to the loaded words, no dialog; nothing
-    // when no path was chosen.
-    void ReadListIfChosen(const std::optional<QString>& path);
+    // Appends the list at `path` to the loaded words; nothing when no path
+    // was chosen. A table is shown in the import window first when
+    // `askForTables`, else its presets decide.
+    void ReadListIfChosen(const std::optional<QString>& path, bool askForTables);
     // Accessible names of the input controls and the spin arrows, and Tab
     // into the radio group landing on its selected item.
     void SetUpAccessibility();

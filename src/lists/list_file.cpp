@@ -127,35 +127,69 @@ void ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage
                  nullptr);
 }
 
-void ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage,
-                  TextList& firstWords, TextList& secondWords, CountList& repeatCounts,
-                  std::vector<SkippedRow>* skipped) {
+namespace {
+
+bool ReadAnyListFile(const QString& path, Text& firstLanguage, Text& secondLanguage,
+                     TextList& firstWords, TextList& secondWords, CountList& repeatCounts,
+                     std::vector<SkippedRow>* skipped, const TableChooser& choose) {
     FileText file(path);
     const ReadFormat format = RecogniseListFormat(path, file.bytes);
     switch (format) {
         case ReadFormat::Current:
             ReadCurrentFormat(file, firstLanguage, secondLanguage, firstWords, secondWords,
                               repeatCounts);
-            return;
+            return true;
         case ReadFormat::Old:
             ReadOldFormat(file, firstLanguage, secondLanguage, firstWords, secondWords,
                           repeatCounts);
-            return;
+            return true;
         case ReadFormat::Kvtml:
         case ReadFormat::Table:
         case ReadFormat::Ods:
         case ReadFormat::Xlsx: {
             // A table without a row of languages keeps the languages loaded.
-            TablePlan plan = ReadImportedList(path, file.bytes, format, ToQString(firstLanguage),
-                                              ToQString(secondLanguage));
+            const QString loadedFirst = ToQString(firstLanguage);
+            const QString loadedSecond = ToQString(secondLanguage);
+            TablePlan plan;
+            std::optional<ImportTable> table;
+            if (choose) {
+                table = ReadImportTable(path, file.bytes, format);
+            }
+            if (table) {
+                const std::optional<TableChoice> choice =
+                    choose(*table, PresetTableChoice(*table, loadedFirst, loadedSecond));
+                if (!choice) {
+                    return false;
+                }
+                plan = PlanTableImport(path, *table, *choice);
+            } else {
+                plan = ReadImportedList(path, file.bytes, format, loadedFirst, loadedSecond);
+            }
             AppendImportedList(std::move(plan.list), firstLanguage, secondLanguage, firstWords,
                                secondWords, repeatCounts);
             if (skipped) {
                 skipped->insert(skipped->end(), plan.skipped.begin(), plan.skipped.end());
             }
-            return;
+            return true;
         }
     }
+    return true;
+}
+
+}  // namespace
+
+void ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage,
+                  TextList& firstWords, TextList& secondWords, CountList& repeatCounts,
+                  std::vector<SkippedRow>* skipped) {
+    ReadAnyListFile(path, firstLanguage, secondLanguage, firstWords, secondWords, repeatCounts,
+                    skipped, TableChooser());
+}
+
+bool ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage,
+                  TextList& firstWords, TextList& secondWords, CountList& repeatCounts,
+                  std::vector<SkippedRow>* skipped, const TableChooser& choose) {
+    return ReadAnyListFile(path, firstLanguage, secondLanguage, firstWords, secondWords,
+                           repeatCounts, skipped, choose);
 }
 
 ListFileContents ReadListContents(const QString& path) {

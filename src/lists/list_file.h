@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +34,16 @@ void ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage
 void ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage,
                   TextList& firstWords, TextList& secondWords, CountList& repeatCounts,
                   std::vector<SkippedRow>* skipped);
+
+// Asked before a table's words are appended, with the table and the choice
+// its presets make: the choice to load, or nothing to load nothing.
+using TableChooser =
+    std::function<std::optional<TableChoice>(const ImportTable& table, const TableChoice& preset)>;
+// As above, a table (CSV, TSV, text, Anki's export, .ods, .xlsx) passing
+// `choose` first. False when it chose nothing: then nothing has changed.
+bool ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage,
+                  TextList& firstWords, TextList& secondWords, CountList& repeatCounts,
+                  std::vector<SkippedRow>* skipped, const TableChooser& choose);
 
 // A list file read on its own, as ReadListFile gives it into empty lists.
 struct ListFileContents {

@@ -50,11 +50,11 @@ std::optional<SaveTarget> ChooseSaveTarget(Dialogs& dialogs) {
 }  // namespace
 
 void TForm1::Button1Click() {
-    RunLoadSteps([this] { return dialogs.OpenFile(kOpenFilter, OpenDialog1FileName); });
+    RunLoadSteps([this] { return dialogs.OpenFile(kOpenFilter, OpenDialog1FileName); }, true);
 }
 
 void TForm1::LoadListFromPath(const QString& path) {
-    RunLoadSteps([&path] { return std::optional<QString>(path); });
+    RunLoadSteps([&path] { return std::optional<QString>(path); }, false);
 }
 
 void TForm1::LoadStartFiles(const QStringList& paths) {
@@ -65,7 +65,8 @@ void TForm1::LoadStartFiles(const QStringList& paths) {
     }
 }
 
-void TForm1::RunLoadSteps(const std::function<std::optional<QString>()>& choosePath) {
+void TForm1::RunLoadSteps(const std::function<std::optional<QString>()>& choosePath,
+                          bool fromDialog) {
     SetOuterWidth(kOuterWidth);
     SetTestModeControlsVisible(false);
     state.RepeatCounts.clear();
@@ -78,26 +79,39 @@ void TForm1::RunLoadSteps(const std::function<std::optional<QString>()>& chooseP
         ui->Speichern1->setEnabled(false);
         ui->RichEdit1->hide();
     });
-    ReadListIfChosen(choosePath());
+    ReadListIfChosen(choosePath(), fromDialog);
 }
 
 void TForm1::ReadListFromOpenDialog() {
-    ReadListIfChosen(dialogs.OpenFile(kOpenFilter, OpenDialog1FileName));
+    ReadListIfChosen(dialogs.OpenFile(kOpenFilter, OpenDialog1FileName), true);
 }
 
-void TForm1::ReadListIfChosen(const std::optional<QString>& path) {
+void TForm1::ReadListIfChosen(const std::optional<QString>& path, bool askForTables) {
     if (!path) {
         return;
     }
     OpenDialog1FileName = *path;
     std::vector<SkippedRow> skipped;
-    {
-        const BusyCursor busy;
-        ReadListFile(*path, state.FirstLanguage, state.SecondLanguage, state.FirstWords,
-                     state.SecondWords, state.RepeatCounts, &skipped);
-    }
-    // Rows of a table that gave no pair are not dropped without a word.
-    if (!skipped.empty()) {
+    bool asked = false;
+    std::optional<BusyCursor> busy(std::in_place);
+    // The window asks without the wait pointer; Escape leaves the loaded
+    // words as they are.
+    const TableChooser askLearner = [this, &path, &busy, &asked](const ImportTable& table,
+                                                                 const TableChoice& preset) {
+        busy.reset();
+        asked = true;
+        std::optional<TableChoice> choice = dialogs.ChooseTableImport(
+            *path, table, preset, ToQString(state.FirstLanguage), ToQString(state.SecondLanguage));
+        busy.emplace();
+        return choice;
+    };
+    ReadListFile(*path, state.FirstLanguage, state.SecondLanguage, state.FirstWords,
+                 state.SecondWords, state.RepeatCounts, &skipped,
+                 askForTables ? askLearner : TableChooser());
+    busy.reset();
+    // Rows of a table that gave no pair are not dropped without a word; the
+    // import window has listed them already.
+    if (!skipped.empty() && !asked) {
         dialogs.Message(SkippedRowsMessage(*path, skipped));
     }
 }

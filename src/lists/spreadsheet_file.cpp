@@ -1,12 +1,29 @@
 #include "lists/spreadsheet_file.h"
 
-#include "lists/list_formats.h"
+#include <utility>
 
-ImportTable ReadSpreadsheetTable(const QString& path, const std::string& /*bytes*/,
+#include "lists/sheet_readers.h"
+#include "lists/zip_parts.h"
+
+ImportTable ReadSpreadsheetTable(const QString& path, const std::string& bytes,
                                  SpreadsheetKind kind) {
-    throw import_text::NotAList(
-        path,
-        kind == SpreadsheetKind::Ods
-            ? QStringLiteral("Tabellen von LibreOffice (.ods) liest diese Fassung noch nicht.")
-            : QStringLiteral("Tabellen von Excel (.xlsx) liest diese Fassung noch nicht."));
+    ZipParts zip(path, bytes);
+    SheetContent sheet;
+    switch (kind) {
+        case SpreadsheetKind::Ods:
+            sheet = ReadOdsSheet(path, zip);
+            break;
+        case SpreadsheetKind::Xlsx:
+            sheet = ReadXlsxSheet(path, zip);
+            break;
+    }
+    ImportTable table;
+    table.sheetName = std::move(sheet.name);
+    table.rows.reserve(sheet.rows.size());
+    for (SheetRow& row : sheet.rows) {
+        table.rows.emplace_back(std::make_move_iterator(row.begin()),
+                                std::make_move_iterator(row.end()));
+        SheetRow().swap(row);
+    }
+    return table;
 }

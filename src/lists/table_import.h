@@ -24,6 +24,8 @@ struct ImportTable {
     QString separator;
     // "UTF-8", "Windows-1252", "UTF-16"; empty for a sheet.
     QString encoding;
+    // The name of the sheet read, the first of its file; empty for text.
+    QString sheetName;
     // Known from the file (Anki's header lines say there is no language row,
     // a KWordQuiz export has none); otherwise it is guessed.
     std::optional<bool> firstRowNamesLanguages;

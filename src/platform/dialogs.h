@@ -9,6 +9,8 @@
 #include "platform/text.h"
 
 class QPrinter;
+struct ImportTable;
+struct TableChoice;
 
 // The question ConfirmReplace asks about `path`.
 inline QString ReplaceQuestion(const QString& path) {
@@ -50,4 +52,15 @@ class Dialogs {
     // The print dialog, which sets up `printer`. True when the user chose to
     // print, false for Cancel.
     virtual bool Print(QPrinter& printer) = 0;
+
+    // "Tabelle importieren" for the table read from `path`: its first rows,
+    // starting from `preset`; `knownFirst` and `knownSecond` name the
+    // languages of a table without a row of names (those of the words
+    // already loaded, or empty). The choice the learner loads with Enter, or
+    // nothing for Escape. A choice given back names both languages.
+    virtual std::optional<TableChoice> ChooseTableImport(const QString& path,
+                                                         const ImportTable& table,
+                                                         const TableChoice& preset,
+                                                         const QString& knownFirst,
+                                                         const QString& knownSecond) = 0;
 };

@@ -27,6 +27,11 @@ class QtDialogs : public Dialogs {
     std::optional<QString> SaveFile(const QString& filter, int* chosenFilter = nullptr) override;
     std::optional<QString> SavePdfFile(const QString& filter) override;
     bool Print(QPrinter& printer) override;
+    // The window lives with the lists (lists/import_window.cpp).
+    std::optional<TableChoice> ChooseTableImport(const QString& path, const ImportTable& table,
+                                                 const TableChoice& preset,
+                                                 const QString& knownFirst,
+                                                 const QString& knownSecond) override;
 
   private:
     // A question box with "&Ja" and "&Nein"; `icon` is a QMessageBox::Icon.

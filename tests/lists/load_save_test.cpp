@@ -10,6 +10,7 @@
 #include "platform/file_paths.h"
 #include "platform/file_read.h"
 #include "test_main.h"
+#include "text_fixtures.h"
 #include "window_fixture.h"
 
 using Kind = ScriptedDialogs::Kind;
@@ -171,22 +172,38 @@ class LoadSaveTest : public QObject {
         QCOMPARE(f.dialogs.lastOpenStart(), f.folder.path("b.pauko"));
     }
 
-    // A table's rows that give no pair are named once the rest is loaded.
+    // A table's rows that give no pair are named once the rest is loaded:
+    // named at start, in a message; from the load button's dialog, in the
+    // import window before loading, and no message after.
+    void loadingATableNamesTheRowsPassedOver_data() {
+        QTest::addColumn<bool>("fromDialog");
+        QTest::newRow("named at start") << false;
+        QTest::newRow("from the dialog") << true;
+    }
     void loadingATableNamesTheRowsPassedOver() {
+        QFETCH(bool, fromDialog);
         WindowFixture f;
         f.Start();
         const QString path = f.folder.path("tabelle.csv");
         WriteBytes(path, "Deutsch;Englisch\r\nHaus;house\r\nBaum;\r\n;mouse\r\nHund;dog\r\n");
-        f.dialogs.AnswerOpen(path);
-        f.ui().Button1->click();
+        if (fromDialog) {
+            f.dialogs.AnswerOpen(path);
+            f.dialogs.AnswerImportPreset();
+            f.ui().Button1->click();
+        } else {
+            f.form->LoadStartFiles({path});
+        }
         QCOMPARE(f.state().FirstWords, (TextList{"Haus", "Hund"}));
         QCOMPARE(f.state().SecondWords, (TextList{"house", "dog"}));
+        QCOMPARE(f.dialogs.Texts(Kind::ImportTable),
+                 fromDialog ? QStringList{path} : QStringList());
         QCOMPARE(f.dialogs.Texts(Kind::Message),
-                 QStringList{"Aus der Datei " + path +
-                             " wurde geladen, was ein Wortpaar ergibt. 2 Zeilen ergaben kein "
-                             "Wortpaar und wurden übergangen:\n"
-                             "  Zeile 3: Spalte 2 ist leer, das zweite Wort fehlt.\n"
-                             "  Zeile 4: Spalte 1 ist leer, das erste Wort fehlt."});
+                 fromDialog ? QStringList()
+                            : QStringList{"Aus der Datei " + path +
+                                          " wurde geladen, was ein Wortpaar ergibt. 2 Zeilen "
+                                          "ergaben kein Wortpaar und wurden übergangen:\n"
+                                          "  Zeile 3: Spalte 2 ist leer, das zweite Wort fehlt.\n"
+                                          "  Zeile 4: Spalte 1 ist leer, das erste Wort fehlt."});
     }
 
     void savingWritesTheListAndTheStore() {
@@ -241,8 +258,12 @@ class LoadSaveTest : public QObject {
         QVERIFY(!QFile::exists(f.folder.path(chosen + ".pauko1")));
         QCOMPARE(ReadTextFile(StorePath(f.state().DataFolder, "Deutsch", "Englisch")).size(),
                  std::size_t(9));
-        // Loaded again, the list comes back whole.
+        // Loaded again, the list comes back whole; a table as the import
+        // window presets it.
         f.dialogs.AnswerOpen(f.folder.path(written));
+        if (written.endsWith(QLatin1String(".csv"))) {
+            f.dialogs.AnswerImportPreset();
+        }
         f.ui().Button1->click();
         QCOMPARE(f.state().FirstLanguage, Text("Deutsch"));
         QCOMPARE(f.state().SecondLanguage, Text("Englisch"));
@@ -393,6 +414,79 @@ class LoadSaveTest : public QObject {
                                      "Gesamtwortschatz/../Deutsch.Englisch\" kann nicht erstellt "
                                      "werden. "));
         QVERIFY(!QFile::exists(f.folder.dataFolder() + "Deutsch.Englisch"));
+    }
+
+    // A table chosen in the open dialog passes "Tabelle importieren" before
+    // anything is appended: the presets taken with Enter, a choice of the
+    // learner's own, or Escape, which appends nothing and still ends in the
+    // normal view. Named at start, the same file loads by its presets
+    // without the window. The languages loaded preset a sheet without names.
+    void tablesPassTheImportWindow_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("second");
+        QTest::addColumn<QString>("languages");
+        const QStringList withHeader{"Straße", "Häuser", "Öl", "3", "gleich", "Ärger"};
+        const QStringList withHeaderSecond{"street", "houses", "oil", "three", "gleich", "trouble"};
+        for (const char* ending : {"ods", "xlsx"}) {
+            const QString end = QLatin1String(".") + QLatin1String(ending);
+            QTest::addRow("%s, Enter", ending)
+                << "tabelle_mit_kopf" + end << "Enter" << QStringList{"a"} + withHeader
+                << QStringList{"b"} + withHeaderSecond << "Deutsch/Englisch";
+            QTest::addRow("%s, own choice", ending)
+                << "tabelle_drei_spalten" + end << "own"
+                << QStringList{"a", "house", "run", "beautiful"}
+                << QStringList{"b", "Nomen", "Verb", "Adjektiv"} << "Englisch/Wortart";
+            QTest::addRow("%s, Escape", ending)
+                << "tabelle_mit_kopf" + end << "Escape" << QStringList{"a"} << QStringList{"b"}
+                << "alt/alt2";
+            QTest::addRow("%s, named at start", ending)
+                << "tabelle_ohne_kopf" + end << "start" << QStringList{"a", "Haus", "Baum", "Grüße"}
+                << QStringList{"b", "house", "tree", "greetings"} << "alt/alt2";
+        }
+    }
+    void tablesPassTheImportWindow() {
+        QFETCH(QString, file);
+        QFETCH(QString, answer);
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        QFETCH(QString, languages);
+        WindowFixture f;
+        f.Start();
+        f.state().FirstLanguage = "alt";
+        f.state().SecondLanguage = "alt2";
+        f.state().FirstWords = {"a"};
+        f.state().SecondWords = {"b"};
+        const QString path = QStringLiteral(PAUKOMAT_FIXTURES "/") + file;
+        if (answer == "start") {
+            f.form->LoadListFromPath(path);
+        } else {
+            f.dialogs.AnswerOpen(path);
+            if (answer == "Enter") {
+                f.dialogs.AnswerImportPreset();
+            } else if (answer == "own") {
+                // The header row stays the names; the words come from the
+                // third column and the second, in this order.
+                f.dialogs.AnswerImport(
+                    TableChoice{true, 2, 1, QStringLiteral("Englisch"), QStringLiteral("Wortart")});
+            } else {
+                f.dialogs.AnswerImport(std::nullopt);
+            }
+            f.ui().Button1->click();
+            QCOMPARE(f.dialogs.Texts(Kind::ImportTable), QStringList{path});
+            QCOMPARE(f.dialogs.lastKnownFirst(), QStringLiteral("alt"));
+            QCOMPARE(f.dialogs.lastKnownSecond(), QStringLiteral("alt2"));
+            QVERIFY(f.dialogs.lastImportPreset()->firstRowNamesLanguages);
+        }
+        QVERIFY(f.dialogs.AllAnswersUsed());
+        QCOMPARE(f.dialogs.Texts(Kind::ErrorReport), QStringList());
+        QCOMPARE(f.state().FirstWords, Texts(first));
+        QCOMPARE(f.state().SecondWords, Texts(second));
+        QCOMPARE(ToQString(f.state().FirstLanguage) + "/" + ToQString(f.state().SecondLanguage),
+                 languages);
+        QCOMPARE(f.state().RepeatCounts.size(), answer == "Escape" ? 0 : first.size());
+        CheckNormalView(f);
     }
 };
 

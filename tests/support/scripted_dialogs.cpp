@@ -32,7 +32,8 @@ QStringList ScriptedDialogs::Texts(Kind kind) const {
 
 bool ScriptedDialogs::AllAnswersUsed() const {
     return confirms_.empty() && replaces_.empty() && warnings_.empty() && inputs_.empty() &&
-           opens_.empty() && saves_.empty() && pdfSaves_.empty() && prints_.empty();
+           opens_.empty() && saves_.empty() && pdfSaves_.empty() && prints_.empty() &&
+           imports_.empty();
 }
 
 void ScriptedDialogs::Clear() {
@@ -45,6 +46,7 @@ void ScriptedDialogs::Clear() {
     saves_.clear();
     pdfSaves_.clear();
     prints_.clear();
+    imports_.clear();
     saveFilters_.clear();
 }
 
@@ -137,4 +139,18 @@ bool ScriptedDialogs::Print(QPrinter& printer) {
         printer.setOutputFileName(answer->file);
     }
     return true;
+}
+
+std::optional<TableChoice> ScriptedDialogs::ChooseTableImport(const QString& path,
+                                                              const ImportTable& /*table*/,
+                                                              const TableChoice& preset,
+                                                              const QString& knownFirst,
+                                                              const QString& knownSecond) {
+    shown_.push_back({Kind::ImportTable, QString(), path});
+    lastImportPreset_ = preset;
+    lastKnownFirst_ = knownFirst;
+    lastKnownSecond_ = knownSecond;
+    const ImportAnswer answer =
+        Next(imports_, "import window", path, ImportAnswer{false, std::nullopt});
+    return answer.preset ? std::optional<TableChoice>(preset) : answer.choice;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "lists/table_import.h"
 #include "platform/dialogs.h"
 
 class ScriptedDialogs : public Dialogs {
@@ -23,7 +24,8 @@ class ScriptedDialogs : public Dialogs {
         WarningOkCancel,
         SavePdfFile,
         Print,
-        ConfirmReplace
+        ConfirmReplace,
+        ImportTable
     };
 
     struct Shown {
@@ -63,6 +65,17 @@ class ScriptedDialogs : public Dialogs {
     };
     void AnswerPrintWith(const PrintAnswer& answer) { prints_.push_back(answer); }
 
+    // "Tabelle importieren" answered with Enter on the preset as shown...
+    void AnswerImportPreset() { imports_.push_back({true, std::nullopt}); }
+    // ... with a choice of the test's own, or with Escape (nothing).
+    void AnswerImport(std::optional<TableChoice> choice) {
+        imports_.push_back({false, std::move(choice)});
+    }
+    // The preset and the known languages the window was last shown with.
+    const std::optional<TableChoice>& lastImportPreset() const { return lastImportPreset_; }
+    const QString& lastKnownFirst() const { return lastKnownFirst_; }
+    const QString& lastKnownSecond() const { return lastKnownSecond_; }
+
     const std::vector<Shown>& shown() const { return shown_; }
     // The texts shown of one kind, in order.
     QStringList Texts(Kind kind) const;
@@ -82,8 +95,16 @@ class ScriptedDialogs : public Dialogs {
     std::optional<QString> SaveFile(const QString& filter, int* chosenFilter = nullptr) override;
     std::optional<QString> SavePdfFile(const QString& filter) override;
     bool Print(QPrinter& printer) override;
+    std::optional<TableChoice> ChooseTableImport(const QString& path, const ImportTable& table,
+                                                 const TableChoice& preset,
+                                                 const QString& knownFirst,
+                                                 const QString& knownSecond) override;
 
   private:
+    struct ImportAnswer {
+        bool preset;
+        std::optional<TableChoice> choice;
+    };
     std::vector<Shown> shown_;
     std::deque<bool> confirms_;
     std::deque<bool> replaces_;
@@ -94,5 +115,9 @@ class ScriptedDialogs : public Dialogs {
     std::deque<std::optional<QString>> pdfSaves_;
     std::deque<std::optional<PrintAnswer>> prints_;
     std::deque<int> saveFilters_;
+    std::deque<ImportAnswer> imports_;
+    std::optional<TableChoice> lastImportPreset_;
+    QString lastKnownFirst_;
+    QString lastKnownSecond_;
     QString lastOpenStart_;
 };

@@ -124,7 +124,9 @@ class TestFlowTest : public QObject {
                    "Englisch;Deutsch\r\ncat;Katze\r\n\"a; b\";c\r\n\r\n"
                    "dog;Hund\r\n");
         f.dialogs.AnswerOpen(path);
+        f.dialogs.AnswerImportPreset();
         ui.Button13->click();
+        QCOMPARE(f.dialogs.Texts(Kind::ImportTable), QStringList{path});
         QCOMPARE(f.state().FirstWords, (TextList{"cat", "a; b", "dog"}));
         QCOMPARE(f.state().SecondWords, (TextList{"Katze", "c", "Hund"}));
         QCOMPARE(f.state().RepeatCounts.Texts(), (TextList{"3", "3", "3"}));
@@ -142,6 +144,7 @@ class TestFlowTest : public QObject {
         WriteBytes(cyrillic, "Deutsch;Russisch\nHaus;\xD0\xB4\xD0\xBE\xD0\xBC\n");
         f.form->Button12Click();
         f.dialogs.AnswerOpen(cyrillic);
+        f.dialogs.AnswerImportPreset();
         ui.Button13->click();
         QCOMPARE(f.dialogs.Texts(Kind::ErrorReport).size(), 1);
         QVERIFY(f.dialogs.Texts(Kind::ErrorReport)[0].contains(QStringLiteral("\"дом\"")));
