@@ -22,7 +22,8 @@ class ScriptedDialogs : public Dialogs {
         SaveFile,
         WarningOkCancel,
         SavePdfFile,
-        Print
+        Print,
+        YesNoCancel
     };
 
     struct Shown {
@@ -34,6 +35,7 @@ class ScriptedDialogs : public Dialogs {
     // Answers, used in the order given.
     void AnswerConfirm(bool yes) { confirms_.push_back(yes); }
     void AnswerWarning(bool yes) { warnings_.push_back(yes); }  // also OK / Abbrechen
+    void AnswerYesNoCancel(Answer answer) { threeWays_.push_back(answer); }
     void AnswerInput(const Text& text) { inputs_.push_back(text); }
     void AnswerOpen(std::optional<QString> path) { opens_.push_back(std::move(path)); }
     // `filter`: the index of the filter entry the save dialog reports chosen.
@@ -58,6 +60,7 @@ class ScriptedDialogs : public Dialogs {
     bool Confirm(const QString& text) override;
     bool Warning(const QString& text) override;
     bool WarningOkCancel(const QString& text) override;
+    Answer YesNoCancel(const QString& text) override;
     void ErrorReport(const QString& text) override;
     Text Input(const QString& caption, const QString& prompt) override;
     std::optional<QString> OpenFile(const QString& filter, const QString& lastPath) override;
@@ -69,6 +72,7 @@ class ScriptedDialogs : public Dialogs {
     std::vector<Shown> shown_;
     std::deque<bool> confirms_;
     std::deque<bool> warnings_;
+    std::deque<Answer> threeWays_;
     std::deque<Text> inputs_;
     std::deque<std::optional<QString>> opens_;
     std::deque<std::optional<QString>> saves_;
