@@ -16,6 +16,7 @@
 #include "edit/list_editor.h"
 #include "edit/list_sort.h"
 #include "edit/list_table_model.h"
+#include "edit/list_view.h"
 #include "lists/list_formats.h"
 #include "lists/total_store.h"
 #include "load_child.h"
@@ -107,15 +108,14 @@ int main(int argc, char** argv) {
         DeleteFile(storePath);
         editorSaves.push_back(TimeRuns(1, [&] { editor.Save(); }).median);
         DeleteFile(storePath);
-        mainSaves.push_back(TimeRuns(1, [&] {
-                                const EditedList& list = editor.List();
-                                WriteListAs(mainPath, ListFormat::Current, "12:00:00",
-                                            list.Language(0), list.Language(1), list.FirstWords(),
-                                            list.SecondWords());
-                                MergeListIntoStore(dataFolder, "12:00:00", list.Language(0),
-                                                   list.Language(1), list.FirstWords(),
-                                                   list.SecondWords());
-                            }).median);
+        mainSaves.push_back(
+            TimeRuns(1, [&] {
+                const EditedList& list = editor.List();
+                WriteListAs(mainPath, ListFormat::Current, "12:00:00", list.Language(0),
+                            list.Language(1), list.FirstWords(), list.SecondWords());
+                MergeListIntoStore(dataFolder, "12:00:00", list.Language(0), list.Language(1),
+                                   list.FirstWords(), list.SecondWords());
+            }).median);
     }
     const double editorSave = Median(editorSaves);
     const double mainSave = Median(mainSaves);
