@@ -24,6 +24,9 @@ class EditorsCloseQuery : public QObject {
             return false;
         }
         for (ListEditor* editor : form_.findChildren<ListEditor*>(Qt::FindDirectChildrenOnly)) {
+            if (!editor->isVisible()) {
+                continue;  // closed already, going
+            }
             editor->raise();
             if (!editor->CloseQuery()) {
                 event->ignore();

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <QAction>
+#include <QClipboard>
 #include <QDateTime>
 #include <QFile>
 #include <QHeaderView>
@@ -237,6 +238,39 @@ class ListEditorTest : public QObject {
                  "Nichts wurde eingefügt. Das Zeichen „Ω“ kann Paukomat nicht speichern (nur "
                  "westeuropäische Schrift).");
         QCOMPARE(f.model().rowCount(), 4);
+    }
+
+    // Copied rows carry the languages as a header; pasted into the same
+    // list they come in again without it.
+    void copyAndPasteThroughTheClipboard() {
+        EditorFixture f;
+        ListView& view = f.editor->View();
+        view.selectionModel()->select(QItemSelection(f.model().index(0, 1), f.model().index(1, 1)),
+                                      QItemSelectionModel::ClearAndSelect);
+        f.editor->CopySelected();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 "Deutsch\tEnglisch\nHaus\thouse\nMasu\tmouse\n");
+        view.setCurrentIndex(f.model().index(3, 0));
+        f.editor->Paste();
+        QCOMPARE(f.model().rowCount(), 6);
+        QCOMPARE(f.Cell(3, 0), "Haus");
+        QCOMPARE(f.Cell(4, 1), "mouse");
+        QCOMPARE(f.model().data(f.model().index(4, 0), Qt::ToolTipRole).toString(),
+                 "Dieses Paar steht mehrmals in der Liste.");
+    }
+
+    // The language names are the column headers, renamed like a cell.
+    void renameLanguage() {
+        EditorFixture f;
+        f.editor->RenameLanguage(1, "Englisch (GB)");
+        QCOMPARE(f.model().headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 "Englisch (GB)");
+        QVERIFY(f.editor->isWindowModified());
+        QCOMPARE(ErrorOf([&] { f.editor->RenameLanguage(0, QString(QChar(0x0416))); }),
+                 "Das Zeichen „Ж“ kann Paukomat nicht speichern (nur westeuropäische Schrift).");
+        f.editor->Undo();
+        QCOMPARE(f.model().headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Englisch");
+        QVERIFY(!f.editor->isWindowModified());
     }
 
     // Duplicates and pairs with an empty side are marked, with the reason.
