@@ -59,13 +59,28 @@ int main(int argc, char** argv) {
     std::printf("list file: %d pairs, %.1f MB\n", kPairs, fileMb);
     QtDialogs dialogs;
 
-    // Opening: the file read and the window shown with its table.
-    const Timings open = TimeRuns(kRuns, [&] {
-        ListEditor editor(dialogs, dataFolder, OpenListForEditing(path));
-        editor.show();
-        QApplication::processEvents();
-    });
-    std::printf("open in the editor:        %8.1f ms (best %.1f)\n", open.median, open.best);
+    // Each figure: the clock on the wall, which a busy machine stretches,
+    // and the processor time of the process (all its threads) beside it.
+    const auto measure = [](std::vector<double>& wall, std::vector<double>& cpu, auto&& work) {
+        const double from = ProcessorMs();
+        wall.push_back(TimeRuns(1, work).median);
+        cpu.push_back(ProcessorMs() - from);
+    };
+
+    // Opening: the file read and the window shown with its table; the
+    // window goes after the clock has stopped.
+    std::vector<double> opens;
+    std::vector<double> openCpu;
+    for (int run = 0; run < kRuns; ++run) {
+        std::unique_ptr<ListEditor> opened;
+        measure(opens, openCpu, [&] {
+            opened = std::make_unique<ListEditor>(dialogs, dataFolder, OpenListForEditing(path));
+            opened->show();
+            QApplication::processEvents();
+        });
+    }
+    const double open = Median(opens);
+    std::printf("open in the editor:        %8.1f ms (processor %.1f ms)\n", open, Median(openCpu));
 
     ListEditor editor(dialogs, dataFolder, OpenListForEditing(path));
     editor.show();
@@ -73,30 +88,35 @@ int main(int argc, char** argv) {
 
     // A keystroke in the filter: the matching, the table reset and painted.
     std::vector<double> keystrokes;
+    std::vector<double> keystrokeCpu;
     for (const char* text : {"s", "st", "sto", "stop", "stop 1", "stop 12", "stop 123"}) {
-        keystrokes.push_back(TimeRuns(1, [&] {
-                                 editor.SetFilterText(QString::fromLatin1(text));
-                                 editor.View().viewport()->repaint();
-                             }).median);
+        measure(keystrokes, keystrokeCpu, [&] {
+            editor.SetFilterText(QString::fromLatin1(text));
+            editor.View().viewport()->repaint();
+        });
     }
     const double keystroke = Median(keystrokes);
-    std::printf("filter keystroke:          %8.1f ms (median of 7; worst %.1f)\n", keystroke,
-                *std::max_element(keystrokes.begin(), keystrokes.end()));
+    std::printf(
+        "filter keystroke:          %8.1f ms (median of 7, worst %.1f; processor %.1f ms "
+        "on all cores)\n",
+        keystroke, *std::max_element(keystrokes.begin(), keystrokes.end()), Median(keystrokeCpu));
     editor.SetFilterText(QString());
 
     // Sorting: by the first language (the numbers are ordered as text), by
-    // the second, and undone, each with the table brought up to date.
+    // the second, each with the table brought up to date.
     std::vector<double> sorts;
+    std::vector<double> sortCpu;
     for (int run = 0; run < 3; ++run) {
         for (const int column : {0, 1}) {
-            sorts.push_back(TimeRuns(1, [&] {
-                                editor.SortBy(column);
-                                editor.View().viewport()->repaint();
-                            }).median);
+            measure(sorts, sortCpu, [&] {
+                editor.SortBy(column);
+                editor.View().viewport()->repaint();
+            });
         }
     }
     const double sort = Median(sorts);
-    std::printf("sort:                      %8.1f ms (median of 6)\n", sort);
+    std::printf("sort:                      %8.1f ms (median of 6; processor %.1f ms)\n", sort,
+                Median(sortCpu));
 
     // Saving with the merge into an empty store, against the main window's
     // save of the same words; they take turns.
@@ -104,23 +124,26 @@ int main(int argc, char** argv) {
     const QString mainPath = dir.filePath("Haupt.pauko1");
     std::vector<double> editorSaves;
     std::vector<double> mainSaves;
+    std::vector<double> editorCpu;
+    std::vector<double> mainCpu;
     for (int run = 0; run < kRuns; ++run) {
         DeleteFile(storePath);
-        editorSaves.push_back(TimeRuns(1, [&] { editor.Save(); }).median);
+        measure(editorSaves, editorCpu, [&] { editor.Save(); });
         DeleteFile(storePath);
-        mainSaves.push_back(
-            TimeRuns(1, [&] {
-                const EditedList& list = editor.List();
-                WriteListAs(mainPath, ListFormat::Current, "12:00:00", list.Language(0),
-                            list.Language(1), list.FirstWords(), list.SecondWords());
-                MergeListIntoStore(dataFolder, "12:00:00", list.Language(0), list.Language(1),
-                                   list.FirstWords(), list.SecondWords());
-            }).median);
+        measure(mainSaves, mainCpu, [&] {
+            const EditedList& list = editor.List();
+            WriteListAs(mainPath, ListFormat::Current, "12:00:00", list.Language(0),
+                        list.Language(1), list.FirstWords(), list.SecondWords());
+            MergeListIntoStore(dataFolder, "12:00:00", list.Language(0), list.Language(1),
+                               list.FirstWords(), list.SecondWords());
+        });
     }
     const double editorSave = Median(editorSaves);
     const double mainSave = Median(mainSaves);
-    std::printf("save + merge, editor:      %8.1f ms\n", editorSave);
-    std::printf("save + merge, main window: %8.1f ms\n", mainSave);
+    std::printf("save + merge, editor:      %8.1f ms (processor %.1f ms)\n", editorSave,
+                Median(editorCpu));
+    std::printf("save + merge, main window: %8.1f ms (processor %.1f ms)\n", mainSave,
+                Median(mainCpu));
 
     // Memory: a fresh process opens the list; the median of several.
     std::vector<double> held;
@@ -139,7 +162,7 @@ int main(int argc, char** argv) {
     const double heldMb = Median(held);
     std::printf("memory of the open list:   %8.1f MB\n", heldMb);
 
-    GoalRow("Editor: open 1,000,000 pairs", open.median, "ms", 1000);
+    GoalRow("Editor: open 1,000,000 pairs", open, "ms", 1000);
     GoalRow("Editor: filter keystroke over 1,000,000 pairs", keystroke, "ms", 50);
     GoalRow("Editor: sort 1,000,000 pairs", sort, "ms", 1000);
     GoalRow("Editor: save + merge / main window's save + merge", editorSave / mainSave, "x", 1);

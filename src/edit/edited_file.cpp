@@ -30,8 +30,12 @@ Text FirstLine(std::string_view bytes) {
 
 // Appends `line` and CR LF; a line that would break the file is refused.
 void AppendLine(const QString& path, std::string& bytes, std::string_view line) {
-    if (line.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
-        throw FileCreateError(path, QStringLiteral("Ein Wort enthält einen Zeilenumbruch."));
+    // A plain loop: find_first_of would search its three bytes once for
+    // every byte of a million lines.
+    for (const char c : line) {
+        if (c == '\r' || c == '\n' || c == '\0') {
+            throw FileCreateError(path, QStringLiteral("Ein Wort enthält einen Zeilenumbruch."));
+        }
     }
     bytes.append(line);
     bytes.append("\r\n");
