@@ -1,6 +1,7 @@
 #include "edit/edited_list.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <utility>
@@ -87,12 +88,40 @@ void RotateBlock(std::vector<T>& values, std::size_t first, std::size_t last, in
     }
 }
 
+constexpr std::uint64_t kBytes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+// The eight bytes of `word` with A to Z turned into a to z, all at once:
+// a byte is a capital when its low seven bits reach 'A' but not past 'Z'
+// and its high bit is clear; its 0x20 bit is then set.
+std::uint64_t FoldWord(std::uint64_t word) {
+    const std::uint64_t low = word & ~kHighBits;
+    const std::uint64_t fromA = (low + (0x80 - 'A') * kBytes) & kHighBits;
+    const std::uint64_t pastZ = (low + (0x80 - 'Z' - 1) * kBytes) & kHighBits;
+    const std::uint64_t capitals = fromA & ~pastZ & ~word & kHighBits;
+    return word | (capitals >> 2);
+}
+
+std::uint64_t MixWord(std::uint64_t hash, std::uint64_t word) {
+    hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;
+    return hash ^ (hash >> 29);
+}
+
+// A word's hash, A to Z regardless of case, eight bytes at a time.
 std::uint64_t HashFolded(std::uint64_t hash, const Text& text) {
-    for (const char c : text) {
-        hash ^= static_cast<unsigned char>(FoldLetter(c));
-        hash *= 1099511628211ULL;
+    const char* at = text.data();
+    std::size_t left = text.size();
+    while (left >= sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, sizeof word);
+        hash = MixWord(hash, FoldWord(word));
+        at += sizeof word;
+        left -= sizeof word;
     }
-    return hash;
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, left);
+    // The length tells "ab" from "ab" followed by NUL bytes.
+    return MixWord(MixWord(hash, FoldWord(word)), text.size());
 }
 
 }  // namespace
@@ -410,10 +439,8 @@ void EditedList::Permute(const std::vector<std::uint32_t>& order) {
 }
 
 std::uint64_t EditedList::PairHash(std::size_t row) const {
-    // A NUL stands between the words: no word holds one.
-    std::uint64_t hash = HashFolded(14695981039346656037ULL, first_[row]);
-    hash *= 1099511628211ULL;
-    return HashFolded(hash, second_[row]);
+    // Each word's length is mixed in: the border between the words counts.
+    return HashFolded(HashFolded(14695981039346656037ULL, first_[row]), second_[row]);
 }
 
 void EditedList::AddHash(std::uint64_t hash) {

@@ -202,6 +202,41 @@ class EditedListTest : public QObject {
         QVERIFY(list.IsModified());
     }
 
+    // Two pairs side by side: long words are compared eight letters at a
+    // time, so capitals and other letters stand at every place of them.
+    void duplicatePairs_data() {
+        QTest::addColumn<QString>("one");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<bool>("duplicate");
+        QTest::newRow("long, capitals throughout")
+            << "Straßenbahnhaltestelle|TRAM STOP AT THE CORNER"
+            << "STRASSENBAHNHALTESTELLE|tram stop at the corner" << false;
+        QTest::newRow("long, same but case")
+            << "Straßenbahnhaltestelle|tram stop at the corner"
+            << "STRAßENBAHNHALTESTELLE|Tram Stop At The Corner" << true;
+        QTest::newRow("Z and [ and @ and A") << "AZ[@|x"
+                                             << "az[@|X" << true;
+        QTest::newRow("[ is no capital of {") << "abcdefgh[|x"
+                                              << "abcdefgh{|x" << false;
+        QTest::newRow("umlauts keep their case") << "ÄÖÜabcdefg|x"
+                                                 << "äöüabcdefg|x" << false;
+        QTest::newRow("border between the words") << "Haustür|x"
+                                                  << "Haus|türx" << false;
+        QTest::newRow("eight letters and one more") << "abcdefgh|i"
+                                                    << "abcdefghi|" << false;
+        QTest::newRow("empty sides") << "|"
+                                     << "|" << true;
+    }
+    void duplicatePairs() {
+        QFETCH(QString, one);
+        QFETCH(QString, other);
+        QFETCH(bool, duplicate);
+        const EditedList list = Make({one, other, "ganz|anders"});
+        QCOMPARE(list.IsDuplicate(0), duplicate);
+        QCOMPARE(list.IsDuplicate(1), duplicate);
+        QVERIFY(!list.IsDuplicate(2));
+    }
+
     // Duplicates compare A to Z regardless of case, as the new-list boxes
     // do; they follow every change, also of a large list.
     void duplicates() {
