@@ -153,9 +153,8 @@ OpenedList OpenListForEditing(const QString& path) {
     if (format == ListFormat::Current) {
         opened.file.timeStamp = FirstLine(bytes);
     }
-    // The reader takes the file again and gives its bytes back as it goes.
-    std::string().swap(bytes);
-    ListFileContents list = ReadListContents(path);
+    // The reader takes the bytes over and gives them back as it goes.
+    ListFileContents list = ReadListContents(path, std::move(bytes));
     opened.list =
         EditedList(std::move(list.firstLanguage), std::move(list.secondLanguage),
                    std::move(list.firstWords), std::move(list.secondWords), list.repeatCounts);

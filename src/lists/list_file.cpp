@@ -29,6 +29,8 @@ void GrowFor(TextList& list, std::size_t extra) {
 struct FileText {
     explicit FileText(const QString& path)
         : bytes(ReadFileBytes(path)), size(TextLength(bytes.data(), bytes.size())) {}
+    explicit FileText(std::string read)
+        : bytes(std::move(read)), size(TextLength(bytes.data(), bytes.size())) {}
     const char* data() const { return bytes.data(); }
 
     void Taken(const char* line) {
@@ -115,15 +117,8 @@ void ReadOldFormat(FileText& file, Text& firstLanguage, Text& secondLanguage, Te
     repeatCounts.Append(firstWords.size(), "3");
 }
 
-}  // namespace
-
-bool IsOldFormatPath(const QString& path) {
-    return path.size() >= 6 && path.at(path.size() - 6) == QLatin1Char('.');
-}
-
-void ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage,
+void ReadListText(const QString& path, FileText& file, Text& firstLanguage, Text& secondLanguage,
                   TextList& firstWords, TextList& secondWords, CountList& repeatCounts) {
-    FileText file(path);
     const ListFormat format = RecogniseListFormat(path, file.bytes);
     if (format == ListFormat::Kvtml || format == ListFormat::Delimited) {
         AppendImportedList(ReadImportedList(path, file.bytes, format), firstLanguage,
@@ -136,10 +131,30 @@ void ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage
     }
 }
 
+}  // namespace
+
+bool IsOldFormatPath(const QString& path) {
+    return path.size() >= 6 && path.at(path.size() - 6) == QLatin1Char('.');
+}
+
+void ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage,
+                  TextList& firstWords, TextList& secondWords, CountList& repeatCounts) {
+    FileText file(path);
+    ReadListText(path, file, firstLanguage, secondLanguage, firstWords, secondWords, repeatCounts);
+}
+
 ListFileContents ReadListContents(const QString& path) {
     ListFileContents list;
     ReadListFile(path, list.firstLanguage, list.secondLanguage, list.firstWords, list.secondWords,
                  list.repeatCounts);
+    return list;
+}
+
+ListFileContents ReadListContents(const QString& path, std::string bytes) {
+    ListFileContents list;
+    FileText file(std::move(bytes));
+    ReadListText(path, file, list.firstLanguage, list.secondLanguage, list.firstWords,
+                 list.secondWords, list.repeatCounts);
     return list;
 }
 
