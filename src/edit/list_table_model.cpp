@@ -7,11 +7,17 @@
 #include "edit/pasted_rows.h"
 #include "platform/shown_text.h"
 #include "search/parallel_match.h"
+#include "search/word_match.h"
 
 namespace {
 
 constexpr int kColumns = 3;
 constexpr int kMaxCount = 999;
+// A longer filter text looks only among the pairs the shorter one found in
+// a list searched on one core anyway, or when they are at most a quarter of
+// the list.
+constexpr std::size_t kOneCorePairs = 100000;
+constexpr std::size_t kNarrowShare = 4;
 
 // A reason a pair stands out, or an empty text.
 QString MarkOf(const EditedList& list, std::size_t row) {
@@ -166,9 +172,21 @@ bool ListTableModel::setData(const QModelIndex& index, const QVariant& value, in
 }
 
 void ListTableModel::SetFilter(const Text& needle) {
+    // Typing on: every pair holding the longer text holds the shorter one.
+    // Among a large part of the list the search on all cores is faster.
+    const bool narrowing =
+        narrowable_ && !needle.empty() && needle.find(needle_) != Text::npos &&
+        (list_.size() < kOneCorePairs || shown_.size() <= list_.size() / kNarrowShare);
     beginResetModel();
-    needle_ = needle;
-    Refilter(nullptr);
+    if (narrowing) {
+        shown_ = MatchingAmong(list_.FirstWords(), list_.SecondWords(), needle, MatchCase::FoldAtoZ,
+                               shown_);
+        needle_ = needle;
+    } else {
+        needle_ = needle;
+        Refilter(nullptr);
+    }
+    narrowable_ = filtered_;
     endResetModel();
 }
 
@@ -194,6 +212,9 @@ void ListTableModel::Refilter(const EditedChange* keep) {
 void ListTableModel::Follow(const std::optional<EditedChange>& change) {
     if (!change) {
         return;
+    }
+    if (change->kind != EditedChange::Kind::Language) {
+        narrowable_ = false;
     }
     switch (change->kind) {
         case EditedChange::Kind::Cell: {

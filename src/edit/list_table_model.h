@@ -59,4 +59,7 @@ class ListTableModel : public QAbstractTableModel {
     bool filtered_ = false;
     // The list rows shown while filtered, ascending.
     std::vector<std::size_t> shown_;
+    // Whether shown_ holds exactly the pairs matching needle_, the list
+    // unchanged since: a longer needle then looks only among them.
+    bool narrowable_ = false;
 };

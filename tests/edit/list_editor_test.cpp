@@ -220,6 +220,56 @@ class ListEditorTest : public QObject {
         QCOMPARE(f.model().rowCount(), 4);
     }
 
+    // Typing on in the filter looks only among the pairs already found;
+    // after every step the table shows what a fresh filter with that text
+    // shows, also when a change came in between.
+    void filterAsTyped_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("typing on") << QStringList{"a", "au", "aus", "haus"};
+        QTest::newRow("typing back") << QStringList{"haus", "hau", "ha", ""};
+        QTest::newRow("another text") << QStringList{"au", "m", "mo", "mou"};
+        QTest::newRow("capitals") << QStringList{"H", "HA", "haUS"};
+        QTest::newRow("a cell changed between")
+            << QStringList{"au", "set 3 0 Kaus", "aus", "set 0 0 Hut", "aus "};
+        QTest::newRow("a row added between") << QStringList{"ka", "add Kasse", "kas", "kass"};
+        QTest::newRow("a row deleted between") << QStringList{"a", "del 0", "au", "aus"};
+    }
+    void filterAsTyped() {
+        QFETCH(QStringList, steps);
+        const auto make = [] {
+            return EditedList("Deutsch", "Englisch", {"Haus", "Maus", "Baum", "Katze", "Haustür"},
+                              {"house", "mouse", "tree", "cat", "front door"}, CountList());
+        };
+        EditedList list = make();
+        ListTableModel model(list);
+        for (const QString& step : steps) {
+            const QStringList parts = step.split(' ');
+            if (parts[0] == "set") {
+                model.Follow(list.SetCell(parts[1].toULong(),
+                                          static_cast<EditColumn>(parts[2].toInt()),
+                                          FromQString(parts[3])));
+                continue;
+            }
+            if (parts[0] == "add") {
+                model.Follow(
+                    list.InsertRows(list.size(), {EditedPair{FromQString(parts[1]), "x"}}));
+                continue;
+            }
+            if (parts[0] == "del") {
+                model.Follow(list.RemoveRows({parts[1].toULong()}));
+                continue;
+            }
+            model.SetFilter(FromQString(step));
+            EditedList same = list;
+            ListTableModel fresh(same);
+            fresh.SetFilter(FromQString(step));
+            QCOMPARE(model.rowCount(), fresh.rowCount());
+            for (int row = 0; row < fresh.rowCount(); ++row) {
+                QCOMPARE(model.ListRow(row), fresh.ListRow(row));
+            }
+        }
+    }
+
     // Rows from a spreadsheet go in before the current row, the header
     // naming the languages skipped; one undo takes them out again.
     void pasteAndUndo() {
