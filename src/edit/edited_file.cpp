@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "lists/delimited_file.h"
@@ -191,13 +193,35 @@ void SaveEditedList(EditedFile& file, const EditedList& list, const Text& timeSt
         const std::string second = LineBytes(file.path, list.SecondWords());
         const std::string counts = CountBytes(file.path, list);
         const std::vector<std::string_view> pieces{header, first, second, counts};
-        WriteFilePieces(file.path, pieces);
-        BlockHash hash;
-        for (const std::string_view piece : pieces) {
-            hash.Add(piece);
+        // The hash is taken beside the writing, which mostly waits for the
+        // disk.
+        std::uint64_t written = 0;
+        const auto hashPieces = [&pieces, &written] {
+            BlockHash hash;
+            for (const std::string_view piece : pieces) {
+                hash.Add(piece);
+            }
+            written = hash.Result();
+        };
+        std::thread hasher;
+        try {
+            hasher = std::thread(hashPieces);
+        } catch (const std::system_error&) {
+            hashPieces();  // without a thread to be had, here
+        }
+        try {
+            WriteFilePieces(file.path, pieces);
+        } catch (...) {
+            if (hasher.joinable()) {
+                hasher.join();
+            }
+            throw;
+        }
+        if (hasher.joinable()) {
+            hasher.join();
         }
         file.timeStamp = timeStamp;
-        file.stamp = StampOf(file.path, hash.Result());
+        file.stamp = StampOf(file.path, written);
         return;
     }
     WriteListAs(file.path, file.format, timeStamp, list.Language(0), list.Language(1),
