@@ -124,6 +124,36 @@ std::uint64_t HashFolded(std::uint64_t hash, const Text& text) {
     return MixWord(MixWord(hash, FoldWord(word)), text.size());
 }
 
+// Sorts by sixteen bits at a time, lowest first: a million hashes in four
+// passes instead of twenty rounds of comparisons.
+void SortHashes(std::vector<std::uint64_t>& hashes) {
+    constexpr std::size_t kRadixFrom = 4096;
+    if (hashes.size() < kRadixFrom) {
+        std::sort(hashes.begin(), hashes.end());
+        return;
+    }
+    constexpr int kDigitBits = 16;
+    constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+    std::vector<std::uint64_t> other(hashes.size());
+    std::vector<std::size_t> places(kDigits);
+    for (int shift = 0; shift < 64; shift += kDigitBits) {
+        std::fill(places.begin(), places.end(), 0);
+        for (const std::uint64_t hash : hashes) {
+            ++places[(hash >> shift) & (kDigits - 1)];
+        }
+        std::size_t place = 0;
+        for (std::size_t& count : places) {
+            const std::size_t next = place + count;
+            count = place;
+            place = next;
+        }
+        for (const std::uint64_t hash : hashes) {
+            other[places[(hash >> shift) & (kDigits - 1)]++] = hash;
+        }
+        hashes.swap(other);
+    }
+}
+
 }  // namespace
 
 EditedList::EditedList(Text firstLanguage, Text secondLanguage, TextList firstWords,
@@ -459,5 +489,5 @@ void EditedList::RebuildHashes() {
     for (std::size_t row = 0; row < size(); ++row) {
         hashes_[row] = PairHash(row);
     }
-    std::sort(hashes_.begin(), hashes_.end());
+    SortHashes(hashes_);
 }

@@ -227,6 +227,24 @@ class EditedListTest : public QObject {
         QTest::newRow("empty sides") << "|"
                                      << "|" << true;
     }
+    // A list of thousands sorts its hashes another way than a short one.
+    void duplicatesInALargeList() {
+        TextList first;
+        TextList second;
+        for (int i = 0; i < 5000; ++i) {
+            first.push_back("Wort " + IntToStr(i));
+            second.push_back("word " + IntToStr(i * 7));
+        }
+        first.push_back("WORT 17");
+        second.push_back("Word 119");
+        const EditedList list("Deutsch", "Englisch", first, second, CountList());
+        for (const std::size_t row : {std::size_t{17}, std::size_t{5000}}) {
+            QVERIFY(list.IsDuplicate(row));
+        }
+        for (const std::size_t row : {std::size_t{0}, std::size_t{18}, std::size_t{4999}}) {
+            QVERIFY(!list.IsDuplicate(row));
+        }
+    }
     void duplicatePairs() {
         QFETCH(QString, one);
         QFETCH(QString, other);
