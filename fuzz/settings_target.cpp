@@ -38,6 +38,10 @@ class NoDialogs : public Dialogs {
         FUZZ_CHECK(!"warning");
         return false;
     }
+    Answer YesNoCancel(const QString&) override {
+        FUZZ_CHECK(!"question");
+        return Answer::Cancel;
+    }
     // The window reports a failed start here; the input decides that.
     void ErrorReport(const QString&) override {}
     Text Input(const QString&, const QString&) override {

@@ -20,6 +20,7 @@
 #include "app/panel_steps.h"
 #include "app/widget_text.h"
 #include "app/window_geometry.h"
+#include "edit/edit_menu.h"
 #include "platform/cp1252_validator.h"
 #include "platform/dialogs.h"
 #include "platform/file_paths.h"
@@ -46,6 +47,7 @@ TForm1::TForm1(Dialogs& dialogs_, QWidget* parent)
     SetUpAccessibility();
     ConnectHandlers();
     SetUpRelabelling();
+    WireListEditing(*this);
     RunGuarded(dialogs, [this] { FormCreate(); });
 }
 

@@ -29,6 +29,8 @@ void GrowFor(TextList& list, std::size_t extra) {
 struct FileText {
     explicit FileText(const QString& path)
         : bytes(ReadFileBytes(path)), size(TextLength(bytes.data(), bytes.size())) {}
+    explicit FileText(std::string read)
+        : bytes(std::move(read)), size(TextLength(bytes.data(), bytes.size())) {}
     const char* data() const { return bytes.data(); }
 
     void Taken(const char* line) {
@@ -129,10 +131,10 @@ void ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage
 
 namespace {
 
-bool ReadAnyListFile(const QString& path, Text& firstLanguage, Text& secondLanguage,
-                     TextList& firstWords, TextList& secondWords, CountList& repeatCounts,
-                     std::vector<SkippedRow>* skipped, const TableChooser& choose) {
-    FileText file(path);
+bool ReadAnyListFile(const QString& path, FileText& file, Text& firstLanguage,
+                     Text& secondLanguage, TextList& firstWords, TextList& secondWords,
+                     CountList& repeatCounts, std::vector<SkippedRow>* skipped,
+                     const TableChooser& choose) {
     const ReadFormat format = RecogniseListFormat(path, file.bytes);
     switch (format) {
         case ReadFormat::Current:
@@ -181,14 +183,16 @@ bool ReadAnyListFile(const QString& path, Text& firstLanguage, Text& secondLangu
 void ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage,
                   TextList& firstWords, TextList& secondWords, CountList& repeatCounts,
                   std::vector<SkippedRow>* skipped) {
-    ReadAnyListFile(path, firstLanguage, secondLanguage, firstWords, secondWords, repeatCounts,
-                    skipped, TableChooser());
+    FileText file(path);
+    ReadAnyListFile(path, file, firstLanguage, secondLanguage, firstWords, secondWords,
+                    repeatCounts, skipped, TableChooser());
 }
 
 bool ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage,
                   TextList& firstWords, TextList& secondWords, CountList& repeatCounts,
                   std::vector<SkippedRow>* skipped, const TableChooser& choose) {
-    return ReadAnyListFile(path, firstLanguage, secondLanguage, firstWords, secondWords,
+    FileText file(path);
+    return ReadAnyListFile(path, file, firstLanguage, secondLanguage, firstWords, secondWords,
                            repeatCounts, skipped, choose);
 }
 
@@ -196,6 +200,14 @@ ListFileContents ReadListContents(const QString& path) {
     ListFileContents list;
     ReadListFile(path, list.firstLanguage, list.secondLanguage, list.firstWords, list.secondWords,
                  list.repeatCounts);
+    return list;
+}
+
+ListFileContents ReadListContents(const QString& path, std::string bytes) {
+    ListFileContents list;
+    FileText file(std::move(bytes));
+    ReadAnyListFile(path, file, list.firstLanguage, list.secondLanguage, list.firstWords,
+                    list.secondWords, list.repeatCounts, nullptr, TableChooser());
     return list;
 }
 

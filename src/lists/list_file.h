@@ -55,6 +55,9 @@ struct ListFileContents {
 };
 // Throws what ReadListFile throws.
 ListFileContents ReadListContents(const QString& path);
+// The same for the file's bytes already read from `path`: the file is not
+// read a second time.
+ListFileContents ReadListContents(const QString& path, std::string bytes);
 
 // Writes a list in the current format, one "3" per pair, replacing any file at
 // the path. Throws the file-create error.

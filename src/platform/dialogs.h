@@ -35,6 +35,10 @@ class Dialogs {
     // "Warnung", warning icon, "OK" / "Abbrechen". True for OK; closing the
     // box otherwise counts as Abbrechen.
     virtual bool WarningOkCancel(const QString& text) = 0;
+    // "Bestätigung", question icon, "&Ja" / "&Nein" / "Abbrechen"; Escape and
+    // closing the box count as Abbrechen.
+    enum class Answer { Yes, No, Cancel };
+    virtual Answer YesNoCancel(const QString& text) = 0;
     // The standard error report: error icon, the program's title, the text.
     virtual void ErrorReport(const QString& text) = 0;
     // Input box with an empty default: Cancel gives the empty text too. Only

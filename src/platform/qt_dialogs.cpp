@@ -107,6 +107,22 @@ bool QtDialogs::WarningOkCancel(const QString& text) {
                       QMessageBox::RejectRole);
 }
 
+Dialogs::Answer QtDialogs::YesNoCancel(const QString& text) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigung"), QString(),
+                    QMessageBox::NoButton, parent_);
+    ShowPlain(box, text);
+    QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == yes) {
+        return Answer::Yes;
+    }
+    return box.clickedButton() == no ? Answer::No : Answer::Cancel;
+}
+
 bool QtDialogs::AskYesNo(int icon, const QString& title, const QString& text) {
     return AskTwoWays(icon, title, text, QStringLiteral("&Ja"), QMessageBox::YesRole,
                       QStringLiteral("&Nein"), QMessageBox::NoRole);

@@ -21,6 +21,7 @@ class QtDialogs : public Dialogs {
     bool ConfirmReplace(const QString& path) override;
     bool Warning(const QString& text) override;
     bool WarningOkCancel(const QString& text) override;
+    Answer YesNoCancel(const QString& text) override;
     void ErrorReport(const QString& text) override;
     Text Input(const QString& caption, const QString& prompt) override;
     std::optional<QString> OpenFile(const QString& filter, const QString& lastPath) override;

@@ -195,3 +195,17 @@ std::size_t MarkMatchingPairs(const TextList& firstWords, const TextList& second
     }
     return count;
 }
+
+std::vector<std::size_t> MatchingAmong(const TextList& firstWords, const TextList& secondWords,
+                                       const Text& needle, MatchCase mode,
+                                       const std::vector<std::size_t>& rows) {
+    const Matcher matcher(needle, mode);
+    std::vector<std::size_t> found;
+    for (const std::size_t row : rows) {
+        if (matcher.In(firstWords[row]) ||
+            (row < secondWords.size() && matcher.In(secondWords[row]))) {
+            found.push_back(row);
+        }
+    }
+    return found;
+}

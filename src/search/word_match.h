@@ -23,3 +23,11 @@ enum class MatchCase {
 std::size_t MarkMatchingPairs(const TextList& firstWords, const TextList& secondWords,
                               const Text& needle, MatchCase mode, std::size_t begin,
                               std::size_t end, std::vector<std::uint64_t>& hits);
+
+// The rows among `rows` (each < firstWords.size()) whose first or second
+// word contains the non-empty `needle`, in the order of `rows`: a longer
+// needle typed after a shorter one is looked for only in the pairs the
+// shorter one found.
+std::vector<std::size_t> MatchingAmong(const TextList& firstWords, const TextList& secondWords,
+                                       const Text& needle, MatchCase mode,
+                                       const std::vector<std::size_t>& rows);

@@ -194,6 +194,50 @@ class DialogsTest : public QObject {
         QCOMPARE(shown, "Die Datei " + path + " existiert bereits. Ersetzen?");
     }
 
+    // The question about unsaved changes: each button gives its answer,
+    // Escape and the close box mean Abbrechen; the file name shows as typed.
+    void yesNoCancelBox_data() {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Ja") << "&Ja" << int(Dialogs::Answer::Yes);
+        QTest::newRow("Nein") << "&Nein" << int(Dialogs::Answer::No);
+        QTest::newRow("Abbrechen") << "Abbrechen" << int(Dialogs::Answer::Cancel);
+        QTest::newRow("Escape") << "" << int(Dialogs::Answer::Cancel);
+    }
+    void yesNoCancelBox() {
+        QFETCH(QString, press);
+        QFETCH(int, answer);
+        QtDialogs dialogs;
+        QStringList buttons;
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            QAbstractButton* chosen = nullptr;
+            for (QAbstractButton* button : box->buttons()) {
+                buttons << button->text();
+                if (button->text() == press) {
+                    chosen = button;
+                }
+            }
+            for (QLabel* label : box->findChildren<QLabel*>()) {
+                if (!label->text().isEmpty() && label->textFormat() == Qt::PlainText) {
+                    shown = label->text();
+                }
+            }
+            if (chosen != nullptr) {
+                chosen->click();
+            } else {
+                QTest::keyClick(box, Qt::Key_Escape);
+            }
+        });
+        const QString text = "Änderungen an <b>Liste</b>.pauko1 speichern?";
+        QCOMPARE(int(dialogs.YesNoCancel(text)), answer);
+        QCOMPARE(buttons.size(), 3);
+        QVERIFY(buttons.contains("Abbrechen"));
+        QCOMPARE(shown, text);
+    }
+
     void guardShowsErrorAndRunsOn() {
         ScriptedDialogs dialogs;
         bool after = false;

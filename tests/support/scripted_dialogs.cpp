@@ -31,9 +31,9 @@ QStringList ScriptedDialogs::Texts(Kind kind) const {
 }
 
 bool ScriptedDialogs::AllAnswersUsed() const {
-    return confirms_.empty() && replaces_.empty() && warnings_.empty() && inputs_.empty() &&
-           opens_.empty() && saves_.empty() && pdfSaves_.empty() && prints_.empty() &&
-           imports_.empty();
+    return confirms_.empty() && replaces_.empty() && warnings_.empty() && threeWays_.empty() &&
+           inputs_.empty() && opens_.empty() && saves_.empty() && pdfSaves_.empty() &&
+           prints_.empty() && imports_.empty();
 }
 
 void ScriptedDialogs::Clear() {
@@ -41,6 +41,7 @@ void ScriptedDialogs::Clear() {
     confirms_.clear();
     replaces_.clear();
     warnings_.clear();
+    threeWays_.clear();
     inputs_.clear();
     opens_.clear();
     saves_.clear();
@@ -73,6 +74,11 @@ bool ScriptedDialogs::Warning(const QString& text) {
 bool ScriptedDialogs::WarningOkCancel(const QString& text) {
     shown_.push_back({Kind::WarningOkCancel, QString(), text});
     return Next(warnings_, "OK/Cancel warning", text, false);
+}
+
+Dialogs::Answer ScriptedDialogs::YesNoCancel(const QString& text) {
+    shown_.push_back({Kind::YesNoCancel, QString(), text});
+    return Next(threeWays_, "Ja/Nein/Abbrechen question", text, Answer::Cancel);
 }
 
 void ScriptedDialogs::ErrorReport(const QString& text) {

@@ -25,7 +25,8 @@ class ScriptedDialogs : public Dialogs {
         SavePdfFile,
         Print,
         ConfirmReplace,
-        ImportTable
+        ImportTable,
+        YesNoCancel
     };
 
     struct Shown {
@@ -41,6 +42,7 @@ class ScriptedDialogs : public Dialogs {
     // Whether a file of another program is replaced (text: the question).
     void AnswerReplace(bool yes) { replaces_.push_back(yes); }
     void AnswerWarning(bool yes) { warnings_.push_back(yes); }  // also OK / Abbrechen
+    void AnswerYesNoCancel(Answer answer) { threeWays_.push_back(answer); }
     void AnswerInput(const Text& text) { inputs_.push_back(text); }
     void AnswerOpen(std::optional<QString> path) { opens_.push_back(std::move(path)); }
     // `filter`: the index of the filter entry the save dialog reports chosen.
@@ -89,6 +91,7 @@ class ScriptedDialogs : public Dialogs {
     bool ConfirmReplace(const QString& path) override;
     bool Warning(const QString& text) override;
     bool WarningOkCancel(const QString& text) override;
+    Answer YesNoCancel(const QString& text) override;
     void ErrorReport(const QString& text) override;
     Text Input(const QString& caption, const QString& prompt) override;
     std::optional<QString> OpenFile(const QString& filter, const QString& lastPath) override;
@@ -109,6 +112,7 @@ class ScriptedDialogs : public Dialogs {
     std::deque<bool> confirms_;
     std::deque<bool> replaces_;
     std::deque<bool> warnings_;
+    std::deque<Answer> threeWays_;
     std::deque<Text> inputs_;
     std::deque<std::optional<QString>> opens_;
     std::deque<std::optional<QString>> saves_;

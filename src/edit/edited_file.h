@@ -1,0 +1,62 @@
+#pragma once
+// The file behind an editor window: how it was read, what Ctrl+S writes it
+// as, and what it held when it was opened or last saved, so a change by
+// another program is noticed. The one place where editing meets the list
+// formats.
+
+#include <QString>
+#include <cstdint>
+
+#include "edit/edited_list.h"
+#include "lists/list_formats.h"
+
+// What a file held: its size, its time of change and a hash of its bytes.
+struct DiskStamp {
+    qint64 size = -1;
+    qint64 modified = 0;
+    std::uint64_t hash = 0;
+};
+
+struct EditedFile {
+    QString path;
+    // What saving writes: Current, Old, Kvtml, Csv or Tsv.
+    ListFormat format = ListFormat::Current;
+    // The time-stamp line of a current-format file as read or last written:
+    // a list saved unchanged keeps it, so the file stays as it was.
+    Text timeStamp;
+    DiskStamp stamp;
+};
+
+struct OpenedList {
+    EditedFile file;
+    EditedList list;
+};
+
+// The filters of the editor's open and save dialogs, as the main window's.
+QString EditOpenFilter();
+QString EditSaveFilter();
+
+// Reads the list at `path` in whatever format the main window reads it.
+// Throws the German errors of reading.
+OpenedList OpenListForEditing(const QString& path);
+
+// Whether the program's own formats hold the file (Current, Old), and
+// whether it keeps the repeat counts (Current only).
+bool IsOwnFormat(ListFormat format);
+bool KeepsCounts(ListFormat format);
+
+// True when the file has changed since it was opened or last saved: its
+// size or time of change differ and so do its bytes. A file that is gone
+// has not changed.
+bool ChangedOnDisk(const EditedFile& file);
+
+// Writes the list to file.path in file.format through the checked writer;
+// the current format with the counts as the list holds them and
+// `timeStamp` as its first line. Afterwards `file` describes what was
+// written. Throws the create error; the old file then stays.
+void SaveEditedList(EditedFile& file, const EditedList& list, const Text& timeStamp);
+
+// Where "Speichern unter..." writes for the dialog's answer: a name ending
+// in a known extension as it stands, in that format; otherwise as the main
+// window's save dialog decides (SavedListTarget).
+SaveTarget EditSaveTarget(const QString& chosenPath, int chosenFilter);

@@ -1,0 +1,37 @@
+#pragma once
+// Rows between the editor and a spreadsheet, through the clipboard: copied
+// as tab-separated text with the two languages as columns, pasted from
+// tab- or semicolon-separated text, quoted cells as spreadsheets write them.
+
+#include <QString>
+#include <cstddef>
+#include <vector>
+
+#include "edit/edited_list.h"
+
+struct PastedRows {
+    std::vector<EditedPair> pairs;
+    bool headerSkipped = false;
+    // The header named the languages the other way round, so the columns
+    // were taken the other way round too.
+    bool swapped = false;
+};
+
+// The pairs in `text`: one row a line, cells parted by tabs when the first
+// line has one, else by semicolons; a third cell holding a whole number 0
+// to 999 is the repeat count, "3" otherwise. A first row naming the list's
+// two languages (A to Z regardless of case) is a header and is skipped.
+// Rows of blanks only are passed over; a line break inside a quoted cell becomes a
+// blank. Throws a German refusal, and nothing is taken, for a character
+// the list cannot hold.
+PastedRows ParsePastedRows(const QString& text, const Text& firstLanguage,
+                           const Text& secondLanguage);
+
+// The rows (in the order given) under a header naming the two languages,
+// cells parted by tabs, a line end after each row; a cell holding a tab, a
+// quote or a line end is quoted.
+QString CopiedRowsText(const EditedList& list, const std::vector<std::size_t>& rows);
+
+// The reason a character typed or pasted cannot go into a list, or an
+// empty text when it can.
+QString RefusalOfCharacter(QChar c);

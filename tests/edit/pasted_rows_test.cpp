@@ -1,0 +1,102 @@
+// Rows through the clipboard: what a spreadsheet puts there is read into
+// pairs, and copied rows read back as they were.
+
+#include <QTest>
+
+#include "edit/pasted_rows.h"
+#include "error_of.h"
+#include "test_main.h"
+
+namespace {
+
+QStringList Pairs(const PastedRows& rows) {
+    QStringList pairs;
+    for (const EditedPair& pair : rows.pairs) {
+        pairs << ToQString(pair.first) + '|' + ToQString(pair.second) + '|' + ToQString(pair.count);
+    }
+    return pairs;
+}
+
+}  // namespace
+
+class PastedRowsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    // Texts as LibreOffice Calc and other spreadsheets put them on the
+    // clipboard (tabs, LF or CR LF, quotes where a cell needs them) or as
+    // semicolon rows of a German CSV file.
+    void parse_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("pairs");
+        QTest::addColumn<bool>("header");
+        QTest::newRow("tabs without header")
+            << "Haus\thouse\nMaus\tmouse\n"
+            << QStringList{"Haus|house|3", "Maus|mouse|3"} << false;
+        QTest::newRow("header of the two languages skipped")
+            << "Deutsch\tEnglisch\r\nHaus\thouse\r\n"
+            << QStringList{"Haus|house|3"} << true;
+        QTest::newRow("header in other letter case")
+            << "DEUTSCH\tenglisch\nHaus\thouse" << QStringList{"Haus|house|3"} << true;
+        QTest::newRow("header the other way round turns the columns")
+            << "Englisch\tDeutsch\nhouse\tHaus\n"
+            << QStringList{"Haus|house|3"} << true;
+        QTest::newRow("a first row of other words is a pair")
+            << "Hund\tdog\nHaus\thouse" << QStringList{"Hund|dog|3", "Haus|house|3"} << false;
+        QTest::newRow("semicolons, quoted cells")
+            << "Deutsch;Englisch\n\"Tür; Tor\";door\n\"Er sagt \"\"Hallo\"\"\";he says hello\n"
+            << QStringList{"Tür; Tor|door|3", "Er sagt \"Hallo\"|he says hello|3"} << true;
+        QTest::newRow("a line break in a quoted cell becomes a blank")
+            << "\"zwei\nZeilen\"\ttwo lines" << QStringList{"zwei Zeilen|two lines|3"} << false;
+        QTest::newRow("a third column is the count when it is 0 to 999")
+            << "a\tb\t7\nc\td\t1000\ne\tf\tx" << QStringList{"a|b|7", "c|d|3", "e|f|3"} << false;
+        QTest::newRow("one column, empty rows passed over")
+            << "Haus\n\n\t\nMaus\n"
+            << QStringList{"Haus||3", "Maus||3"} << false;
+        QTest::newRow("an empty cell stays empty") << "\tleer" << QStringList{"|leer|3"} << false;
+        QTest::newRow("nothing") << "" << QStringList{} << false;
+    }
+    void parse() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, pairs);
+        QFETCH(bool, header);
+        const PastedRows rows = ParsePastedRows(text, "Deutsch", "Englisch");
+        QCOMPARE(Pairs(rows), pairs);
+        QCOMPARE(rows.headerSkipped, header);
+    }
+
+    // A character the list cannot hold refuses the whole paste, saying which.
+    void refusals_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("Greek") << "Haus\thouse\nΩ\tomega"
+                               << "Nichts wurde eingefügt. Das Zeichen „Ω“ kann Paukomat nicht "
+                                  "speichern (nur westeuropäische Schrift).";
+        QTest::newRow("emoji") << QString("Hund\tdog ") + QChar(0xD83D) + QChar(0xDE00)
+                               << "Nichts wurde eingefügt. Das Zeichen „?“ kann Paukomat nicht "
+                                  "speichern (nur westeuropäische Schrift).";
+        QTest::newRow("control character")
+            << QString("Ha") + QChar(0x07) + "us\thouse"
+            << "Nichts wurde eingefügt. Ein Steuerzeichen (Nummer 7) kann in keinem Wort stehen.";
+    }
+    void refusals() {
+        QFETCH(QString, text);
+        QFETCH(QString, error);
+        QCOMPARE(ErrorOf([&] { ParsePastedRows(text, "Deutsch", "Englisch"); }), error);
+    }
+
+    // Copied rows, the header included, paste back as the same pairs.
+    void copyPastesBack() {
+        const EditedList list("Deutsch", "Englisch",
+                              {"Haus", "Er sagt \"Hallo\"", "Tab\there", "Maus"},
+                              {"house", "he says \"hello\"", "x", "mouse"}, CountList());
+        const QString text = CopiedRowsText(list, {0, 1, 2});
+        QVERIFY(text.startsWith("Deutsch\tEnglisch\nHaus\thouse\n"));
+        const PastedRows rows = ParsePastedRows(text, "Deutsch", "Englisch");
+        QVERIFY(rows.headerSkipped);
+        QCOMPARE(Pairs(rows), (QStringList{"Haus|house|3", "Er sagt \"Hallo\"|he says \"hello\"|3",
+                                           "Tab here|x|3"}));
+    }
+};
+
+PAUKOMAT_TEST_MAIN(PastedRowsTest)
+#include "pasted_rows_test.moc"
