@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
         DeleteFile(storePath);
         measure(mainSaves, mainCpu, [&] {
             const EditedList& list = editor.List();
-            WriteListAs(mainPath, ListFormat::Current, "12:00:00", list.Language(0),
+            WriteListAs(mainPath, WriteFormat::Current, "12:00:00", list.Language(0),
                         list.Language(1), list.FirstWords(), list.SecondWords());
             MergeListIntoStore(dataFolder, "12:00:00", list.Language(0), list.Language(1),
                                list.FirstWords(), list.SecondWords());

@@ -1,5 +1,6 @@
 #include "edit/edited_file.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <functional>
@@ -125,13 +126,11 @@ std::string CountBytes(const QString& path, const EditedList& list) {
 }  // namespace
 
 QString EditOpenFilter() {
-    return QStringLiteral(
-        "Vokabeldateien (*.pauko1)|*.pauko1|Alte Vokabeldateien (*.pauko)|*.pauko|"
-        "KVTML (*.kvtml)|*.kvtml|Tabellen (*.csv *.tsv *.txt)|*.csv;*.tsv;*.txt");
+    return OpenDialogFilter();
 }
 
 QString EditSaveFilter() {
-    return QStringLiteral("Vokabeldateien|*.pauko|KVTML (*.kvtml)|*.kvtml|CSV (*.csv)|*.csv");
+    return SaveDialogFilter();
 }
 
 OpenedList OpenListForEditing(const QString& path) {
@@ -139,21 +138,36 @@ OpenedList OpenListForEditing(const QString& path) {
     opened.file.path = path;
     std::string bytes = ReadFileBytes(path);
     opened.file.stamp = StampOf(path, HashOf(bytes));
-    const ListFormat format = RecogniseListFormat(path, bytes);
-    if (format == ListFormat::Kvtml || format == ListFormat::Delimited) {
-        const bool tabs = format == ListFormat::Delimited && SeparatorOfFirstRow(bytes) == '\t';
-        opened.file.format = format == ListFormat::Kvtml
-                                 ? ListFormat::Kvtml
-                                 : (tabs ? ListFormat::Tsv : ListFormat::Csv);
-        ImportedList list = ReadImportedList(path, bytes, format);
-        opened.list =
-            EditedList(std::move(list.firstLanguage), std::move(list.secondLanguage),
-                       std::move(list.firstWords), std::move(list.secondWords), CountList());
-        return opened;
-    }
-    opened.file.format = format;
-    if (format == ListFormat::Current) {
-        opened.file.timeStamp = FirstLine(bytes);
+    const ReadFormat format = RecogniseListFormat(path, bytes);
+    switch (format) {
+        case ReadFormat::Current:
+            opened.file.format = WriteFormat::Current;
+            opened.file.timeStamp = FirstLine(bytes);
+            break;
+        case ReadFormat::Old:
+            opened.file.format = WriteFormat::Old;
+            break;
+        case ReadFormat::Kvtml:
+        case ReadFormat::Table: {
+            const bool tabs = format == ReadFormat::Table && SeparatorOfFirstRow(bytes) == '\t';
+            opened.file.format = format == ReadFormat::Kvtml
+                                     ? WriteFormat::Kvtml
+                                     : (tabs ? WriteFormat::Tsv : WriteFormat::Csv);
+            ImportedList list = ReadImportedList(path, bytes, format, QString(), QString()).list;
+            opened.list =
+                EditedList(std::move(list.firstLanguage), std::move(list.secondLanguage),
+                           std::move(list.firstWords), std::move(list.secondWords), CountList());
+            return opened;
+        }
+        case ReadFormat::Ods:
+        case ReadFormat::Xlsx:
+            // Written back as CSV under its own name, a spreadsheet would be
+            // lost: it is loaded in the main window or converted instead.
+            throw AppError(
+                QStringLiteral("Die Tabelle %1 kann hier nicht bearbeitet werden, denn Paukomat "
+                               "schreibt keine Tabellendokumente (.ods, .xlsx). Speichern Sie "
+                               "sie als CSV-Datei und öffnen Sie diese.")
+                    .arg(QDir::toNativeSeparators(path)));
     }
     // The reader takes the bytes over and gives them back as it goes.
     ListFileContents list = ReadListContents(path, std::move(bytes));
@@ -163,12 +177,12 @@ OpenedList OpenListForEditing(const QString& path) {
     return opened;
 }
 
-bool IsOwnFormat(ListFormat format) {
-    return format == ListFormat::Current || format == ListFormat::Old;
+bool IsOwnFormat(WriteFormat format) {
+    return IsOwnListFormat(format);
 }
 
-bool KeepsCounts(ListFormat format) {
-    return format == ListFormat::Current;
+bool KeepsCounts(WriteFormat format) {
+    return format == WriteFormat::Current;
 }
 
 bool ChangedOnDisk(const EditedFile& file) {
@@ -184,7 +198,7 @@ bool ChangedOnDisk(const EditedFile& file) {
 }
 
 void SaveEditedList(EditedFile& file, const EditedList& list, const Text& timeStamp) {
-    if (file.format == ListFormat::Current) {
+    if (file.format == WriteFormat::Current) {
         // Written in pieces straight from the lists, as the main window
         // writes a list; the hash is taken from the same pieces.
         const std::string header =
@@ -230,7 +244,7 @@ void SaveEditedList(EditedFile& file, const EditedList& list, const Text& timeSt
 }
 
 SaveTarget EditSaveTarget(const QString& chosenPath, int chosenFilter) {
-    if (const std::optional<ListFormat> format = FormatOfTargetName(chosenPath)) {
+    if (const std::optional<WriteFormat> format = FormatOfTargetName(chosenPath)) {
         return {chosenPath, *format};
     }
     return SavedListTarget(chosenPath, chosenFilter);

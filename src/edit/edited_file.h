@@ -20,7 +20,7 @@ struct DiskStamp {
 struct EditedFile {
     QString path;
     // What saving writes: Current, Old, Kvtml, Csv or Tsv.
-    ListFormat format = ListFormat::Current;
+    WriteFormat format = WriteFormat::Current;
     // The time-stamp line of a current-format file as read or last written:
     // a list saved unchanged keeps it, so the file stays as it was.
     Text timeStamp;
@@ -42,8 +42,8 @@ OpenedList OpenListForEditing(const QString& path);
 
 // Whether the program's own formats hold the file (Current, Old), and
 // whether it keeps the repeat counts (Current only).
-bool IsOwnFormat(ListFormat format);
-bool KeepsCounts(ListFormat format);
+bool IsOwnFormat(WriteFormat format);
+bool KeepsCounts(WriteFormat format);
 
 // True when the file has changed since it was opened or last saved: its
 // size or time of change differ and so do its bytes. A file that is gone

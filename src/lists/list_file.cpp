@@ -131,10 +131,9 @@ void ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage
 
 namespace {
 
-bool ReadAnyListFile(const QString& path, FileText& file, Text& firstLanguage,
-                     Text& secondLanguage, TextList& firstWords, TextList& secondWords,
-                     CountList& repeatCounts, std::vector<SkippedRow>* skipped,
-                     const TableChooser& choose) {
+bool ReadAnyListFile(const QString& path, FileText& file, Text& firstLanguage, Text& secondLanguage,
+                     TextList& firstWords, TextList& secondWords, CountList& repeatCounts,
+                     std::vector<SkippedRow>* skipped, const TableChooser& choose) {
     const ReadFormat format = RecogniseListFormat(path, file.bytes);
     switch (format) {
         case ReadFormat::Current:

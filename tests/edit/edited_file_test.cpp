@@ -56,11 +56,12 @@ class EditedFileTest : public QObject {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("format");  // written by the program; -1 for kCurrent
         QTest::addColumn<int>("saved");   // the format the editor saves in
-        QTest::newRow("current format with counts") << "a.pauko1" << -1 << int(ListFormat::Current);
-        QTest::newRow("old format") << "a.pauko" << int(ListFormat::Old) << int(ListFormat::Old);
-        QTest::newRow("KVTML") << "a.kvtml" << int(ListFormat::Kvtml) << int(ListFormat::Kvtml);
-        QTest::newRow("CSV") << "a.csv" << int(ListFormat::Csv) << int(ListFormat::Csv);
-        QTest::newRow("TSV") << "a.tsv" << int(ListFormat::Tsv) << int(ListFormat::Tsv);
+        QTest::newRow("current format with counts")
+            << "a.pauko1" << -1 << int(WriteFormat::Current);
+        QTest::newRow("old format") << "a.pauko" << int(WriteFormat::Old) << int(WriteFormat::Old);
+        QTest::newRow("KVTML") << "a.kvtml" << int(WriteFormat::Kvtml) << int(WriteFormat::Kvtml);
+        QTest::newRow("CSV") << "a.csv" << int(WriteFormat::Csv) << int(WriteFormat::Csv);
+        QTest::newRow("TSV") << "a.tsv" << int(WriteFormat::Tsv) << int(WriteFormat::Tsv);
     }
     void savedUnchangedIsTheSameFile() {
         QFETCH(QString, name);
@@ -71,7 +72,7 @@ class EditedFileTest : public QObject {
         if (format < 0) {
             WriteBytes(path, kCurrent);
         } else {
-            WriteListAs(path, static_cast<ListFormat>(format), "09:00:00", "Deutsch", "Englisch",
+            WriteListAs(path, static_cast<WriteFormat>(format), "09:00:00", "Deutsch", "Englisch",
                         {"Haus", "Tür; Tor", "Öl"}, {"house", "door \"x\"", "oil"});
         }
         const QByteArray before = ReadBytes(path);
@@ -155,14 +156,14 @@ class EditedFileTest : public QObject {
         QTest::addColumn<int>("filter");
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("format");
-        QTest::newRow("own name") << "/t/a" << 0 << "/t/a.pauko1" << int(ListFormat::Current);
+        QTest::newRow("own name") << "/t/a" << 0 << "/t/a.pauko1" << int(WriteFormat::Current);
         QTest::newRow("own extension typed")
-            << "/t/a.pauko1" << 0 << "/t/a.pauko1" << int(ListFormat::Current);
+            << "/t/a.pauko1" << 0 << "/t/a.pauko1" << int(WriteFormat::Current);
         QTest::newRow("old extension typed")
-            << "/t/a.pauko" << 0 << "/t/a.pauko" << int(ListFormat::Old);
-        QTest::newRow("KVTML filter") << "/t/a" << 1 << "/t/a.kvtml" << int(ListFormat::Kvtml);
-        QTest::newRow("CSV filter") << "/t/a" << 2 << "/t/a.csv" << int(ListFormat::Csv);
-        QTest::newRow("TSV typed") << "/t/a.tsv" << 0 << "/t/a.tsv" << int(ListFormat::Tsv);
+            << "/t/a.pauko" << 0 << "/t/a.pauko" << int(WriteFormat::Old);
+        QTest::newRow("KVTML filter") << "/t/a" << 1 << "/t/a.kvtml" << int(WriteFormat::Kvtml);
+        QTest::newRow("CSV filter") << "/t/a" << 2 << "/t/a.csv" << int(WriteFormat::Csv);
+        QTest::newRow("TSV typed") << "/t/a.tsv" << 0 << "/t/a.tsv" << int(WriteFormat::Tsv);
     }
     void saveTarget() {
         QFETCH(QString, chosen);
