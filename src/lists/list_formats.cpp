@@ -60,6 +60,14 @@ Text ToText(const QString& path, QStringView word) {
     return FromQString(text);
 }
 
+std::optional<Text> TryToText(QStringView word) {
+    const QString text = word.toString();
+    if (!IsCp1252(text) || text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
+        return std::nullopt;
+    }
+    return FromQString(text);
+}
+
 Text BytesToText(const QString& path, std::string_view word) {
     if (word.find_first_of("\r\n") != std::string_view::npos) {
         return ToText(path, ToQString(Text(word)));

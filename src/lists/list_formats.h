@@ -143,6 +143,8 @@ inline bool HasUtf8Mark(std::string_view bytes) {
 // naming `path` and the word when a character has no Windows-1252 byte or the
 // word holds a line break.
 Text ToText(const QString& path, QStringView word);
+// The same without a refusal: nothing where ToText would refuse the word.
+std::optional<Text> TryToText(QStringView word);
 // Bytes that already are Windows-1252 text; refuses a line break.
 Text BytesToText(const QString& path, std::string_view word);
 // The refusal for a file that is broken as a whole, with `reason`.

@@ -9,6 +9,7 @@
 #include "app/panel_steps.h"
 #include "app/widget_text.h"
 #include "lists/add_button_rule.h"
+#include "lists/total_store.h"
 #include "platform/dialogs.h"
 #include "ui_main_window.h"
 
@@ -69,8 +70,17 @@ void TForm1::Button3Click() {
             dialogs.Message(QStringLiteral("Die Vokabel ist schon vorhanden."));
             return;
         }
-        state.FirstLanguage = FromQString(ui->ComboBox1->currentText());
-        state.SecondLanguage = FromQString(ui->ComboBox2->currentText());
+        const Text firstLanguage = FromQString(ui->ComboBox1->currentText());
+        const Text secondLanguage = FromQString(ui->ComboBox2->currentText());
+        // Said while the languages can still be changed, not first when the
+        // save finds no store for them.
+        const QString refused = RefusedLanguagesText(firstLanguage, secondLanguage);
+        if (!refused.isEmpty()) {
+            dialogs.Message(refused);
+            return;
+        }
+        state.FirstLanguage = firstLanguage;
+        state.SecondLanguage = secondLanguage;
         state.NewFirstWords.push_back(first);
         state.NewSecondWords.push_back(second);
         SetCaption(ui->Label1, QStringLiteral("Die Vokabel \"") + ui->Edit1->text() +

@@ -63,15 +63,16 @@ void TForm1::Edit3Exit() {
 }
 
 bool TForm1::ReadSearchStore(const Text& first, const Text& second) {
-    // Answers that would lead out of the store folder name no store.
-    if (!IsSafeStoreName(first) || !IsSafeStoreName(second)) {
+    // Answers that would lead out of the store folder, to a device or on
+    // Windows to another pair's store name no store; the learner is told why.
+    const QString refused = RefusedLanguagesText(first, second);
+    if (!refused.isEmpty()) {
+        dialogs.Message(refused);
         return false;
     }
-    for (const QString& path :
-         {StorePath(state.DataFolder, first, second), StorePath(state.DataFolder, second, first)}) {
-        if (!FileExists(path)) {
-            continue;
-        }
+    QStringList paths = ExistingStoreFiles(state.DataFolder, first, second);
+    paths += ExistingStoreFiles(state.DataFolder, second, first);
+    for (const QString& path : paths) {
         const BusyCursor busy;
         // A file too short for its header is no store of ours; it has no
         // pairs either, so nothing was appended.

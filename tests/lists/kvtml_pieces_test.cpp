@@ -6,6 +6,7 @@
 #include <string>
 
 #include "lists/kvtml_file.h"
+#include "lists/kvtml_pieces.h"
 #include "platform/errors.h"
 #include "test_main.h"
 #include "text_fixtures.h"
@@ -169,6 +170,45 @@ class KvtmlPiecesTest : public QObject {
         QCOMPARE(pieces.list.secondLanguage, onePass.list.secondLanguage);
         QCOMPARE(pieces.list.firstWords, onePass.list.firstWords);
         QCOMPARE(pieces.list.secondWords, onePass.list.secondWords);
+    }
+
+    // The reading in pieces takes on what it reads as one pass does and
+    // hands everything else back by its result, a file it would refuse
+    // included: no refusal of its own, no exception.
+    void piecesOnlyWhereOnePassAgrees_data() {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<bool>("inPieces");
+        const auto row = [](const char* name, const std::string& document, bool inPieces) {
+            QTest::newRow(name) << QByteArray::fromStdString(document) << inPieces;
+        };
+        row("plain", Document(Plain), true);
+        row("a comment among the entries", OnePassOnly(Document(Plain)), false);
+        row("a word Windows-1252 lacks", Document([](int i) {
+                return i == 9000 ? Entry(i, "\xD0\xB4\xD0\xBE\xD0\xBC", "Haus") : Plain(i);
+            }),
+            false);
+        row("broken", Document([](int i) { return i == 9000 ? Entry(i, "a</b>", "x") : Plain(i); }),
+            false);
+        row("a language name Windows-1252 lacks",
+            Document(Plain,
+                     " <identifiers><identifier id=\"0\"><name>\xE4\xB8\xAD</name></identifier>"
+                     "<identifier id=\"1\"><name>B</name></identifier></identifiers>\n"),
+            false);
+        row("small",
+            "<kvtml><identifiers><identifier id=\"0\"><name>A</name></identifier>"
+            "<identifier id=\"1\"><name>B</name></identifier></identifiers><entries>" +
+                Plain(1) + "</entries></kvtml>",
+            false);
+    }
+    void piecesOnlyWhereOnePassAgrees() {
+        QFETCH(QByteArray, document);
+        QFETCH(bool, inPieces);
+        const std::optional<ImportedList> list =
+            ReadKvtmlInPieces(QStringLiteral("gross.kvtml"), document.toStdString());
+        QCOMPARE(list.has_value(), inPieces);
+        if (inPieces) {
+            QCOMPARE(list->firstWords, Read(document.toStdString()).list.firstWords);
+        }
     }
 };
 

@@ -397,23 +397,66 @@ class LoadSaveTest : public QObject {
         QVERIFY(!FileExists(StorePath(f.state().DataFolder, "Deutsch", "Englisch")));
     }
 
-    void refusedLanguageNameIsReported() {
+    // A language that cannot name a store is refused when the first pair is
+    // added, while it can still be changed; nothing is added.
+    void refusedLanguageNameIsSaidWhenAdding_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("leads out of the store folder")
+            << "../Deutsch"
+            << "Ein Sprachname darf keines der Zeichen < > : \" / \\ | ? * enthalten.";
+        QTest::newRow("trailing blank")
+            << "Deutsch "
+            << "Ein Sprachname darf nicht auf einen Punkt oder ein Leerzeichen enden.";
+        QTest::newRow("device name") << "Con"
+                                     << QString::fromUtf8(
+                                            "Ein Sprachname darf kein Gerätename "
+                                            "wie CON, PRN, AUX, NUL, COM1 oder LPT1 "
+                                            "sein, auch nicht mit einer Endung.");
+    }
+    void refusedLanguageNameIsSaidWhenAdding() {
+        QFETCH(QString, first);
+        QFETCH(QString, reason);
         WindowFixture f;
         f.Start();
         f.form->Button2Click();
-        f.ui().ComboBox1->setEditText("../Deutsch");
+        f.ui().ComboBox1->setEditText(first);
         f.ui().ComboBox2->setCurrentIndex(2);
         f.ui().Edit1->setText("Haus");
         f.ui().Edit4->setText("house");
         f.form->Button3Click();
+        QCOMPARE(f.dialogs.Texts(Kind::Message),
+                 QStringList{"Der Sprachname \"" + first +
+                             "\" kann nicht Teil eines Dateinamens im Gesamtwortschatz sein. " +
+                             reason});
+        QVERIFY(f.state().NewFirstWords.empty());
+        QVERIFY(f.ui().ComboBox1->isEnabled());
+        QCOMPARE(f.ui().Edit1->text(), QStringLiteral("Haus"));
+
         f.dialogs.AnswerSave(std::nullopt);
         f.ui().Button4->click();
-        const QStringList errors = f.dialogs.Texts(Kind::ErrorReport);
-        QCOMPARE(errors.size(), 1);
-        QVERIFY(errors[0].startsWith("Datei \"" + f.folder.dataFolder() +
-                                     "Gesamtwortschatz/../Deutsch.Englisch\" kann nicht erstellt "
-                                     "werden. "));
-        QVERIFY(!QFile::exists(f.folder.dataFolder() + "Deutsch.Englisch"));
+        QCOMPARE(f.dialogs.Texts(Kind::Message).last(),
+                 QStringLiteral("Es ist sinnlos, jetzt zu Speichern!!!"));
+        QVERIFY(!QDir(f.folder.dataFolder() + "Gesamtwortschatz").exists());
+    }
+
+    // Languages can also come from elsewhere (the search takes them from a
+    // store's header): the list file is saved all the same, and only the
+    // merge is refused, with the reason.
+    void listIsSavedWhenTheStoreRefusesItsLanguages() {
+        WindowFixture f;
+        f.Start();
+        BuildList(f, {"Haus"}, {"house"});
+        f.state().SecondLanguage = "Englisch ";
+        f.dialogs.AnswerSave(f.folder.path("liste"));
+        f.ui().Button4->click();
+        QCOMPARE(f.dialogs.Texts(Kind::Message), QStringList{"Es wurde Gespeichert."});
+        QCOMPARE(ReadTextFile(f.folder.path("liste.pauko1")).size(), std::size_t(6));
+        QCOMPARE(f.dialogs.Texts(Kind::ErrorReport),
+                 QStringList{"Datei \"" + f.folder.dataFolder() +
+                             "Gesamtwortschatz/Deutsch.Englisch \" kann nicht erstellt werden. Ein "
+                             "Sprachname darf nicht auf einen Punkt oder ein Leerzeichen enden."});
+        QVERIFY(!QDir(f.folder.dataFolder() + "Gesamtwortschatz").exists());
     }
 
     // A table chosen in the open dialog passes "Tabelle importieren" before

@@ -85,27 +85,71 @@ class TotalStoreTest : public QObject {
                  QString::fromUtf8("/p/Gesamtwortschatz/Französisch.Türkisch"));
     }
 
-    void isSafeStoreName_data() {
+    // A name either stands in a store file name as it is on every file
+    // system, or it is refused: Windows, FAT and exFAT drop a trailing full
+    // stop or blank, open a device for a reserved name and refuse some
+    // characters, so the store would land in another pair's file or nowhere.
+    void storeNameProblem_data() {
         QTest::addColumn<QByteArray>("name");
-        QTest::addColumn<bool>("safe");
-        QTest::newRow("plain") << QByteArray("Deutsch") << true;
-        QTest::newRow("umlaut") << QByteArray("Franz\xF6sisch") << true;
-        QTest::newRow("blanks and brackets") << QByteArray("Latein (klassisch)") << true;
-        QTest::newRow("empty") << QByteArray("") << true;
-        QTest::newRow("dot inside") << QByteArray("Alt.Griechisch") << true;
-        QTest::newRow("leading dot") << QByteArray(".Deutsch") << true;
-        QTest::newRow("three dots") << QByteArray("...") << true;
-        QTest::newRow("dot") << QByteArray(".") << false;
-        QTest::newRow("dot dot") << QByteArray("..") << false;
-        QTest::newRow("slash") << QByteArray("Deutsch/Englisch") << false;
-        QTest::newRow("parent") << QByteArray("../konfig") << false;
-        QTest::newRow("backslash") << QByteArray("..\\konfig") << false;
-        QTest::newRow("nul") << QByteArray("Deutsch\0x", 9) << false;
+        QTest::addColumn<QString>("problem");
+        const QString ok;
+        const QString chars =
+            "Ein Sprachname darf keines der Zeichen < > : \" / \\ | ? * enthalten.";
+        const QString control = "Ein Sprachname darf kein Steuerzeichen enthalten.";
+        const QString ending =
+            "Ein Sprachname darf nicht auf einen Punkt oder ein Leerzeichen enden.";
+        const QString device = QString::fromUtf8(
+            "Ein Sprachname darf kein Gerätename wie CON, PRN, AUX, NUL, COM1 oder LPT1 sein, auch "
+            "nicht mit einer Endung.");
+        QTest::newRow("plain") << QByteArray("Deutsch") << ok;
+        QTest::newRow("umlaut") << QByteArray("Franz\xF6sisch") << ok;
+        QTest::newRow("blanks and brackets") << QByteArray("Latein (klassisch)") << ok;
+        QTest::newRow("empty") << QByteArray("") << ok;
+        QTest::newRow("dot inside") << QByteArray("Alt.Griechisch") << ok;
+        QTest::newRow("leading dot") << QByteArray(".Deutsch") << ok;
+        QTest::newRow("leading blank") << QByteArray(" Deutsch") << ok;
+        QTest::newRow("device name inside a word") << QByteArray("Console") << ok;
+        QTest::newRow("device name with a letter") << QByteArray("CONX") << ok;
+        QTest::newRow("port beyond nine") << QByteArray("COM10") << ok;
+        QTest::newRow("device name after a dot") << QByteArray("Alt.NUL") << ok;
+        QTest::newRow("trailing dot") << QByteArray("Englisch.") << ending;
+        QTest::newRow("trailing blank") << QByteArray("Englisch ") << ending;
+        QTest::newRow("three dots") << QByteArray("...") << ending;
+        QTest::newRow("dot") << QByteArray(".") << ending;
+        QTest::newRow("dot dot") << QByteArray("..") << ending;
+        QTest::newRow("con") << QByteArray("con") << device;
+        QTest::newRow("CON") << QByteArray("CON") << device;
+        QTest::newRow("Nul.txt") << QByteArray("Nul.txt") << device;
+        QTest::newRow("aux with a blank before the ending") << QByteArray("aux .a") << device;
+        QTest::newRow("PRN") << QByteArray("PRN") << device;
+        QTest::newRow("COM1") << QByteArray("COM1") << device;
+        QTest::newRow("com9") << QByteArray("com9") << device;
+        QTest::newRow("LPT1") << QByteArray("LPT1") << device;
+        QTest::newRow("lpt superscript three") << QByteArray("lpt\xB3") << device;
+        QTest::newRow("conin$") << QByteArray("conin$") << device;
+        QTest::newRow("a|b") << QByteArray("a|b") << chars;
+        QTest::newRow("less than") << QByteArray("a<b") << chars;
+        QTest::newRow("greater than") << QByteArray("a>b") << chars;
+        QTest::newRow("colon") << QByteArray("Deutsch:alt") << chars;
+        QTest::newRow("quote") << QByteArray("\"Deutsch\"") << chars;
+        QTest::newRow("question mark") << QByteArray("Deutsch?") << chars;
+        QTest::newRow("asterisk") << QByteArray("*") << chars;
+        QTest::newRow("slash") << QByteArray("Deutsch/Englisch") << chars;
+        QTest::newRow("parent") << QByteArray("../konfig") << chars;
+        QTest::newRow("backslash") << QByteArray("..\\konfig") << chars;
+        QTest::newRow("nul") << QByteArray("Deutsch\0x", 9) << control;
+        QTest::newRow("tab") << QByteArray("Deutsch\tEnglisch") << control;
+        QTest::newRow("delete") << QByteArray("Deutsch\x7F") << control;
     }
-    void isSafeStoreName() {
+    void storeNameProblem() {
         QFETCH(QByteArray, name);
-        QFETCH(bool, safe);
-        QCOMPARE(IsSafeStoreName(name.toStdString()), safe);
+        QFETCH(QString, problem);
+        const Text language = name.toStdString();
+        QCOMPARE(StoreNameProblem(language), problem);
+        QCOMPARE(IsSafeStoreName(language), problem.isEmpty());
+        const QString told = RefusedLanguagesText("Deutsch", language);
+        QCOMPARE(told.isEmpty(), problem.isEmpty());
+        QVERIFY(told.endsWith(problem));
     }
 
     // Store folder before and after one merge of a list at 12:00:00.
@@ -228,6 +272,52 @@ class TotalStoreTest : public QObject {
             << StoreFiles{{"Deutsch.Alt.Griechisch",
                            {kTime, "Deutsch", "Alt.Griechisch", "Wort", "Haus", "logos", "oikos",
                             "3", "3"}}};
+        // Letter case only: one store on every system, as a file system that
+        // ignores case has it; the store ends under the name saved last.
+        QTest::newRow("letter case only: one store")
+            << StoreFiles{{"Deutsch.Englisch", haus}} << QByteArray("deutsch")
+            << QByteArray("englisch") << TextList{"Katze"} << TextList{"cat"}
+            << StoreFiles{
+                   {"deutsch.englisch",
+                    {kTime, "deutsch", "englisch", "Katze", "Haus", "cat", "house", "3", "3"}}};
+        QTest::newRow("letter case only, the other way round")
+            << StoreFiles{{"ENGLISCH.DEUTSCH", {"t", "ENGLISCH", "DEUTSCH", "dog", "Hund", "3"}}}
+            << QByteArray("Deutsch") << QByteArray("Englisch") << TextList{"Katze"}
+            << TextList{"cat"}
+            << StoreFiles{
+                   {"Deutsch.Englisch",
+                    {kTime, "Deutsch", "Englisch", "Katze", "Hund", "cat", "dog", "3", "3"}}};
+        QTest::newRow("letter case of an umlaut")
+            << StoreFiles{{QString::fromUtf8("Übersetzt.Deutsch"),
+                           {"t",
+                            "\xDC"
+                            "bersetzt",
+                            "Deutsch", "a", "b", "3"}}}
+            << QByteArray(
+                   "\xFC"
+                   "bersetzt")
+            << QByteArray("deutsch") << TextList{"c"} << TextList{"d"}
+            << StoreFiles{{QString::fromUtf8("übersetzt.deutsch"),
+                           {kTime,
+                            "\xFC"
+                            "bersetzt",
+                            "deutsch", "c", "a", "d", "b", "3", "3"}}};
+        QTest::newRow("several case variants: the exact name first, all kept")
+            << StoreFiles{{"DEUTSCH.ENGLISCH", {"t", "DEUTSCH", "ENGLISCH", "Hund", "dog", "3"}},
+                          {"Deutsch.Englisch", haus},
+                          {"englisch.deutsch", {"t", "englisch", "deutsch", "cat", "Katze", "3"}}}
+            << QByteArray("Deutsch") << QByteArray("Englisch") << TextList{"Maus"}
+            << TextList{"mouse"}
+            << StoreFiles{{"Deutsch.Englisch",
+                           {kTime, "Deutsch", "Englisch", "Maus", "Haus", "Hund", "Katze", "mouse",
+                            "house", "dog", "cat", "3", "3", "3", "3"}}};
+        QTest::newRow("two languages differing in case: one file, read as it stands")
+            << StoreFiles{{"deutsch.Deutsch", {"t", "deutsch", "Deutsch", "Heim", "Haus", "3"}}}
+            << QByteArray("Deutsch") << QByteArray("deutsch") << TextList{"Auto"}
+            << TextList{"Wagen"}
+            << StoreFiles{
+                   {"Deutsch.deutsch",
+                    {kTime, "Deutsch", "deutsch", "Auto", "Heim", "Wagen", "Haus", "3", "3"}}};
         QTest::newRow("umlauts, blanks and empty words")
             << StoreFiles{{"Deutsch.Englisch",
                            {"t", "Deutsch", "Englisch",
@@ -296,36 +386,55 @@ class TotalStoreTest : public QObject {
         QTest::addColumn<QByteArray>("first");
         QTest::addColumn<QByteArray>("second");
         QTest::addColumn<QString>("shownPath");
+        QTest::addColumn<QString>("reason");
+        const QString chars =
+            "Ein Sprachname darf keines der Zeichen < > : \" / \\ | ? * enthalten.";
+        const QString ending =
+            "Ein Sprachname darf nicht auf einen Punkt oder ein Leerzeichen enden.";
         QTest::newRow("first leads to the settings file")
-            << QByteArray("../konfig") << QByteArray("ini") << "Gesamtwortschatz/../konfig.ini";
+            << QByteArray("../konfig") << QByteArray("ini") << "Gesamtwortschatz/../konfig.ini"
+            << chars;
         QTest::newRow("second would remove the settings file")
-            << QByteArray("ini") << QByteArray("../konfig") << "Gesamtwortschatz/ini.../konfig";
-        QTest::newRow("backslash")
-            << QByteArray("..\\konfig") << QByteArray("ini") << "Gesamtwortschatz/..\\konfig.ini";
+            << QByteArray("ini") << QByteArray("../konfig") << "Gesamtwortschatz/ini.../konfig"
+            << chars;
+        QTest::newRow("backslash") << QByteArray("..\\konfig") << QByteArray("ini")
+                                   << "Gesamtwortschatz/..\\konfig.ini" << chars;
         QTest::newRow("dot") << QByteArray(".") << QByteArray("Englisch")
-                             << "Gesamtwortschatz/..Englisch";
+                             << "Gesamtwortschatz/..Englisch" << ending;
         QTest::newRow("dot dot") << QByteArray("Deutsch") << QByteArray("..")
-                                 << "Gesamtwortschatz/Deutsch...";
+                                 << "Gesamtwortschatz/Deutsch..." << ending;
         QTest::newRow("nul") << QByteArray("Deutsch\0/x", 10) << QByteArray("Englisch")
-                             << QString("Gesamtwortschatz/Deutsch") + QChar(0) + "/x.Englisch";
+                             << QString("Gesamtwortschatz/Deutsch") + QChar(0) + "/x.Englisch"
+                             << chars;
+        // On Windows "Englisch " is "Englisch": the other pair's store.
+        QTest::newRow("trailing blank") << QByteArray("Deutsch") << QByteArray("Englisch ")
+                                        << "Gesamtwortschatz/Deutsch.Englisch " << ending;
+        QTest::newRow("device") << QByteArray("nul") << QByteArray("Englisch")
+                                << "Gesamtwortschatz/nul.Englisch"
+                                << QString::fromUtf8(
+                                       "Ein Sprachname darf kein Gerätename wie CON, "
+                                       "PRN, AUX, NUL, COM1 oder LPT1 sein, auch "
+                                       "nicht mit einer Endung.");
+        QTest::newRow("a|b") << QByteArray("a|b") << QByteArray("Englisch")
+                             << "Gesamtwortschatz/a|b.Englisch" << chars;
     }
     void refusedNames() {
         QFETCH(QByteArray, first);
         QFETCH(QByteArray, second);
         QFETCH(QString, shownPath);
+        QFETCH(QString, reason);
         Store store;
-        // The settings file and a store that a harmless name would reach.
+        // The settings file and stores that a harmless name would reach.
         WriteBytes(store.data + "konfig.ini", "Paukomat\r\n");
         store.Put({{"ini.", {"t", "ini", "", "a", "b", "3"}},
-                   {"Deutsch.Englisch", {"t", "Deutsch", "Englisch", "Haus", "house", "3"}}});
+                   {"Deutsch.Englisch", {"t", "Deutsch", "Englisch", "Haus", "house", "3"}},
+                   {"Englisch.Deutsch", {"t", "Englisch", "Deutsch", "cat", "Katze", "3"}}});
         const auto before = store.Snapshot();
 
         const QString error =
             MergeError(store.data, first.toStdString(), second.toStdString(), {"Katze"}, {"cat"});
-        QCOMPARE(error, "Datei \"" + store.data + shownPath +
-                            "\" kann nicht erstellt werden. Ein Sprachname darf keinen "
-                            "Schrägstrich (/ oder \\), kein Nullzeichen enthalten und nicht "
-                            "\".\" oder \"..\" sein.");
+        QCOMPARE(error,
+                 "Datei \"" + store.data + shownPath + "\" kann nicht erstellt werden. " + reason);
         QCOMPARE(store.Snapshot(), before);
     }
 

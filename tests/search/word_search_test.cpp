@@ -118,6 +118,10 @@ class WordSearchTest : public QObject {
         QTest::addColumn<QByteArray>("header");
         QTest::newRow("as named") << "Deutsch.Englisch" << QByteArray("Deutsch - Englisch");
         QTest::newRow("other way round") << "Englisch.Deutsch" << QByteArray("Englisch - Deutsch");
+        // One store on every system, as a file system that ignores case has it.
+        QTest::newRow("letter case only") << "DEUTSCH.englisch" << QByteArray("DEUTSCH - englisch");
+        QTest::newRow("letter case only, other way round")
+            << "englisch.DEUTSCH" << QByteArray("englisch - DEUTSCH");
     }
     void storeQuestion() {
         QFETCH(QString, storeName);
@@ -127,8 +131,8 @@ class WordSearchTest : public QObject {
         QVERIFY(f.Show());
         f.state().FirstWords = {"Hut"};
         f.state().SecondWords = {"hat"};
-        const QByteArray names =
-            storeName.startsWith("Deutsch") ? "Deutsch\r\nEnglisch\r\n" : "Englisch\r\nDeutsch\r\n";
+        const QByteArray names = storeName.section('.', 0, 0).toLatin1() + "\r\n" +
+                                 storeName.section('.', 1, 1).toLatin1() + "\r\n";
         WriteStore(f, storeName,
                    "10:00:00\r\n" + names + "Haus\r\nHaut\r\nhouse\r\nskin\r\n3\r\n3\r\n");
         f.dialogs.AnswerInput("Deutsch");
@@ -160,6 +164,11 @@ class WordSearchTest : public QObject {
         f.ui().Edit3->setText("do");
         QCOMPARE(f.dialogs.Texts(Kind::Input).size(), 8);
         QVERIFY(f.dialogs.AllAnswersUsed());
+        // A name that cannot name a store is said so before asking again.
+        QCOMPARE(f.dialogs.Texts(Kind::Message),
+                 QStringList{"Der Sprachname \"../a\" kann nicht Teil eines Dateinamens im "
+                             "Gesamtwortschatz sein. Ein Sprachname darf keines der Zeichen < > : "
+                             "\" / \\ | ? * enthalten."});
         QCOMPARE(f.state().FirstLanguage, Text("Latein"));
         QCOMPARE(Results(f), (QStringList{"Latein - Deutsch", "domus - Haus"}));
         // Never again in this run.

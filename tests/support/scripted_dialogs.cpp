@@ -13,9 +13,11 @@ T Next(std::deque<T>& queue, const char* what, const QString& text, T fallback) 
         QTest::qFail(message.constData(), __FILE__, __LINE__);
         return fallback;
     }
-    T value = std::move(queue.front());
+    // Into the fallback, which is there already: an optional moved into a
+    // new one trips GCC's -Wmaybe-uninitialized in optimised builds.
+    fallback = std::move(queue.front());
     queue.pop_front();
-    return value;
+    return fallback;
 }
 
 }  // namespace
