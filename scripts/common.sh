@@ -14,7 +14,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools libgl-dev libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
-    libquazip1-qt6-dev
+    libquazip1-qt6-dev qt6-5compat-dev
     poppler-utils
     qt6-translations-l10n
     fonts-liberation2 fonts-dejavu-core
