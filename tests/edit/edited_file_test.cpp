@@ -11,33 +11,12 @@
 
 #include "edit/edited_file.h"
 #include "error_of.h"
+#include "file_size_limit.h"
 #include "lists/list_formats.h"
 #include "temp_data_folder.h"
 #include "test_main.h"
 
 namespace {
-
-// Files cannot grow beyond `bytes` while it lives, the way a full disk
-// stops a write.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, old_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit old_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 // A current-format file as the program writes it, with counts the quiz
 // has lowered.

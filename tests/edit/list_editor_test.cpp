@@ -21,6 +21,7 @@
 #include "edit/list_table_model.h"
 #include "edit/list_view.h"
 #include "error_of.h"
+#include "file_size_limit.h"
 #include "lists/total_store.h"
 #include "platform/file_paths.h"
 #include "platform/guard.h"
@@ -61,26 +62,6 @@ struct EditorFixture : WindowFixture {
     static QString StorePath(const QString& dataFolder) {
         return ::StorePath(dataFolder, "Deutsch", "Englisch");
     }
-};
-
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, old_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit old_{};
-    void (*previousHandler_)(int) = nullptr;
 };
 
 }  // namespace

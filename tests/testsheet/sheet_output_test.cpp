@@ -17,6 +17,7 @@
 #include <csignal>
 #include <optional>
 
+#include "file_size_limit.h"
 #include "lists/list_file.h"
 #include "platform/paper_pdf.h"
 #include "test_main.h"
@@ -138,28 +139,6 @@ void CheckFonts(const QString& pdf) {
         QVERIFY2(columns.size() >= 7 && columns[columns.size() - 5] == "yes", qPrintable(line));
     }
 }
-
-// Files cannot grow beyond `bytes` while it lives, the way a full disk
-// stops a write.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, old_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit old_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 }  // namespace
 
