@@ -173,8 +173,7 @@ bool ListEditor::SaveAs() {
     }
     const SaveTarget target = EditSaveTarget(*chosen, chosenFilter);
     if (target.path != file_.path && FileExists(target.path) &&
-        !dialogs_.Confirm(
-            QStringLiteral("Die Datei %1 existiert bereits. Ersetzen?").arg(Native(target.path)))) {
+        !dialogs_.ConfirmReplace(target.path)) {
         return false;
     }
     EditedFile next = file_;

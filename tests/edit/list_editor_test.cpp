@@ -408,10 +408,9 @@ class ListEditorTest : public QObject {
         const QString target = f.folder.path("neu.kvtml");
         WriteBytes(target, "<kvtml/>");
         f.dialogs.AnswerSave(f.folder.path("neu.kvtml"), 0);
-        f.dialogs.AnswerConfirm(true);
+        f.dialogs.AnswerReplace(true);
         QVERIFY(f.editor->SaveAs());
-        QCOMPARE(f.dialogs.Texts(Kind::Confirm),
-                 QStringList{"Die Datei " + target + " existiert bereits. Ersetzen?"});
+        QCOMPARE(f.dialogs.Texts(Kind::ConfirmReplace), QStringList{ReplaceQuestion(target)});
         QVERIFY(ReadBytes(target).contains("<text>Masu</text>"));
         QCOMPARE(f.editor->File().path, target);
         QCOMPARE(ReadBytes(f.path), kList);
