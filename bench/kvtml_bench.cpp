@@ -28,17 +28,6 @@ namespace {
 constexpr int kPairs = 1000000;
 constexpr int kRuns = 3;
 
-int Load(const char* path) {
-    const long before = StatusKb("VmRSS");
-    ListFileContents list;
-    const double processorBefore = ProcessorMs();
-    const Timings t = TimeRuns(1, [&] { list = ReadListContents(QFile::decodeName(path)); });
-    std::printf("%.1f %.1f %ld %ld %ld %zu\n", t.median, ProcessorMs() - processorBefore, before,
-                StatusKb("VmRSS"), StatusKb("VmHWM"),
-                list.firstWords.size() + list.secondWords.size());
-    return 0;
-}
-
 // Milliseconds of one pass of Qt's reader over the file, every token read.
 double ReaderAlone(const QString& path) {
     QFile file(path);
@@ -58,7 +47,7 @@ double ReaderAlone(const QString& path) {
 
 int main(int argc, char** argv) {
     if (IsLoadChild(argc, argv)) {
-        return Load(argv[2]);
+        return TimedLoadChild(argv[2]);
     }
     QTemporaryDir dir;
     if (!dir.isValid()) {
@@ -75,37 +64,19 @@ int main(int argc, char** argv) {
     const double fileMb = static_cast<double>(QFile(path).size()) / 1e6;
     std::printf("KVTML file: %d pairs, %.1f MB\n", kPairs, fileMb);
 
-    std::vector<double> wall;
-    std::vector<double> processor;
-    std::vector<double> peaks;
-    std::vector<double> settled;
-    for (int run = 0; run < kRuns; ++run) {
-        const QByteArray answer = RunLoadChild(argv[0], path);
-        double ms = 0;
-        double cpu = 0;
-        long before = 0;
-        long after = 0;
-        long peak = 0;
-        std::size_t words = 0;
-        if (std::sscanf(answer.constData(), "%lf %lf %ld %ld %ld %zu", &ms, &cpu, &before, &after,
-                        &peak, &words) != 6 ||
-            words != 2 * static_cast<std::size_t>(kPairs)) {
-            std::fprintf(stderr, "unexpected answer from the loading process\n");
-            return 1;
-        }
-        wall.push_back(ms);
-        processor.push_back(cpu);
-        peaks.push_back(static_cast<double>(peak) / 1000);
-        settled.push_back(static_cast<double>(after) / 1000);
+    const std::optional<TimedLoads> loads =
+        RunTimedLoads(argv[0], path, kRuns, 2 * static_cast<std::size_t>(kPairs));
+    if (!loads) {
+        return 1;
     }
-    std::printf("load, wall clock:        %8.1f ms (best %.1f)\n", Median(wall),
-                *std::min_element(wall.begin(), wall.end()));
-    std::printf("load, processor time:    %8.1f ms\n", Median(processor));
-    std::printf("settled (whole process): %8.1f MB\n", Median(settled));
-    std::printf("peak while loading:      %8.1f MB\n", Median(peaks));
+    std::printf("load, wall clock:        %8.1f ms (best %.1f)\n", Median(loads->wall),
+                loads->BestWall());
+    std::printf("load, processor time:    %8.1f ms\n", Median(loads->processor));
+    std::printf("settled (whole process): %8.1f MB\n", Median(loads->settled));
+    std::printf("peak while loading:      %8.1f MB\n", Median(loads->peaks));
     std::printf("Qt's reader alone, one core, same bytes: %.1f ms processor time\n",
                 ReaderAlone(path));
-    GoalRow("Loading a KVTML list of 1,000,000 pairs (best wall clock)",
-            *std::min_element(wall.begin(), wall.end()), "ms", 3000);
+    GoalRow("Loading a KVTML list of 1,000,000 pairs (best wall clock)", loads->BestWall(), "ms",
+            3000);
     return 0;
 }

@@ -22,20 +22,11 @@ namespace {
 constexpr int kPairs = 1000000;
 constexpr int kRuns = 3;
 
-int Load(const char* path) {
-    ListFileContents list;
-    const double processorBefore = ProcessorMs();
-    const Timings t = TimeRuns(1, [&] { list = ReadListContents(QFile::decodeName(path)); });
-    std::printf("%.1f %.1f %ld %zu\n", t.median, ProcessorMs() - processorBefore, StatusKb("VmHWM"),
-                list.firstWords.size() + list.secondWords.size());
-    return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (IsLoadChild(argc, argv)) {
-        return Load(argv[2]);
+        return TimedLoadChild(argv[2]);
     }
     QTemporaryDir dir;
     if (!dir.isValid()) {
@@ -59,29 +50,16 @@ int main(int argc, char** argv) {
     std::printf("CSV file: %d pairs, %.1f MB\n", kPairs,
                 static_cast<double>(QFile(path).size()) / 1e6);
 
-    std::vector<double> wall;
-    std::vector<double> processor;
-    std::vector<double> peaks;
-    for (int run = 0; run < kRuns; ++run) {
-        const QByteArray answer = RunLoadChild(argv[0], path);
-        double ms = 0;
-        double cpu = 0;
-        long peak = 0;
-        std::size_t words = 0;
-        if (std::sscanf(answer.constData(), "%lf %lf %ld %zu", &ms, &cpu, &peak, &words) != 4 ||
-            words != 2 * static_cast<std::size_t>(kPairs)) {
-            std::fprintf(stderr, "unexpected answer from the loading process\n");
-            return 1;
-        }
-        wall.push_back(ms);
-        processor.push_back(cpu);
-        peaks.push_back(static_cast<double>(peak) / 1000);
+    const std::optional<TimedLoads> loads =
+        RunTimedLoads(argv[0], path, kRuns, 2 * static_cast<std::size_t>(kPairs));
+    if (!loads) {
+        return 1;
     }
-    std::printf("load, wall clock:     %8.1f ms (best %.1f)\n", Median(wall),
-                *std::min_element(wall.begin(), wall.end()));
-    std::printf("load, processor time: %8.1f ms\n", Median(processor));
-    std::printf("peak while loading:   %8.1f MB\n", Median(peaks));
-    GoalRow("Loading a CSV table of 1,000,000 pairs (best wall clock)",
-            *std::min_element(wall.begin(), wall.end()), "ms", 3000);
+    std::printf("load, wall clock:     %8.1f ms (best %.1f)\n", Median(loads->wall),
+                loads->BestWall());
+    std::printf("load, processor time: %8.1f ms\n", Median(loads->processor));
+    std::printf("peak while loading:   %8.1f MB\n", Median(loads->peaks));
+    GoalRow("Loading a CSV table of 1,000,000 pairs (best wall clock)", loads->BestWall(), "ms",
+            3000);
     return 0;
 }
