@@ -40,16 +40,6 @@ class ShortcutWatch : public QObject {
     TForm1& form_;
 };
 
-DirectionsAsked SelectedDirections(const Ui::TForm1& ui) {
-    if (ui.RadioGroup1Item0->isChecked()) {
-        return DirectionsAsked::FirstToSecond;
-    }
-    if (ui.RadioGroup1Item1->isChecked()) {
-        return DirectionsAsked::SecondToFirst;
-    }
-    return DirectionsAsked::Both;
-}
-
 // Edit2 as it stands; a text typed by hand that is no number gives the
 // value last taken from it.
 int TypoAllowance(const TForm1& form) {
@@ -61,6 +51,16 @@ int TypoAllowance(const TForm1& form) {
 }
 
 }  // namespace
+
+DirectionsAsked SelectedDirections(const Ui::TForm1& ui) {
+    if (ui.RadioGroup1Item0->isChecked()) {
+        return DirectionsAsked::FirstToSecond;
+    }
+    if (ui.RadioGroup1Item1->isChecked()) {
+        return DirectionsAsked::SecondToFirst;
+    }
+    return DirectionsAsked::Both;
+}
 
 void WireLearnMenu(TForm1& form) {
     UpdateLernen1(form);
