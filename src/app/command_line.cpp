@@ -96,16 +96,20 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
     parser.addOption(exportReviews);
 
     CommandLine result;
+    // A mistake: its German text and the pointer to the help, exit status 1.
+    const auto failure = [&result, &program](const QString& what) {
+        result.action = CommandLine::Action::Fail;
+        result.output = QStringLiteral("%1: %2\nMehr dazu mit: %1 --help\n").arg(program, what);
+        result.exitCode = 1;
+        return result;
+    };
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         const QString what = unknown.isEmpty()
                                  ? QStringLiteral("Ungültige Angabe auf der Befehlszeile.")
                                  : QStringLiteral("Unbekannte Option \"%1\".")
                                        .arg(OptionWithDashes(unknown.first()));
-        result.action = CommandLine::Action::Fail;
-        result.output = QStringLiteral("%1: %2\nMehr dazu mit: %1 --help\n").arg(program, what);
-        result.exitCode = 1;
-        return result;
+        return failure(what);
     }
     if (parser.isSet(help)) {
         result.action = CommandLine::Action::Help;
@@ -120,13 +124,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
     if (parser.isSet(convert)) {
         const QStringList files = parser.positionalArguments();
         if (files.size() != 2) {
-            result.action = CommandLine::Action::Fail;
-            result.output = QStringLiteral(
-                                "%1: --convert braucht genau zwei Dateien, QUELLE und ZIEL.\n"
-                                "Mehr dazu mit: %1 --help\n")
-                                .arg(program);
-            result.exitCode = 1;
-            return result;
+            return failure(
+                QStringLiteral("--convert braucht genau zwei Dateien, QUELLE und ZIEL."));
         }
         result.action = CommandLine::Action::Convert;
         result.program = program;
@@ -138,13 +137,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
     if (parser.isSet(exportReviews)) {
         const QStringList files = parser.positionalArguments();
         if (files.size() != 1) {
-            result.action = CommandLine::Action::Fail;
-            result.output = QStringLiteral(
-                                "%1: --export-reviews braucht genau eine Datei, DATEI.csv.\n"
-                                "Mehr dazu mit: %1 --help\n")
-                                .arg(program);
-            result.exitCode = 1;
-            return result;
+            return failure(QStringLiteral("--export-reviews braucht genau eine Datei, DATEI.csv."));
         }
         result.action = CommandLine::Action::ExportReviews;
         result.program = program;
@@ -153,14 +146,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
         return result;
     }
     if (parser.isSet(overwrite)) {
-        result.action = CommandLine::Action::Fail;
-        result.output =
-            QStringLiteral(
-                "%1: --overwrite gilt nur zusammen mit --convert oder --export-reviews.\n"
-                "Mehr dazu mit: %1 --help\n")
-                .arg(program);
-        result.exitCode = 1;
-        return result;
+        return failure(
+            QStringLiteral("--overwrite gilt nur zusammen mit --convert oder --export-reviews."));
     }
     for (const QString& file : parser.positionalArguments()) {
         result.files << QFileInfo(file).absoluteFilePath();
