@@ -31,12 +31,12 @@
 
 TForm1::TForm1(Dialogs& dialogs_, QWidget* parent)
     : QMainWindow(parent),
-      ui(new Ui::TForm1),
-      dialogs(dialogs_),
       PopupMenu1(new QMenu(this)),
       Neu2(PopupMenu1->addAction(QStringLiteral("&Neu"))),
       Laden2(PopupMenu1->addAction(QStringLiteral("&Laden"))),
       Beenden2(PopupMenu1->addAction(QStringLiteral("&Beenden"))),
+      ui(new Ui::TForm1),
+      dialogs(dialogs_),
       Timer1(new QTimer(this)),
       Timer2(new QTimer(this)),
       Timer3(new QTimer(this)),
@@ -53,7 +53,6 @@ TForm1::TForm1(Dialogs& dialogs_, QWidget* parent)
 
 TForm1::~TForm1() {
     FormDestroy();
-    delete ui;
 }
 
 void TForm1::SetUpControls() {
@@ -136,7 +135,8 @@ void TForm1::ConnectHandlers() {
 
     trigger(ui->Neu1, &TForm1::Neu1Click);
     trigger(ui->HilfebeidemUmbenenneneinesMens1, &TForm1::HilfebeidemUmbenenneneinesMens1Click);
-    // The top-level menus run their handlers when they open, before they drop down.
+    // The top-level menus run their handlers when they open, before they drop
+    // down.
     connect(ui->Datei1, &QMenu::aboutToShow, this, [this] { Run(&TForm1::Datei1Click); });
     connect(ui->Hilfe1, &QMenu::aboutToShow, this, [this] { Run(&TForm1::Hilfe1Click); });
     trigger(ui->Speichern1, &TForm1::Speichern1Click);
@@ -265,11 +265,14 @@ bool TForm1::FormCloseQuery() {
         canClose = dialogs.Confirm(QStringLiteral("Möchtest du wirklich beenden?"));
         SaveSettings();
     } catch (...) {
-        dialogs.Message(QStringLiteral(
-            "Wenn du  diese Nachricht liest und sich das Programm anschließend beendet... DANN IST "
-            "DER FEHLER UMGANGEN!!! Natürlich ist das keine dauerhafe Lösung. Wenn sich das "
-            "Programm nicht beendet, lauf ins nächste Schuhgeschäft und bestelle einen "
-            "Cheseburger."));
+        dialogs.Message(
+            QStringLiteral("Wenn du  diese Nachricht liest und sich das Programm "
+                           "anschließend beendet... DANN IST "
+                           "DER FEHLER UMGANGEN!!! Natürlich ist das keine "
+                           "dauerhafe Lösung. Wenn sich das "
+                           "Programm nicht beendet, lauf ins nächste Schuhgeschäft "
+                           "und bestelle einen "
+                           "Cheseburger."));
     }
     return canClose;
 }

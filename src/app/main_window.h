@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/app_state.h"
@@ -35,22 +36,14 @@ class TForm1 : public QMainWindow {
     explicit TForm1(Dialogs& dialogs, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    AppState state;
-    Ui::TForm1* ui;
-    Dialogs& dialogs;
+    // The path last chosen in the open dialog, which the test dialog reads
+    // the list of its sheet from.
+    const QString& LastOpenedPath() const { return OpenDialog1FileName; }
 
     QMenu* PopupMenu1;
     QAction* Neu2;
     QAction* Laden2;
     QAction* Beenden2;
-    QTimer* Timer1;  // fade-in
-    QTimer* Timer2;  // deferred reset question
-    QTimer* Timer3;  // hides Label3
-    QTimer* Timer4;  // hides Label4
-    // The path last chosen in the open dialog; later readers use it too.
-    QString OpenDialog1FileName;
-    // Alpha blending of the window, 0 transparent to 255 opaque.
-    quint8 AlphaBlendValue = 255;
 
     // Start, close and end.
     void FormCreate();
@@ -133,8 +126,8 @@ class TForm1 : public QMainWindow {
     bool FormDragOver(QObject* Source);
     void FormDragDrop(QObject* Source);
     // Button1DragOver, Button1DragDrop ... Button14DragDrop.
-#define PAUKOMAT_DECLARE_DROP_HANDLERS(Name, Takes) \
-    bool Name##DragOver(QObject* Source);           \
+#define PAUKOMAT_DECLARE_DROP_HANDLERS(Name) \
+    bool Name##DragOver(QObject* Source);    \
     void Name##DragDrop(QObject* Source);
     PAUKOMAT_FOR_EACH_DROP_TARGET(PAUKOMAT_DECLARE_DROP_HANDLERS)
 #undef PAUKOMAT_DECLARE_DROP_HANDLERS
@@ -155,8 +148,22 @@ class TForm1 : public QMainWindow {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
-    // Tests reach the outer size and the drag of Edit7 through it.
+    // Tests reach the controls, the state, the timers and the outer size
+    // through it (tests/support/form_access.h).
     friend struct TForm1TestAccess;
+
+    // The state all handlers share, the controls of the form, and the boxes.
+    AppState state;
+    std::unique_ptr<Ui::TForm1> ui;
+    Dialogs& dialogs;
+    QTimer* Timer1;  // fade-in
+    QTimer* Timer2;  // deferred reset question
+    QTimer* Timer3;  // hides Label3
+    QTimer* Timer4;  // hides Label4
+    // The path last chosen in the open dialog; later readers use it too.
+    QString OpenDialog1FileName;
+    // Alpha blending of the window, 0 transparent to 255 opaque.
+    quint8 AlphaBlendValue = 255;
 
     // The views of the upper area share these groups of controls.
     void SetNewListControlsVisible(bool visible);   // language and word boxes, add and save

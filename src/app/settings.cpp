@@ -20,8 +20,7 @@ namespace {
 
 // The controls whose captions lines 7 to 45 keep, in file order; the
 // window stands for its title.
-std::vector<QObject*> CaptionControls(TForm1& w) {
-    Ui::TForm1& u = *w.ui;
+std::vector<QObject*> CaptionControls(QWidget& window, Ui::TForm1& u) {
     return {
         u.Button1,
         u.Button2,
@@ -50,7 +49,7 @@ std::vector<QObject*> CaptionControls(TForm1& w) {
         u.Speichern1,
         u.Laden1,
         u.Beenden1,
-        &w,
+        &window,
         u.HilfebeidemUmbenenneneinesMens1,
         u.Hilfe1,
         u.RadioGroup1Item0,
@@ -65,17 +64,17 @@ std::vector<QObject*> CaptionControls(TForm1& w) {
     };
 }
 
-TextList CollectSettings(TForm1& w, int outerHeight) {
+TextList CollectSettings(QWidget& window, Ui::TForm1& u, const AppState& state, int outerHeight) {
     TextList lines;
     lines.reserve(kSettingsLineCount);
-    lines.push_back(IntToStr(w.state.TypoAllowance));
-    lines.push_back(w.ui->CheckBox1->isChecked() ? kFilterOn : kFilterOff);
-    lines.push_back(IntToStr(w.frameGeometry().x()));
-    lines.push_back(IntToStr(w.frameGeometry().y()));
-    lines.push_back(w.ui->CheckBox2->isChecked() ? "1" : "0");
+    lines.push_back(IntToStr(state.TypoAllowance));
+    lines.push_back(u.CheckBox1->isChecked() ? kFilterOn : kFilterOff);
+    lines.push_back(IntToStr(window.frameGeometry().x()));
+    lines.push_back(IntToStr(window.frameGeometry().y()));
+    lines.push_back(u.CheckBox2->isChecked() ? "1" : "0");
     lines.push_back(IntToStr(outerHeight));
-    lines.push_back(IntToStr(w.ui->TrackBar1->value()));
-    for (const QObject* control : CaptionControls(w)) {
+    lines.push_back(IntToStr(u.TrackBar1->value()));
+    for (const QObject* control : CaptionControls(window, u)) {
         lines.push_back(FromQString(ControlCaption(control)));
     }
     return lines;
@@ -103,7 +102,7 @@ void TForm1::LoadSettings() {
         state.TypoAllowance = StrToInt(At(lines, 0));
         ui->CheckBox1->setChecked(At(lines, 1) == kFilterOn);
     } else {
-        lines = CollectSettings(*this, OuterHeight());
+        lines = CollectSettings(*this, *ui, state, OuterHeight());
         lines[4] = "0";
         lines[5] = IntToStr(kDefaultHeight);
         lines[6] = "5";
@@ -119,7 +118,7 @@ void TForm1::LoadSettings() {
     SetOuterHeight(StrToInt(At(lines, 5)));
     ui->TrackBar1->setValue(StrToInt(At(lines, 6)));
     int line = kFirstCaptionLine;
-    for (QObject* control : CaptionControls(*this)) {
+    for (QObject* control : CaptionControls(*this, *ui)) {
         // Kept whole; a line of many megabytes from a damaged file is cut
         // only where it is shown.
         SetControlCaption(control, ToQString(At(lines, static_cast<std::size_t>(line++))));
@@ -127,7 +126,7 @@ void TForm1::LoadSettings() {
 }
 
 void TForm1::SaveSettings() {
-    const TextList lines = CollectSettings(*this, OuterHeight());
+    const TextList lines = CollectSettings(*this, *ui, state, OuterHeight());
     if (state.SettingsDeleted) {
         return;
     }

@@ -8,7 +8,7 @@ Windows WireWindows(Dialogs& dialogs, Dialogs& testDialogs) {
     windows.form1 = std::make_unique<TForm1>(dialogs);
     windows.form2 = std::make_unique<TForm2>();
     windows.form3 =
-        std::make_unique<TForm3>(testDialogs, *windows.form2, windows.form1->OpenDialog1FileName);
+        std::make_unique<TForm3>(testDialogs, *windows.form2, windows.form1->LastOpenedPath());
     windows.form1->TestDialog = windows.form3.get();
     WireLearnMenu(*windows.form1);
     WireProgressMenu(*windows.form1);

@@ -9,8 +9,6 @@
 
 #include "app/main_window.h"
 #include "platform/guard.h"
-#include "relabel/drop_captions.h"
-#include "ui_main_window.h"
 
 namespace {
 
@@ -18,14 +16,14 @@ const QString kDragFormat = QStringLiteral("application/x-paukomat-new-caption")
 
 }  // namespace
 
-CaptionDrag::CaptionDrag(TForm1& form)
-    : QObject(&form), form_(form), edit7_(form.ui->Edit7), edit7Object_(edit7_) {
+CaptionDrag::CaptionDrag(TForm1& form, QLineEdit* edit7, QWidget* clientArea,
+                         const std::vector<DropTarget>& targets, Dialogs& dialogs)
+    : QObject(&form), form_(form), dialogs_(dialogs), edit7_(edit7), edit7Object_(edit7_) {
     runDrag = [](QDrag& drag) { drag.exec(Qt::CopyAction); };
 
-    for (const DropTarget& target : DropTargets(form)) {
+    for (const DropTarget& target : targets) {
         targets_[target.control] = {target.dragOver, target.dragDrop};
     }
-    QWidget* clientArea = form.ui->ClientArea;
     QList<QWidget*> widgets = clientArea->findChildren<QWidget*>();
     widgets.append(clientArea);
     // Edit7 is among them: it starts the drag and refuses it.
@@ -127,7 +125,7 @@ void CaptionDrag::RunPendingDrop() {
     pendingSource_ = nullptr;
     if (handler != nullptr) {
         TForm1* form = &form_;
-        RunGuarded(form_.dialogs, [form, handler, source] { (form->*handler)(source); });
+        RunGuarded(dialogs_, [form, handler, source] { (form->*handler)(source); });
     }
 }
 

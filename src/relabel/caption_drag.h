@@ -17,7 +17,11 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <vector>
 
+#include "relabel/drop_captions.h"
+
+class Dialogs;
 class QDrag;
 class QDropEvent;
 class QLineEdit;
@@ -28,7 +32,10 @@ class TForm1;
 class CaptionDrag : public QObject {
     Q_OBJECT
   public:
-    explicit CaptionDrag(TForm1& form);
+    // Edit7, the client area whose widgets the drag passes over, and the
+    // boxes a failing drop handler reports to.
+    CaptionDrag(TForm1& form, QLineEdit* edit7, QWidget* clientArea,
+                const std::vector<DropTarget>& targets, Dialogs& dialogs);
 
     // Runs a drag to its end. Qt's own drag loop by default; tests, whose
     // headless platform has none, put one of their own here.
@@ -63,6 +70,7 @@ class CaptionDrag : public QObject {
     void RunPendingDrop();
 
     TForm1& form_;
+    Dialogs& dialogs_;
     QLineEdit* edit7_;
     // Only compared with: while the window is destroyed, its widgets still
     // send events here after the form's and Edit7's own parts are gone.

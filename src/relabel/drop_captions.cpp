@@ -13,10 +13,8 @@
 #include "relabel/new_caption.h"
 #include "ui_main_window.h"
 
-std::vector<DropTarget> DropTargets(TForm1& form) {
-    Ui::TForm1& u = *form.ui;
-#define PAUKOMAT_DROP_TARGET_ROW(Name, Takes) \
-    {u.Name, &TForm1::Name##DragOver, &TForm1::Name##DragDrop},
+std::vector<DropTarget> DropTargets(Ui::TForm1& u) {
+#define PAUKOMAT_DROP_TARGET_ROW(Name) {u.Name, &TForm1::Name##DragOver, &TForm1::Name##DragDrop},
     // clang-format off
     return {
         PAUKOMAT_FOR_EACH_DROP_TARGET(PAUKOMAT_DROP_TARGET_ROW)
@@ -29,24 +27,15 @@ std::vector<DropTarget> DropTargets(TForm1& form) {
 
 namespace {
 
-// The drop on every target but the radio group: the target shows Edit7's
-// text at once, and Edit7 is emptied.
-void DropCaption(TForm1& form, QWidget* target, TakesCaption takes, QObject* Source) {
-    QLineEdit* edit7 = form.ui->Edit7;
+// The drop on every target but the radio group (which asks first): the
+// target shows Edit7's text at once, and Edit7 is emptied. Each kind of
+// control (button, check box, label, the window's title) takes the caption
+// its own way in SetControlCaption.
+void DropCaption(QLineEdit* edit7, QWidget* target, QObject* Source) {
     if (Source != edit7) {
         return;
     }
-    switch (takes) {
-        case TakesCaption::Text:
-        case TakesCaption::LabelText:
-            SetControlCaption(target, edit7->text());
-            break;
-        case TakesCaption::WindowTitle:
-            SetControlCaption(&form, edit7->text());
-            break;
-        case TakesCaption::SelectedItem:
-            return;  // asks first: RadioGroup1DragDrop
-    }
+    SetControlCaption(target, edit7->text());
     edit7->setText(QString());
 }
 
@@ -62,15 +51,16 @@ bool TForm1::FormDragOver(QObject* Source) {
     return Source == ui->Edit7;
 }
 void TForm1::FormDragDrop(QObject* Source) {
-    DropCaption(*this, ui->ClientArea, TakesCaption::WindowTitle, Source);
+    // The client area stands for the window, which takes it as its title.
+    DropCaption(ui->Edit7, this, Source);
 }
 
-#define PAUKOMAT_DEFINE_DROP_HANDLERS(Name, Takes)                 \
-    bool TForm1::Name##DragOver(QObject* Source) {                 \
-        return Source == ui->Edit7;                                \
-    }                                                              \
-    void TForm1::Name##DragDrop(QObject* Source) {                 \
-        DropCaption(*this, ui->Name, TakesCaption::Takes, Source); \
+#define PAUKOMAT_DEFINE_DROP_HANDLERS(Name)        \
+    bool TForm1::Name##DragOver(QObject* Source) { \
+        return Source == ui->Edit7;                \
+    }                                              \
+    void TForm1::Name##DragDrop(QObject* Source) { \
+        DropCaption(ui->Edit7, ui->Name, Source);  \
     }
 PAUKOMAT_FOR_EACH_DROP_TARGET(PAUKOMAT_DEFINE_DROP_HANDLERS)
 #undef PAUKOMAT_DEFINE_DROP_HANDLERS

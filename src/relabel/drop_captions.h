@@ -1,19 +1,14 @@
 #pragma once
-// The controls that take a caption dropped from Edit7, and how each takes it.
+// The controls that take a caption dropped from Edit7, with their handlers.
 
 #include <vector>
 
 class QObject;
 class QWidget;
 class TForm1;
-
-// How a target takes the dropped text.
-enum class TakesCaption {
-    Text,          // a button's or check box's caption
-    LabelText,     // a label's caption; the label takes the size of its text
-    SelectedItem,  // the text of the selected radio item, after a question
-    WindowTitle,   // the window's title; the client area stands for it
-};
+namespace Ui {
+class TForm1;
+}
 
 struct DropTarget {
     QWidget* control;
@@ -23,4 +18,4 @@ struct DropTarget {
 
 // All targets of the window, made from PAUKOMAT_FOR_EACH_DROP_TARGET plus
 // the radio group and the window.
-std::vector<DropTarget> DropTargets(TForm1& form);
+std::vector<DropTarget> DropTargets(Ui::TForm1& u);

@@ -1,34 +1,34 @@
 #pragma once
-// The controls of the main window that take a caption dropped from Edit7,
-// each with how it takes it (a TakesCaption of relabel/drop_captions.h).
-// One line here gives a control its DragOver and DragDrop handlers and its
-// row among the drop targets. The radio group, which asks first, and the
+// The controls of the main window that take a caption dropped from Edit7;
+// each takes it as SetControlCaption sets its kind of control. One line
+// here gives a control its DragOver and DragDrop handlers and its row among
+// the drop targets. The radio group, which asks first, and the
 // window itself, whose client area stands for it, have their own handlers.
 
 // clang-format off
 #define PAUKOMAT_FOR_EACH_DROP_TARGET(X) \
-    X(Button1, Text)                     \
-    X(Button2, Text)                     \
-    X(Button3, Text)                     \
-    X(Button4, Text)                     \
-    X(Button5, Text)                     \
-    X(Button6, Text)                     \
-    X(Button7, Text)                     \
-    X(Button8, Text)                     \
-    X(Button9, Text)                     \
-    X(Button10, Text)                    \
-    X(Button11, Text)                    \
-    X(Label2, LabelText)                 \
-    X(Label5, LabelText)                 \
-    X(Label6, LabelText)                 \
-    X(Label7, LabelText)                 \
-    X(Label8, LabelText)                 \
-    X(Label9, LabelText)                 \
-    X(CheckBox1, Text)                   \
-    X(CheckBox2, Text)                   \
-    X(Button12, Text)                    \
-    X(Button13, Text)                    \
-    X(Label10, LabelText)                \
-    X(Label11, LabelText)                \
-    X(Button14, Text)
+    X(Button1)                           \
+    X(Button2)                           \
+    X(Button3)                           \
+    X(Button4)                           \
+    X(Button5)                           \
+    X(Button6)                           \
+    X(Button7)                           \
+    X(Button8)                           \
+    X(Button9)                           \
+    X(Button10)                          \
+    X(Button11)                          \
+    X(Label2)                            \
+    X(Label5)                            \
+    X(Label6)                            \
+    X(Label7)                            \
+    X(Label8)                            \
+    X(Label9)                            \
+    X(CheckBox1)                         \
+    X(CheckBox2)                         \
+    X(Button12)                          \
+    X(Button13)                          \
+    X(Label10)                           \
+    X(Label11)                           \
+    X(Button14)
 // clang-format on

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "app/main_window.h"
+#include "form_access.h"
 #include "platform/busy_cursor.h"
 #include "scripted_dialogs.h"
 #include "temp_data_folder.h"
@@ -107,7 +108,7 @@ class BusyPointerTest : public QObject {
         TempDataFolder folder;
         PointerWatchingDialogs dialogs;
         auto form = std::make_unique<TForm1>(dialogs);
-        Ui::TForm1& ui = *form->ui;
+        Ui::TForm1& ui = TForm1TestAccess::Ui(*form);
         WriteBytes(folder.path("kurz.pauko1"), "14:05:33\r\nDeutsch\r\n");
         WriteBytes(folder.path("gut.pauko1"), kList);
 
@@ -117,7 +118,7 @@ class BusyPointerTest : public QObject {
             dialogs.AnswerInput("Deutsch");
             dialogs.AnswerInput("Englisch");
             ui.Edit3->setText("h");
-            QCOMPARE(form->state.FirstWords, TextList{"Haus"});
+            QCOMPARE(TForm1TestAccess::State(*form).FirstWords, TextList{"Haus"});
         } else if (work.startsWith("load")) {
             const QString name = work == "load missing" ? "fehlt.pauko1"
                                  : work == "load short" ? "kurz.pauko1"

@@ -41,7 +41,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(f.ui().Edit3->palette().color(QPalette::Text), QColor(128, 128, 128));
         QVERIFY(f.ui().RadioGroup1Item2->isChecked());
         QVERIFY(!f.ui().Speichern1->isEnabled());
-        QVERIFY(!w.Timer1->isActive());
+        QVERIFY(!TForm1TestAccess::Timer1(w)->isActive());
         QVERIFY(f.dialogs.shown().empty());
     }
 

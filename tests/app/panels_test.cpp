@@ -86,19 +86,19 @@ class PanelsTest : public QObject {
         TForm1& w = f.Start();
         f.ui().CheckBox2->setChecked(true);
         f.ui().TrackBar1->setValue(5);
-        w.Timer1->start();
+        TForm1TestAccess::Timer1(w)->start();
         w.Timer1Timer();
-        QCOMPARE(int(w.AlphaBlendValue), 4);
+        QCOMPARE(int(TForm1TestAccess::AlphaBlendValue(w)), 4);
         QVERIFY(w.windowOpacity() < 0.1);
         // Switching the effects off does not stop a running fade.
         f.ui().CheckBox2->setChecked(false);
         QVERIFY(!f.ui().TrackBar1->isEnabled());
-        QVERIFY(w.Timer1->isActive());
+        QVERIFY(TForm1TestAccess::Timer1(w)->isActive());
         for (int i = 0; i < 49; ++i) {
             w.Timer1Timer();
         }
-        QCOMPARE(int(w.AlphaBlendValue), 255);
-        QVERIFY(!w.Timer1->isActive());
+        QCOMPARE(int(TForm1TestAccess::AlphaBlendValue(w)), 255);
+        QVERIFY(!TForm1TestAccess::Timer1(w)->isActive());
         QCOMPARE(w.windowOpacity(), 1.0);
     }
 

@@ -133,7 +133,7 @@ class SettingsTest : public QObject {
         QVERIFY(f.ui().CheckBox2->isChecked());
         QVERIFY(f.ui().Label5->isEnabled());
         QVERIFY(f.ui().TrackBar1->isEnabled());
-        QVERIFY(w.Timer1->isActive());
+        QVERIFY(TForm1TestAccess::Timer1(w)->isActive());
         QCOMPARE(f.ui().TrackBar1->value(), 2);
         QCOMPARE(f.state().TypoAllowance, 7);
         QCOMPARE(f.ui().Edit2->text(), QStringLiteral("7"));
@@ -228,7 +228,7 @@ class SettingsTest : public QObject {
         TForm1& w = f.Start();
         QCOMPARE(f.ui().CheckBox1->isChecked(), filterOn);
         QCOMPARE(f.ui().CheckBox2->isChecked(), effectsOn);
-        QCOMPARE(w.Timer1->isActive(), effectsOn);
+        QCOMPARE(TForm1TestAccess::Timer1(w)->isActive(), effectsOn);
     }
 
     // Whatever numbers a damaged file holds, the window opens.
@@ -324,9 +324,9 @@ class SettingsTest : public QObject {
         }
         f.dialogs.AnswerWarning(yes);
         w.Button8Click();
-        QVERIFY(w.Timer2->isActive());
+        QVERIFY(TForm1TestAccess::Timer2(w)->isActive());
         QTRY_COMPARE(f.dialogs.Texts(Kind::Message), QStringList{message});
-        QVERIFY(!w.Timer2->isActive());
+        QVERIFY(!TForm1TestAccess::Timer2(w)->isActive());
         QCOMPARE(f.dialogs.Texts(Kind::Warning),
                  QStringList{"Möchtest du wirklich alle deine Einstellungen löschen?"});
         QCOMPARE(f.state().SettingsDeleted, deleted);

@@ -86,7 +86,7 @@ class LoadSaveTest : public QObject {
         QCOMPARE(f.state().SecondWords, (TextList{"house", "mouse", "Haus"}));
         // The old format gives every loaded word a new count.
         QCOMPARE(f.state().RepeatCounts.Texts(), (TextList{"3", "3", "3"}));
-        QCOMPARE(w.OpenDialog1FileName, f.folder.path("b.pauko"));
+        QCOMPARE(TForm1TestAccess::OpenDialog1FileName(w), f.folder.path("b.pauko"));
     }
 
     // The final steps run in every case: the normal view comes back and the
@@ -162,7 +162,7 @@ class LoadSaveTest : public QObject {
         QCOMPARE(f.state().SecondWords, (TextList{"house", "mouse", "Haus"}));
         QCOMPARE(f.state().RepeatCounts.Texts(), (TextList{"3", "3", "3"}));
         QCOMPARE(f.state().FirstLanguage, Text("Spanisch"));
-        QCOMPARE(w.OpenDialog1FileName, f.folder.path("b.pauko"));
+        QCOMPARE(TForm1TestAccess::OpenDialog1FileName(w), f.folder.path("b.pauko"));
         QCOMPARE(TForm1TestAccess::OuterWidth(w), 479);
         CheckNormalView(f);
 

@@ -33,7 +33,7 @@ struct DragPlayer {
     void Play(const QMimeData* data) {
         ++runs;
         QWindow* window = form.windowHandle();
-        const QPoint from = Centre(form.ui->Edit7);
+        const QPoint from = Centre(TForm1TestAccess::Ui(form).Edit7);
         const Qt::DropActions actions = Qt::CopyAction;
         QDragEnterEvent enter(from, actions, data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &enter);
@@ -57,7 +57,7 @@ struct DragPlayer {
     // as a learner starts a drag; the drag then ends at `target`.
     void DragEdit7To(QPoint target) {
         to = target;
-        QLineEdit* edit7 = form.ui->Edit7;
+        QLineEdit* edit7 = TForm1TestAccess::Ui(form).Edit7;
         const QPoint press = edit7->rect().center();
         QTest::mousePress(edit7, Qt::LeftButton, Qt::NoModifier, press);
         QTest::mouseMove(edit7, press + QPoint(QApplication::startDragDistance() + 1, 0));

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "form_access.h"
 #include "test_main.h"
 #include "window_fixture.h"
 
@@ -26,7 +27,7 @@ QString HelpText(const QString& button10, const QString& button11) {
 // Opens a menu of the menu bar with the mouse, as the learner does, and
 // closes it again.
 void OpenWithMouse(TForm1& w, QMenu* menu) {
-    QMenuBar* bar = w.ui->MainMenu1;
+    QMenuBar* bar = TForm1TestAccess::Ui(w).MainMenu1;
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
                       bar->actionGeometry(menu->menuAction()).center());
     QTRY_VERIFY(menu->isVisible());

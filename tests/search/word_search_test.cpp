@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include "form_access.h"
 #include "lists/total_store.h"
 #include "search/results_box.h"
 #include "test_main.h"
@@ -69,11 +70,11 @@ class WordSearchTest : public QObject {
 
         f.ui().Edit3->setText("xyz");
         QVERIFY(f.ui().Label4->isVisible());
-        QVERIFY(f.form->Timer4->isActive());
+        QVERIFY(TForm1TestAccess::Timer4(*f.form)->isActive());
         QCOMPARE(Results(f), (QStringList{"Deutsch - Englisch", "Haus - house", "Maus - mouse"}));
         f.form->Timer4Timer();
         QVERIFY(!f.ui().Label4->isVisible());
-        QVERIFY(f.form->Timer4->isActive());  // keeps ticking
+        QVERIFY(TForm1TestAccess::Timer4(*f.form)->isActive());  // keeps ticking
 
         // Leaving and coming back compares exactly.
         f.ui().Edit3->setText("HAUS");
@@ -187,7 +188,7 @@ class WordSearchTest : public QObject {
         // No words at all: the search says it is not possible.
         QVERIFY(f.ui().Label3->isVisibleTo(f.form.get()));
         QVERIFY(!f.ui().Label4->isVisibleTo(f.form.get()));
-        QVERIFY(f.form->Timer3->isActive());
+        QVERIFY(TForm1TestAccess::Timer3(*f.form)->isActive());
         f.form->Timer3Timer();
         QVERIFY(!f.ui().Label3->isVisibleTo(f.form.get()));
     }
@@ -197,9 +198,9 @@ class WordSearchTest : public QObject {
         f.Start();
         LoadExample(f);
         f.ui().Edit3->setText("Maus");
-        QVERIFY(!f.form->Timer3->isActive());
+        QVERIFY(!TForm1TestAccess::Timer3(*f.form)->isActive());
         f.ui().Edit3->setText("");
-        QVERIFY(f.form->Timer3->isActive());
+        QVERIFY(TForm1TestAccess::Timer3(*f.form)->isActive());
         QVERIFY(f.ui().RichEdit1->isVisibleTo(f.form.get()));
         QCOMPARE(Results(f), (QStringList{"Deutsch - Englisch", "Maus - mouse"}));
         // The placeholder is no search text either.

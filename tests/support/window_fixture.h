@@ -10,6 +10,7 @@
 
 #include "app/main_window.h"
 #include "app/windows.h"
+#include "form_access.h"
 #include "platform/file_read.h"
 #include "scripted_dialogs.h"
 #include "temp_data_folder.h"
@@ -52,8 +53,8 @@ struct WindowFixture {
         w.Button9Click();
         return w;
     }
-    Ui::TForm1& ui() { return *form->ui; }
-    AppState& state() { return form->state; }
+    Ui::TForm1& ui() { return TForm1TestAccess::Ui(*form); }
+    AppState& state() { return TForm1TestAccess::State(*form); }
     QString settingsPath() const { return folder.dataFolder() + "konfig.ini"; }
     TextList settingsLines() const { return ReadTextFile(settingsPath()); }
     // Line `line` of the settings file written by a close request answered No.

@@ -9,6 +9,7 @@
 
 #include "app/window_geometry.h"
 #include "count_fixtures.h"
+#include "form_access.h"
 #include "lists/list_file.h"
 #include "platform/outer_size.h"
 #include "test_main.h"
@@ -104,7 +105,7 @@ class TestFlowTest : public QObject {
         QCOMPARE(f.state().SecondWords, (TextList{"cat-t", "dog-t"}));
         QCOMPARE(f.state().RepeatCounts.Texts(), (TextList{"3", "3"}));
         QCOMPARE(f.state().FirstLanguage, Text("Englisch"));
-        QCOMPARE(f.form->OpenDialog1FileName, path);
+        QCOMPARE(TForm1TestAccess::OpenDialog1FileName(*f.form), path);
         QVERIFY(ui.Button14->isEnabled());
         // Test mode stays; nothing of loading a list's view comes back.
         QVERIFY(Shown(f, ui.Button13));
@@ -290,7 +291,7 @@ class TestFlowTest : public QObject {
         WindowFixture f;
         f.StartAll();
         TForm3& d = *f.testDialog;
-        f.form->OpenDialog1FileName =
+        TForm1TestAccess::OpenDialog1FileName(*f.form) =
             WriteList(f, "good.pauko1", "Englisch", "Deutsch", {"cat", "dog"});
         d.ui->LabeledEdit2->setText("3");
         d.ui->Button1->click();  // a sheet on the screen first
@@ -299,10 +300,10 @@ class TestFlowTest : public QObject {
         const AppState before = f.state();
 
         if (file.isEmpty()) {
-            f.form->OpenDialog1FileName.clear();
+            TForm1TestAccess::OpenDialog1FileName(*f.form).clear();
         } else if (file == "short") {
-            f.form->OpenDialog1FileName = f.folder.path("kurz.pauko1");
-            WriteBytes(f.form->OpenDialog1FileName, "12:00:00\r\nEnglisch\r\n");
+            TForm1TestAccess::OpenDialog1FileName(*f.form) = f.folder.path("kurz.pauko1");
+            WriteBytes(TForm1TestAccess::OpenDialog1FileName(*f.form), "12:00:00\r\nEnglisch\r\n");
         }
         d.ui->LabeledEdit2->setText("5");
         d.ui->LabeledEdit3->setText(words);
@@ -333,7 +334,8 @@ class TestFlowTest : public QObject {
     void previewWindowAndImageTakeTheScreensSize() {
         WindowFixture f;
         f.StartAll();
-        f.form->OpenDialog1FileName = WriteList(f, "a.pauko1", "Englisch", "Deutsch", {"cat"});
+        TForm1TestAccess::OpenDialog1FileName(*f.form) =
+            WriteList(f, "a.pauko1", "Englisch", "Deutsch", {"cat"});
         f.testDialog->Button1Click();
         const int screenHeight = f.preview->screen()->geometry().height();
         const QSize outer = PreviewOuterSize(screenHeight);
@@ -365,7 +367,7 @@ class TestFlowTest : public QObject {
         WindowFixture f;
         f.StartAll();
         TForm3& d = *f.testDialog;
-        f.form->OpenDialog1FileName =
+        TForm1TestAccess::OpenDialog1FileName(*f.form) =
             WriteList(f, "a.pauko1", "Englisch", "Deutsch", {"cat", "dog", "bird"});
         d.ui->LabeledEdit3->setText("3");
         d.ui->CheckBox3->setChecked(true);
@@ -438,7 +440,8 @@ class TestFlowTest : public QObject {
         WindowFixture f;
         f.StartAll();
         TForm3& d = *f.testDialog;
-        f.form->OpenDialog1FileName = WriteList(f, "a.pauko1", "Englisch", "Deutsch", {"cat"});
+        TForm1TestAccess::OpenDialog1FileName(*f.form) =
+            WriteList(f, "a.pauko1", "Englisch", "Deutsch", {"cat"});
         const QStringList filesBefore =
             QDir(f.folder.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         d.ui->LabeledEdit3->setText(words);
