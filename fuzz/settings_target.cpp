@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/data_folder.h"
 #include "app/main_window.h"
 #include "fuzz_check.h"
 #include "lists/table_import.h"
@@ -90,7 +91,7 @@ TForm1& Window() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TForm1& w = Window();
-    const QString path = w.state.DataFolder + QStringLiteral("konfig.ini");
+    const QString path = DataFolderPath() + QStringLiteral("konfig.ini");
     WriteFileBytes(path, std::string(reinterpret_cast<const char*>(data), size));
     try {
         w.LoadSettings();

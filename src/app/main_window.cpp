@@ -21,6 +21,7 @@
 #include "app/widget_text.h"
 #include "app/window_geometry.h"
 #include "edit/edit_menu.h"
+#include "learn/learn_menu.h"
 #include "platform/cp1252_validator.h"
 #include "platform/dialogs.h"
 #include "platform/file_paths.h"
@@ -47,7 +48,8 @@ TForm1::TForm1(Dialogs& dialogs_, QWidget* parent)
     SetUpAccessibility();
     ConnectHandlers();
     SetUpRelabelling();
-    WireListEditing(*this);
+    WatchLearnShortcut(*this);
+    WatchEditorsOnClose(*this);
     RunGuarded(dialogs, [this] { FormCreate(); });
 }
 
@@ -134,11 +136,16 @@ void TForm1::ConnectHandlers() {
     connect(ui->UpDown1, &UpDown::Clicked, this, [this] { Run(&TForm1::UpDown1Click); });
 
     trigger(ui->Neu1, &TForm1::Neu1Click);
+    trigger(ui->Lernen1, &TForm1::Lernen1Click);
+    connect(ui->Lernstand1, &QAction::triggered, this,
+            [this] { RunGuarded(dialogs, [this] { Lernstand1Click(); }); });
+    trigger(ui->LernverlaufExportieren1, &TForm1::LernverlaufExportieren1Click);
+    trigger(ui->ListeBearbeiten1, &TForm1::ListeBearbeiten1Click);
     trigger(ui->HilfebeidemUmbenenneneinesMens1, &TForm1::HilfebeidemUmbenenneneinesMens1Click);
-    // The top-level menus run their handlers when they open, before they drop
-    // down.
+    // The top-level menus run their handlers when they open, before they drop down.
     connect(ui->Datei1, &QMenu::aboutToShow, this, [this] { Run(&TForm1::Datei1Click); });
     connect(ui->Hilfe1, &QMenu::aboutToShow, this, [this] { Run(&TForm1::Hilfe1Click); });
+    connect(ui->Extras1, &QMenu::aboutToShow, this, [this] { Run(&TForm1::Extras1Click); });
     trigger(ui->Speichern1, &TForm1::Speichern1Click);
     trigger(ui->Laden1, &TForm1::Laden1Click);
     trigger(ui->Beenden1, &TForm1::Beenden1Click);
@@ -265,14 +272,11 @@ bool TForm1::FormCloseQuery() {
         canClose = dialogs.Confirm(QStringLiteral("Möchtest du wirklich beenden?"));
         SaveSettings();
     } catch (...) {
-        dialogs.Message(
-            QStringLiteral("Wenn du  diese Nachricht liest und sich das Programm "
-                           "anschließend beendet... DANN IST "
-                           "DER FEHLER UMGANGEN!!! Natürlich ist das keine "
-                           "dauerhafe Lösung. Wenn sich das "
-                           "Programm nicht beendet, lauf ins nächste Schuhgeschäft "
-                           "und bestelle einen "
-                           "Cheseburger."));
+        dialogs.Message(QStringLiteral(
+            "Wenn du  diese Nachricht liest und sich das Programm anschließend beendet... DANN IST "
+            "DER FEHLER UMGANGEN!!! Natürlich ist das keine dauerhafe Lösung. Wenn sich das "
+            "Programm nicht beendet, lauf ins nächste Schuhgeschäft und bestelle einen "
+            "Cheseburger."));
     }
     return canClose;
 }

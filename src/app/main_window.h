@@ -18,6 +18,8 @@
 
 class CaptionDrag;
 class Dialogs;
+class ListEditor;
+class ProgressWindow;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -140,6 +142,24 @@ class TForm1 : public QMainWindow {
     void Datei1Click();
     void Hilfe1Click();
     void HilfebeidemUmbenenneneinesMens1Click();
+
+    // The menu Extras: learning, the learning progress, the review log and
+    // the list editor.
+    // "Lernen..." is enabled while words are loaded; looked at whenever it
+    // may be used (the menu opens, a shortcut is about to be matched).
+    void Extras1Click();
+    // Opens the learning window over the loaded words; nothing while none
+    // are loaded.
+    void Lernen1Click();
+    // The progress window over the loaded words, returned for tests; it
+    // deletes itself when closed.
+    ProgressWindow* Lernstand1Click();
+    void LernverlaufExportieren1Click();
+    // A list file chosen in the open dialog opens in an editor of its own.
+    void ListeBearbeiten1Click();
+    // The editor of the file at `path`: the one already open for it, brought
+    // to the front, or a new one. Throws the German errors of reading.
+    ListEditor* OpenListEditor(const QString& path);
 
   protected:
     bool event(QEvent* event) override;

@@ -1,8 +1,5 @@
 #include "app/windows.h"
 
-#include "learn/learn_menu.h"
-#include "learn/progress_menu.h"
-
 Windows WireWindows(Dialogs& dialogs, Dialogs& testDialogs) {
     Windows windows;
     windows.form1 = std::make_unique<TForm1>(dialogs);
@@ -10,7 +7,5 @@ Windows WireWindows(Dialogs& dialogs, Dialogs& testDialogs) {
     windows.form3 =
         std::make_unique<TForm3>(testDialogs, *windows.form2, windows.form1->LastOpenedPath());
     windows.form1->TestDialog = windows.form3.get();
-    WireLearnMenu(*windows.form1);
-    WireProgressMenu(*windows.form1);
     return windows;
 }

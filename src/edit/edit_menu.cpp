@@ -44,9 +44,13 @@ QString lastEditedPath;
 
 }  // namespace
 
-ListEditor* OpenListEditor(TForm1& form, const QString& path) {
+void WatchEditorsOnClose(TForm1& form) {
+    form.installEventFilter(new EditorsCloseQuery(form));
+}
+
+ListEditor* TForm1::OpenListEditor(const QString& path) {
     const QString canonical = QFileInfo(path).absoluteFilePath();
-    for (ListEditor* editor : form.findChildren<ListEditor*>(Qt::FindDirectChildrenOnly)) {
+    for (ListEditor* editor : findChildren<ListEditor*>(Qt::FindDirectChildrenOnly)) {
         if (QFileInfo(editor->File().path).absoluteFilePath() == canonical) {
             editor->raise();
             editor->activateWindow();
@@ -57,23 +61,17 @@ ListEditor* OpenListEditor(TForm1& form, const QString& path) {
         const BusyCursor busy;
         return OpenListForEditing(path);
     }();
-    auto* editor = new ListEditor(form.dialogs, form.state.DataFolder, std::move(opened), &form);
+    auto* editor = new ListEditor(dialogs, state.DataFolder, std::move(opened), this);
     editor->setWindowFlag(Qt::Window);
     editor->show();
     return editor;
 }
 
-void WireListEditing(TForm1& form) {
-    form.installEventFilter(new EditorsCloseQuery(form));
-    QObject::connect(form.ui->ListeBearbeiten1, &QAction::triggered, &form, [&form] {
-        RunGuarded(form.dialogs, [&form] {
-            const QString start =
-                lastEditedPath.isEmpty() ? form.OpenDialog1FileName : lastEditedPath;
-            const std::optional<QString> path = form.dialogs.OpenFile(EditOpenFilter(), start);
-            if (path) {
-                lastEditedPath = *path;
-                OpenListEditor(form, *path);
-            }
-        });
-    });
+void TForm1::ListeBearbeiten1Click() {
+    const QString start = lastEditedPath.isEmpty() ? OpenDialog1FileName : lastEditedPath;
+    const std::optional<QString> path = dialogs.OpenFile(EditOpenFilter(), start);
+    if (path) {
+        lastEditedPath = *path;
+        OpenListEditor(*path);
+    }
 }

@@ -1,16 +1,11 @@
 #pragma once
-// "Liste bearbeiten..." in the main window's menu "Extras": a list file
-// chosen in the open dialog opens in an editor window of its own. Several
-// may be open, one file each; closing the main window asks each one with
-// unsaved changes first.
+// "Liste bearbeiten..." in the main window's menu "Extras"
+// (TForm1::ListeBearbeiten1Click and TForm1::OpenListEditor are defined
+// here): a list file chosen in the open dialog opens in an editor window of
+// its own. Several may be open, one file each.
 
-#include <QString>
-
-class ListEditor;
 class TForm1;
 
-void WireListEditing(TForm1& form);
-
-// The editor of the file at `path`: the one already open for it, brought
-// to the front, or a new one. Throws the German errors of reading.
-ListEditor* OpenListEditor(TForm1& form, const QString& path);
+// Closing the main window asks each editor with unsaved changes first;
+// Abbrechen there keeps everything open.
+void WatchEditorsOnClose(TForm1& form);

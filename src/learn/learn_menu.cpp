@@ -15,23 +15,14 @@
 
 namespace {
 
-bool WordsLoaded(const TForm1& form) {
-    return !form.state.FirstWords.empty() && !form.state.SecondWords.empty();
-}
-
-void UpdateLernen1(TForm1& form) {
-    form.ui->Lernen1->setEnabled(WordsLoaded(form));
-}
-
-// The item's state follows the loaded words; nothing tells when they grow,
-// so it is looked at whenever it may be used: when the menu opens and
-// before a shortcut is matched (Ctrl+L).
+// Nothing tells when the loaded words grow, so the state of "Lernen..." is
+// looked at before a shortcut is matched, as well as when the menu opens.
 class ShortcutWatch : public QObject {
   public:
     explicit ShortcutWatch(TForm1& form) : QObject(&form), form_(form) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::ShortcutOverride) {
-            UpdateLernen1(form_);
+            form_.Extras1Click();
         }
         return QObject::eventFilter(watched, event);
     }
@@ -42,12 +33,16 @@ class ShortcutWatch : public QObject {
 
 // Edit2 as it stands; a text typed by hand that is no number gives the
 // value last taken from it.
-int TypoAllowance(const TForm1& form) {
+int TypoAllowance(const QLineEdit* edit2, int lastTaken) {
     try {
-        return StrToInt(FromQString(form.ui->Edit2->text()));
+        return StrToInt(FromQString(edit2->text()));
     } catch (const AppError&) {
-        return form.state.TypoAllowance;
+        return lastTaken;
     }
+}
+
+bool WordsLoaded(const AppState& state) {
+    return !state.FirstWords.empty() && !state.SecondWords.empty();
 }
 
 }  // namespace
@@ -62,26 +57,29 @@ DirectionsAsked SelectedDirections(const Ui::TForm1& ui) {
     return DirectionsAsked::Both;
 }
 
-void WireLearnMenu(TForm1& form) {
-    UpdateLernen1(form);
-    QObject::connect(form.ui->Extras1, &QMenu::aboutToShow, &form,
-                     [&form] { UpdateLernen1(form); });
+void WatchLearnShortcut(TForm1& form) {
+    form.Extras1Click();
     qApp->installEventFilter(new ShortcutWatch(form));
-    QObject::connect(form.ui->Lernen1, &QAction::triggered, &form,
-                     [&form] { RunGuarded(form.dialogs, [&form] { Lernen1Click(form); }); });
 }
 
-void Lernen1Click(TForm1& form) {
-    if (!WordsLoaded(form)) {
+void TForm1::Extras1Click() {
+    ui->Lernen1->setEnabled(WordsLoaded(state));
+}
+
+void TForm1::Lernen1Click() {
+    if (!WordsLoaded(state)) {
         return;
     }
-    auto store = std::make_unique<ReviewStore>(ReviewStore::DatabasePath(form.state.DataFolder),
+    auto store = std::make_unique<ReviewStore>(ReviewStore::DatabasePath(state.DataFolder),
                                                ReviewStore::Access::Learn);
-    const LearnWords words{form.state.FirstWords,        form.state.SecondWords,
-                           form.state.FirstLanguage,     form.state.SecondLanguage,
-                           SelectedDirections(*form.ui), form.ui->CheckBox1->isChecked(),
-                           TypoAllowance(form)};
-    auto* window = new LearnWindow(std::move(store), words, form.dialogs, &form);
+    const LearnWords words{state.FirstWords,
+                           state.SecondWords,
+                           state.FirstLanguage,
+                           state.SecondLanguage,
+                           SelectedDirections(*ui),
+                           ui->CheckBox1->isChecked(),
+                           TypoAllowance(ui->Edit2, state.TypoAllowance)};
+    auto* window = new LearnWindow(std::move(store), words, dialogs, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName("LearnWindow");
     // Over the main window, whose loaded words it reads: they stay as they

@@ -7,7 +7,6 @@
 #include <QLineSeries>
 #include <QTest>
 
-#include "learn/progress_menu.h"
 #include "learn/progress_window.h"
 #include "learn/review_store.h"
 #include "test_main.h"
@@ -78,7 +77,7 @@ class ProgressWindowTest : public QObject {
             Answer(store, key("Baum", "tree", CardDirection::SecondToFirst), CardState::Review,
                    now - kMsPerDay, now - 30000, Rating::Hard, CardState::Learning);
         }
-        ProgressWindow* window = Lernstand1Click(form);
+        ProgressWindow* window = form.Lernstand1Click();
         QVERIFY(window != nullptr);
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowTitle(), QString("Lernstand"));
@@ -126,7 +125,7 @@ class ProgressWindowTest : public QObject {
         fixture.state().FirstWords = {"Haus", "Hund"};
         fixture.state().SecondWords = {"house", "dog"};
         fixture.ui().RadioGroup1Item2->setChecked(true);  // both
-        ProgressWindow* window = Lernstand1Click(form);
+        ProgressWindow* window = form.Lernstand1Click();
         QVERIFY(LabelTexts(*window).join('|').contains("Neue Karten:|4|"));
         QVERIFY(ChartTitled(*window, "Tatsächliche Behaltensquote je Woche: noch keine") !=
                 nullptr);

@@ -169,7 +169,7 @@ struct PrintFixture : WindowFixture {
         const QString path = folder.path("a.pauko1");
         const TextList words = Texts({"Katze", "Hund", "Vogel", "Maus"});
         WriteListFile(path, "12:00:00", "Deutsch", "Englisch", words, words);
-        form->OpenDialog1FileName = path;
+        TForm1TestAccess::OpenDialog1FileName(*form) = path;
         testDialog->ui->LabeledEdit1->setText("Druckprobe");
         testDialog->ui->LabeledEdit3->setText("4");
         testDialog->Button1Click();
