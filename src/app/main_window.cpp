@@ -32,12 +32,12 @@
 
 TForm1::TForm1(Dialogs& dialogs_, QWidget* parent)
     : QMainWindow(parent),
+      ui(new Ui::TForm1),
+      dialogs(dialogs_),
       PopupMenu1(new QMenu(this)),
       Neu2(PopupMenu1->addAction(QStringLiteral("&Neu"))),
       Laden2(PopupMenu1->addAction(QStringLiteral("&Laden"))),
       Beenden2(PopupMenu1->addAction(QStringLiteral("&Beenden"))),
-      ui(new Ui::TForm1),
-      dialogs(dialogs_),
       Timer1(new QTimer(this)),
       Timer2(new QTimer(this)),
       Timer3(new QTimer(this)),

@@ -42,11 +42,6 @@ class TForm1 : public QMainWindow {
     // the list of its sheet from.
     const QString& LastOpenedPath() const { return OpenDialog1FileName; }
 
-    QMenu* PopupMenu1;
-    QAction* Neu2;
-    QAction* Laden2;
-    QAction* Beenden2;
-
     // Start, close and end.
     void FormCreate();
     bool FormCloseQuery();
@@ -120,7 +115,7 @@ class TForm1 : public QMainWindow {
     void Button13Click();
     void Button14Click();
     // The test dialog that "Weiter" shows.
-    QWidget* TestDialog = nullptr;
+    void SetTestDialog(QWidget* dialog) { TestDialog = dialog; }
     // Relabelling by drag and drop: Edit7 is dragged, the window and the
     // controls below take its text as their caption. Source is the object
     // dragged; a DragOver handler answers whether its target accepts.
@@ -176,6 +171,12 @@ class TForm1 : public QMainWindow {
     AppState state;
     std::unique_ptr<Ui::TForm1> ui;
     Dialogs& dialogs;
+    // The window's context menu.
+    QMenu* PopupMenu1;
+    QAction* Neu2;
+    QAction* Laden2;
+    QAction* Beenden2;
+    QWidget* TestDialog = nullptr;
     QTimer* Timer1;  // fade-in
     QTimer* Timer2;  // deferred reset question
     QTimer* Timer3;  // hides Label3

@@ -6,6 +6,6 @@ Windows WireWindows(Dialogs& dialogs, Dialogs& testDialogs) {
     windows.form2 = std::make_unique<TForm2>();
     windows.form3 =
         std::make_unique<TForm3>(testDialogs, *windows.form2, windows.form1->LastOpenedPath());
-    windows.form1->TestDialog = windows.form3.get();
+    windows.form1->SetTestDialog(windows.form3.get());
     return windows;
 }

@@ -2,6 +2,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include "form_access.h"
 #include "test_main.h"
 #include "window_fixture.h"
 
@@ -36,14 +37,14 @@ class ContextMenuTest : public QObject {
 
         QWidget* slide = Slide();
         QVERIFY(slide != nullptr);
-        const QRect full(w.mapToGlobal(click), w.PopupMenu1->sizeHint());
+        const QRect full(w.mapToGlobal(click), TForm1TestAccess::PopupMenu1(w)->sizeHint());
         QCOMPARE(slide->pos(), full.topLeft());
         QVERIFY(slide->width() < full.width());
         QVERIFY(slide->height() < full.height());
         QTRY_VERIFY(Slide() == nullptr);
-        QVERIFY(w.PopupMenu1->isVisible());
-        QCOMPARE(w.PopupMenu1->geometry(), full);
-        w.PopupMenu1->hide();
+        QVERIFY(TForm1TestAccess::PopupMenu1(w)->isVisible());
+        QCOMPARE(TForm1TestAccess::PopupMenu1(w)->geometry(), full);
+        TForm1TestAccess::PopupMenu1(w)->hide();
 
         // The menu bar's menus open as the desktop has them.
         QCOMPARE(QApplication::isEffectEnabled(Qt::UI_AnimateMenu), menusAnimated);
@@ -77,8 +78,8 @@ class ContextMenuTest : public QObject {
         QCOMPARE(target->isEnabled(), enabled);
         const QPoint at = target->mapTo(&w, target->rect().center());
         QTest::mouseClick(w.windowHandle(), Qt::RightButton, Qt::NoModifier, at);
-        QTRY_VERIFY(w.PopupMenu1->isVisible());
-        w.PopupMenu1->hide();
+        QTRY_VERIFY(TForm1TestAccess::PopupMenu1(w)->isVisible());
+        TForm1TestAccess::PopupMenu1(w)->hide();
     }
 };
 

@@ -109,7 +109,7 @@ class MainWindowTest : public QObject {
         } else if (route == "Beenden1") {
             f.ui().Beenden1->trigger();
         } else if (route == "Beenden2") {
-            w.Beenden2->trigger();
+            TForm1TestAccess::Beenden2(w)->trigger();
         } else {
             w.close();
         }
@@ -179,8 +179,8 @@ class MainWindowTest : public QObject {
     void contextMenuLeadsToMainMenu() {
         WindowFixture f;
         TForm1& w = f.Start();
-        QCOMPARE(w.PopupMenu1->actions().size(), 3);
-        w.Neu2->trigger();
+        QCOMPARE(TForm1TestAccess::PopupMenu1(w)->actions().size(), 3);
+        TForm1TestAccess::Neu2(w)->trigger();
         QVERIFY(f.ui().ComboBox1->isVisibleTo(&w));
         QVERIFY(f.ui().Speichern1->isEnabled());
     }

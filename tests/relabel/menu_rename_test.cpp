@@ -161,9 +161,9 @@ class MenuRenameTest : public QObject {
         QFETCH(QString, mainItem);
         WindowFixture f;
         TForm1& w = f.Start();
-        QAction* context = contextItem == "Neu2"     ? w.Neu2
-                           : contextItem == "Laden2" ? w.Laden2
-                                                     : w.Beenden2;
+        QAction* context = contextItem == "Neu2"     ? TForm1TestAccess::Neu2(w)
+                           : contextItem == "Laden2" ? TForm1TestAccess::Laden2(w)
+                                                     : TForm1TestAccess::Beenden2(w);
         const QString own = context->text();
         ArmItemMode(f, QStringLiteral("&Anders"));
         context->trigger();

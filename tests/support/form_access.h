@@ -6,11 +6,17 @@
 #include "app/main_window.h"
 
 class CaptionDrag;
+class QAction;
+class QMenu;
 class QTimer;
 
 struct TForm1TestAccess {
     static ::Ui::TForm1& Ui(TForm1& w) { return *w.ui; }
     static AppState& State(TForm1& w) { return w.state; }
+    static QMenu* PopupMenu1(TForm1& w) { return w.PopupMenu1; }
+    static QAction* Neu2(TForm1& w) { return w.Neu2; }
+    static QAction* Laden2(TForm1& w) { return w.Laden2; }
+    static QAction* Beenden2(TForm1& w) { return w.Beenden2; }
     static QTimer* Timer1(TForm1& w) { return w.Timer1; }
     static QTimer* Timer2(TForm1& w) { return w.Timer2; }
     static QTimer* Timer3(TForm1& w) { return w.Timer3; }
