@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "fuzz_check.h"
+#include "lists/import_reading.h"
 #include "lists/list_file.h"
 #include "lists/list_formats.h"
 #include "platform/errors.h"

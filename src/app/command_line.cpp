@@ -8,6 +8,7 @@
 #include "app/data_folder.h"
 #include "learn/review_export.h"
 #include "learn/review_store.h"
+#include "lists/list_convert.h"
 #include "lists/list_formats.h"
 #include "lists/table_import.h"
 #include "platform/clock.h"

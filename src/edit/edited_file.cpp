@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "lists/delimited_file.h"
+#include "lists/import_reading.h"
 #include "lists/list_file.h"
 #include "platform/errors.h"
 #include "platform/file_paths.h"

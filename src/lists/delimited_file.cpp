@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "lists/anki_text.h"
+#include "lists/import_text.h"
 #include "lists/list_formats.h"
 #include "platform/line_scan.h"
 

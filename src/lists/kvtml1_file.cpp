@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QXmlStreamReader>
 
+#include "lists/import_text.h"
 #include "lists/list_formats.h"
 
 namespace {

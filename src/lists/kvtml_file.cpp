@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "lists/import_text.h"
 #include "lists/kvtml_pieces.h"
 #include "lists/kvtml_reading.h"
 #include "platform/memory_pages.h"

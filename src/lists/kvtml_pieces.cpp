@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "lists/import_text.h"
 #include "lists/kvtml_reading.h"
 #include "platform/memory_pages.h"
 

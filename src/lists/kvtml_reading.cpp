@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "lists/import_text.h"
 #include "platform/memory_pages.h"
 
 BytesDevice::BytesDevice(std::string_view bytes, std::string* owner)

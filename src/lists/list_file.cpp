@@ -5,6 +5,7 @@
 #include <iterator>
 #include <utility>
 
+#include "lists/import_reading.h"
 #include "lists/list_formats.h"
 #include "lists/list_layout.h"
 #include "platform/errors.h"

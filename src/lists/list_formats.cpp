@@ -1,81 +1,15 @@
 #include "lists/list_formats.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QStringDecoder>
 #include <algorithm>
-#include <filesystem>
-#include <iterator>
-#include <stdexcept>
-#include <system_error>
-#include <utility>
 
 #include "lists/delimited_file.h"
+#include "lists/import_text.h"
 #include "lists/kvtml1_file.h"
 #include "lists/kvtml_file.h"
 #include "lists/list_file.h"
 #include "lists/spreadsheet_file.h"
 #include "lists/table_import.h"
 #include "platform/file_write.h"
-
-namespace import_text {
-
-namespace {
-
-// A word shown in a message: long enough to find it, short enough for a box.
-constexpr int kShownWord = 80;
-
-QString Shown(QStringView word) {
-    return word.size() > kShownWord ? word.left(kShownWord).toString() + QStringLiteral("…")
-                                    : word.toString();
-}
-
-}  // namespace
-
-AppError Refusal(const QString& path, const QString& reason) {
-    return AppError(QStringLiteral("Die Datei %1 wird nicht geladen. %2")
-                        .arg(QDir::toNativeSeparators(path), reason));
-}
-
-AppError NotAList(const QString& path, const QString& reason) {
-    return AppError(QStringLiteral("Die Datei %1 ist keine Vokabelliste, die Paukomat lesen kann: "
-                                   "%2 Paukomat liest %3.")
-                        .arg(QDir::toNativeSeparators(path), reason, ReadableFormatsText()));
-}
-
-Text ToText(const QString& path, QStringView word) {
-    const QString text = word.toString();
-    if (!IsCp1252(text)) {
-        throw Refusal(path, QStringLiteral("Das Wort \"%1\" enthält Zeichen, die Paukomat nicht "
-                                           "speichern kann (nur westeuropäische Schrift).")
-                                .arg(Shown(word)));
-    }
-    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
-        throw Refusal(path, QStringLiteral("Das Wort \"%1\" enthält einen Zeilenumbruch.")
-                                .arg(Shown(QString(text)
-                                               .replace(QLatin1Char('\r'), QLatin1Char(' '))
-                                               .replace(QLatin1Char('\n'), QLatin1Char(' ')))));
-    }
-    return FromQString(text);
-}
-
-std::optional<Text> TryToText(QStringView word) {
-    const QString text = word.toString();
-    if (!IsCp1252(text) || text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
-        return std::nullopt;
-    }
-    return FromQString(text);
-}
-
-Text BytesToText(const QString& path, std::string_view word) {
-    if (word.find_first_of("\r\n") != std::string_view::npos) {
-        return ToText(path, ToQString(Text(word)));
-    }
-    return Text(word);
-}
-
-}  // namespace import_text
 
 namespace {
 
@@ -353,58 +287,6 @@ ReadFormat RecogniseListFormat(const QString& path, std::string_view bytes) {
     return IsOldFormatPath(path) ? ReadFormat::Old : ReadFormat::Current;
 }
 
-std::optional<ImportTable> ReadImportTable(const QString& path, const std::string& bytes,
-                                           ReadFormat format) {
-    switch (format) {
-        case ReadFormat::Table:
-            return ReadDelimitedTable(bytes);
-        case ReadFormat::Ods:
-            return ReadSpreadsheetTable(path, bytes, SpreadsheetKind::Ods);
-        case ReadFormat::Xlsx:
-            return ReadSpreadsheetTable(path, bytes, SpreadsheetKind::Xlsx);
-        case ReadFormat::Current:
-        case ReadFormat::Old:
-        case ReadFormat::Kvtml:
-            break;
-    }
-    return std::nullopt;
-}
-
-TablePlan ReadImportedList(const QString& path, std::string& bytes, ReadFormat format,
-                           const QString& loadedFirst, const QString& loadedSecond) {
-    if (const std::optional<ImportTable> table = ReadImportTable(path, bytes, format)) {
-        return PlanTableImport(path, *table, PresetTableChoice(*table, loadedFirst, loadedSecond));
-    }
-    if (!IsKvtml1(bytes)) {
-        return {ReadKvtml(path, bytes), {}};
-    }
-    // The oldest lists may name no languages: then they keep those loaded,
-    // as a table without a language row does.
-    ImportedList list = ReadKvtml1(path, bytes);
-    if (list.firstLanguage.empty() && list.secondLanguage.empty()) {
-        list.firstLanguage = import_text::ToText(path, loadedFirst);
-        list.secondLanguage = import_text::ToText(path, loadedSecond);
-    }
-    return {std::move(list), {}};
-}
-
-void AppendImportedList(ImportedList list, Text& firstLanguage, Text& secondLanguage,
-                        TextList& firstWords, TextList& secondWords, CountList& repeatCounts) {
-    firstLanguage = std::move(list.firstLanguage);
-    secondLanguage = std::move(list.secondLanguage);
-    for (auto [into, from] :
-         {std::pair{&firstWords, &list.firstWords}, std::pair{&secondWords, &list.secondWords}}) {
-        if (into->empty()) {
-            // The first list loaded: its words stay where they are.
-            *into = std::move(*from);
-        } else {
-            into->insert(into->end(), std::make_move_iterator(from->begin()),
-                         std::make_move_iterator(from->end()));
-        }
-    }
-    repeatCounts.Append(firstWords.size(), "3");
-}
-
 std::optional<WriteFormat> FormatOfTargetName(const QString& path) {
     for (const ListFormatRow& row : ListFormats()) {
         if (row.writer && EndsWithAny(path, row.endings)) {
@@ -515,42 +397,4 @@ SaveTarget SavedListTarget(const QString& chosenPath, int chosenFilter) {
         return {chosenPath + row.endings.first(), *row.writer};
     }
     return {chosenPath + RowOf(WriteFormat::Current).endings.first(), WriteFormat::Current};
-}
-
-std::vector<SkippedRow> ConvertListFile(const QString& source, const QString& target,
-                                        const Text& timeStamp, bool overwrite) {
-    const std::optional<WriteFormat> format = FormatOfTargetName(target);
-    if (!format) {
-        throw AppError(QStringLiteral("Das Format von %1 ist an der Endung nicht zu erkennen. "
-                                      "Möglich sind %2.")
-                           .arg(QDir::toNativeSeparators(target),
-                                WritableEndingsText().replace(QStringLiteral(" oder "),
-                                                              QStringLiteral(" und "))));
-    }
-    // The same file under another name or through a link is still the
-    // source: compared by the file, not the name.
-    std::error_code error;
-    if (std::filesystem::equivalent(std::filesystem::path(QFile::encodeName(source).toStdString()),
-                                    std::filesystem::path(QFile::encodeName(target).toStdString()),
-                                    error)) {
-        throw AppError(
-            QStringLiteral("%1 ist dieselbe Datei wie %2. Paukomat schreibt eine "
-                           "Liste nie über die Datei, aus der sie stammt; nichts wurde "
-                           "geschrieben.")
-                .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(source)));
-    }
-    if (!overwrite && QFileInfo(target).exists()) {
-        throw AppError(QStringLiteral("Die Datei %1 gibt es schon; sie wird nur mit --overwrite "
-                                      "ersetzt. Nichts wurde geschrieben.")
-                           .arg(QDir::toNativeSeparators(target)));
-    }
-    ListFileContents list;
-    list.firstLanguage = FromQString(QStringLiteral("Erste Sprache"));
-    list.secondLanguage = FromQString(QStringLiteral("Zweite Sprache"));
-    std::vector<SkippedRow> skipped;
-    ReadListFile(source, list.firstLanguage, list.secondLanguage, list.firstWords, list.secondWords,
-                 list.repeatCounts, &skipped);
-    WriteListAs(target, *format, timeStamp, list.firstLanguage, list.secondLanguage,
-                list.firstWords, list.secondWords);
-    return skipped;
 }

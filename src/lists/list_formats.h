@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "lists/count_list.h"
+#include "lists/import_text.h"
 #include "lists/imported_list.h"
 #include "lists/table_import.h"
 #include "platform/errors.h"
@@ -59,25 +60,6 @@ bool IsOwnListFormat(WriteFormat format);
 // apart by the path (IsOldFormatPath).
 ReadFormat RecogniseListFormat(const QString& path, std::string_view bytes);
 
-// The cells of a table file (Table, Ods, Xlsx); none for the other formats.
-std::optional<ImportTable> ReadImportTable(const QString& path, const std::string& bytes,
-                                           ReadFormat format);
-
-// The list in a file of another program (any format but Current and Old),
-// taken as the presets say (PresetTableChoice), with `loadedFirst` and
-// `loadedSecond` the languages where a table names none. Throws the German
-// refusals: a word Windows-1252 cannot hold, a word with a line break, a
-// broken KVTML file, a table with no pair. `bytes` may be spent afterwards
-// (see ReadKvtml).
-TablePlan ReadImportedList(const QString& path, std::string& bytes, ReadFormat format,
-                           const QString& loadedFirst, const QString& loadedSecond);
-
-// Hands an imported list to the loaded words as ReadListFile does: the names
-// replaced, the words appended, and one "3" per entry of `firstWords` as it
-// then stands, as for a list without counts.
-void AppendImportedList(ImportedList list, Text& firstLanguage, Text& secondLanguage,
-                        TextList& firstWords, TextList& secondWords, CountList& repeatCounts);
-
 // The format a file is written in, from the end of its name: ".pauko1",
 // ".pauko", ".kvtml", ".csv" or ".tsv" (any letter case); none for another
 // name.
@@ -106,16 +88,6 @@ struct SaveTarget {
 };
 SaveTarget SavedListTarget(const QString& chosenPath, int chosenFilter);
 
-// Reads `source` in whatever format it holds and writes it to `target` in the
-// format its name ends in; nothing is written on an error. A table without a
-// language row gets "Erste Sprache" and "Zweite Sprache". Never writes onto
-// `source` itself, under whatever name or link; an existing `target` only
-// with `overwrite`. Throws the German errors of reading and writing, and one
-// for a target name of no known format. The rows of a table that gave no
-// pair come back.
-std::vector<SkippedRow> ConvertListFile(const QString& source, const QString& target,
-                                        const Text& timeStamp, bool overwrite);
-
 // The endings the program writes, for the help: ".pauko1, .pauko, .kvtml,
 // .csv oder .tsv".
 QString WritableEndingsText();
@@ -123,34 +95,3 @@ QString WritableEndingsText();
 // What the program reads, for messages and the help: "Vokabeldateien
 // (.pauko1, .pauko), KVTML (.kvtml), ...".
 QString ReadableFormatsText();
-
-// Shared by the readers of other programs' files.
-namespace import_text {
-
-// The byte-order mark of UTF-8 text.
-inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-// Whether `bytes` begin with a byte-order mark of UTF-16, either way round.
-inline bool HasUtf16Mark(std::string_view bytes) {
-    const std::string_view first = bytes.substr(0, 2);
-    return first == "\xFF\xFE" || first == "\xFE\xFF";
-}
-// Whether `bytes` begin with the byte-order mark of UTF-8.
-inline bool HasUtf8Mark(std::string_view bytes) {
-    return bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark;
-}
-
-// A word or name of a file as the program keeps it. Throws the refusal
-// naming `path` and the word when a character has no Windows-1252 byte or the
-// word holds a line break.
-Text ToText(const QString& path, QStringView word);
-// The same without a refusal: nothing where ToText would refuse the word.
-std::optional<Text> TryToText(QStringView word);
-// Bytes that already are Windows-1252 text; refuses a line break.
-Text BytesToText(const QString& path, std::string_view word);
-// The refusal for a file that is broken as a whole, with `reason`.
-AppError Refusal(const QString& path, const QString& reason);
-// The refusal for a file no reader of the program recognises: what the
-// program reads, and `reason`.
-AppError NotAList(const QString& path, const QString& reason);
-
-}  // namespace import_text

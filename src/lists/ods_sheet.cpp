@@ -5,6 +5,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 
+#include "lists/import_text.h"
 #include "lists/list_formats.h"
 #include "lists/sheet_readers.h"
 #include "lists/zip_parts.h"

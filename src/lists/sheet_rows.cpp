@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "lists/import_text.h"
 #include "lists/list_formats.h"
 
 namespace {

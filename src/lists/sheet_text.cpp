@@ -3,6 +3,7 @@
 
 #include <QRegularExpression>
 
+#include "lists/import_text.h"
 #include "lists/list_formats.h"
 #include "lists/sheet_readers.h"
 #include "lists/zip_parts.h"

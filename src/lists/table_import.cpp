@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "lists/import_text.h"
 #include "lists/list_formats.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "lists/import_text.h"
 #include "lists/list_formats.h"
 #include "lists/sheet_readers.h"
 #include "lists/zip_parts.h"

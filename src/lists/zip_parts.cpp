@@ -4,6 +4,7 @@
 #include <quazip/quazipfile.h>
 #include <QBuffer>
 
+#include "lists/import_text.h"
 #include "lists/list_formats.h"
 
 ZipParts::ZipParts(const QString& path, const std::string& bytes)

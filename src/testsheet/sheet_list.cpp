@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "lists/import_reading.h"
 #include "lists/list_file.h"
 #include "lists/list_formats.h"
 #include "lists/list_layout.h"

@@ -3,6 +3,7 @@
 
 #include "kvtml_sample.h"
 #include "lists/delimited_file.h"
+#include "lists/list_convert.h"
 #include "lists/list_file.h"
 #include "lists/list_formats.h"
 #include "platform/errors.h"
