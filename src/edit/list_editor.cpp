@@ -81,7 +81,13 @@ ListEditor::ListEditor(Dialogs& dialogs, QString dataFolder, OpenedList opened, 
     statusBar()->showMessage(QStringLiteral("%L1 Paare").arg(list_.size()));
 }
 
-ListEditor::~ListEditor() = default;
+ListEditor::~ListEditor() {
+    // The table goes while the list it shows is still there: closing the
+    // window as a child of the main window hides the table, which then asks
+    // the model for its rows once more.
+    delete view_;
+    view_ = nullptr;
+}
 
 void ListEditor::BuildMenus() {
     const auto add = [this](QMenu* menu, const QString& text, const QKeySequence& keys,
@@ -185,9 +191,15 @@ bool ListEditor::SaveAs() {
 }
 
 bool ListEditor::WriteTo(EditedFile target, const Text& timeStamp) {
+    // The word blocks of a list file are made once, for the file and the
+    // store alike.
+    WordBlockBytes blocks;
     {
         const BusyCursor busy;
-        SaveEditedList(target, list_, timeStamp);
+        if (target.format == WriteFormat::Current) {
+            blocks = WordBlocksOf(target.path, list_);
+        }
+        SaveEditedList(target, list_, timeStamp, blocks);
     }
     // Written: from now on the window edits that file.
     file_ = std::move(target);
@@ -198,8 +210,11 @@ bool ListEditor::WriteTo(EditedFile target, const Text& timeStamp) {
     // The store learns the list as at every save; its words stay there, also
     // those taken out of the list.
     const BusyCursor busy;
+    if (file_.format != WriteFormat::Current) {
+        blocks = WordBlocksOf(StorePath(dataFolder_, list_.Language(0), list_.Language(1)), list_);
+    }
     MergeListIntoStore(dataFolder_, TimeOfDayText(), list_.Language(0), list_.Language(1),
-                       list_.FirstWords(), list_.SecondWords());
+                       std::move(blocks));
     return true;
 }
 
