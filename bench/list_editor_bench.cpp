@@ -35,7 +35,8 @@ int OpenInChild(const char* path) {
     ListEditor editor(dialogs, QString(), OpenListForEditing(QFile::decodeName(path)));
     editor.show();
     QApplication::processEvents();
-    std::printf("%ld %ld %zu\n", before, StatusKb("VmRSS"), editor.List().size());
+    std::printf("%ld %ld %ld %zu\n", before, StatusKb("VmRSS"), StatusKb("VmHWM"),
+                editor.List().size());
     return 0;
 }
 
@@ -126,6 +127,9 @@ int main(int argc, char** argv) {
     std::vector<double> mainSaves;
     std::vector<double> editorCpu;
     std::vector<double> mainCpu;
+    // The main window holds its words as lists.
+    const TextList mainFirst = editor.List().Words().Texts(0);
+    const TextList mainSecond = editor.List().Words().Texts(1);
     for (int run = 0; run < kRuns; ++run) {
         DeleteFile(storePath);
         measure(editorSaves, editorCpu, [&] { editor.Save(); });
@@ -133,9 +137,9 @@ int main(int argc, char** argv) {
         measure(mainSaves, mainCpu, [&] {
             const EditedList& list = editor.List();
             WriteListAs(mainPath, WriteFormat::Current, "12:00:00", list.Language(0),
-                        list.Language(1), list.FirstWords(), list.SecondWords());
+                        list.Language(1), mainFirst, mainSecond);
             MergeListIntoStore(dataFolder, "12:00:00", list.Language(0), list.Language(1),
-                               list.FirstWords(), list.SecondWords());
+                               mainFirst, mainSecond);
         });
     }
     const double editorSave = Median(editorSaves);
@@ -147,20 +151,25 @@ int main(int argc, char** argv) {
 
     // Memory: a fresh process opens the list; the median of several.
     std::vector<double> held;
+    std::vector<double> peaks;
     for (int run = 0; run < 3; ++run) {
         const QByteArray answer = RunLoadChild(argv[0], path);
         long before = 0;
         long after = 0;
+        long peak = 0;
         std::size_t pairs = 0;
-        if (std::sscanf(answer.constData(), "%ld %ld %zu", &before, &after, &pairs) != 3 ||
+        if (std::sscanf(answer.constData(), "%ld %ld %ld %zu", &before, &after, &peak, &pairs) !=
+                4 ||
             pairs != static_cast<std::size_t>(kPairs)) {
             std::fprintf(stderr, "unexpected answer from the opening process\n");
             return 1;
         }
         held.push_back(static_cast<double>(after - before) / 1000);
+        peaks.push_back(static_cast<double>(peak - before) / 1000);
     }
     const double heldMb = Median(held);
-    std::printf("memory of the open list:   %8.1f MB\n", heldMb);
+    std::printf("memory of the open list:   %8.1f MB (peak while opening %.1f MB)\n", heldMb,
+                Median(peaks));
 
     GoalRow("Editor: open 1,000,000 pairs", open, "ms", 1000);
     GoalRow("Editor: filter keystroke over 1,000,000 pairs", keystroke, "ms", 50);

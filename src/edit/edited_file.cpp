@@ -14,10 +14,12 @@
 #include "lists/delimited_file.h"
 #include "lists/import_reading.h"
 #include "lists/list_file.h"
+#include "lists/list_layout.h"
 #include "platform/errors.h"
 #include "platform/file_paths.h"
 #include "platform/file_read.h"
 #include "platform/file_write.h"
+#include "platform/line_scan.h"
 
 namespace {
 
@@ -75,29 +77,95 @@ Text FirstLine(std::string_view bytes) {
     return Text(bytes.substr(0, bytes.find_first_of(std::string_view("\r\n\0", 3))));
 }
 
-// The lines, each followed by CR LF; a line that would break the file is
-// refused.
-std::string LineBytes(const QString& path, const TextList& lines) {
-    std::size_t size = 0;
-    for (const Text& line : lines) {
-        size += line.size() + 2;
+// Appends the line and CR LF; a line that would break the file is refused.
+void AppendLine(const QString& path, std::string_view line, std::string& bytes) {
+    // No early exit: the compiler then checks many bytes at once.
+    unsigned breaks = 0;
+    for (const char c : line) {
+        breaks |= static_cast<unsigned>(c == '\r') | static_cast<unsigned>(c == '\n') |
+                  static_cast<unsigned>(c == '\0');
     }
+    if (breaks != 0) {
+        throw FileCreateError(path, QStringLiteral("Ein Wort enthält einen Zeilenumbruch."));
+    }
+    bytes.append(line);
+    bytes.append("\r\n");
+}
+
+std::string LineBytes(const QString& path, const TextList& lines) {
     std::string bytes;
-    bytes.reserve(size);
     for (const Text& line : lines) {
-        // No early exit: the compiler then checks many bytes at once.
-        unsigned breaks = 0;
-        for (const char c : line) {
-            breaks |= static_cast<unsigned>(c == '\r') | static_cast<unsigned>(c == '\n') |
-                      static_cast<unsigned>(c == '\0');
-        }
-        if (breaks != 0) {
-            throw FileCreateError(path, QStringLiteral("Ein Wort enthält einen Zeilenumbruch."));
-        }
-        bytes.append(line);
-        bytes.append("\r\n");
+        AppendLine(path, line, bytes);
     }
     return bytes;
+}
+
+// The words of a current-format file straight into the store, which takes
+// `bytes` over as its buffer: each word stays where the file has it, so no
+// word becomes a string of its own. The lines are those ReadListContents
+// reads: up to the first NUL, the blocks where ListLayout puts them.
+EditedList ReadCurrentFormat(std::string& bytes) {
+    const std::size_t size = TextLength(bytes.data(), bytes.size());
+    const std::size_t count = CountLines(bytes.data(), size);
+    if (count < ListLayout::kHeaderLines) {
+        throw ListIndexError(static_cast<long long>(count));
+    }
+    const ListLayout layout(count);
+    std::vector<WordPlace> places[2];
+    places[0].reserve(layout.pairs);
+    places[1].reserve(layout.pairs);
+    Text languages[2];
+    CountList counts;
+    counts.Reserve(layout.CountsLength());
+    std::size_t index = 0;
+    const char* const data = bytes.data();
+    ForEachLine(data, size, [&](const char* line, std::size_t length) {
+        if (layout.InWordBlocks(index)) {
+            places[layout.InFirstWords(index) ? 0 : 1].push_back(
+                {static_cast<std::uint32_t>(line - data), static_cast<std::uint32_t>(length)});
+        } else if (index == 1 || index == 2) {
+            languages[index - 1].assign(line, length);
+        } else if (index > 2) {
+            counts.Append(std::string_view(line, length));
+        }
+        ++index;
+    });
+    if (bytes.size() > WordStore::kMaxBytes) {
+        bytes.resize(size);  // what follows a NUL is no word
+    }
+    return EditedList(std::move(languages[0]), std::move(languages[1]),
+                      WordStore(std::move(bytes), std::move(places[0]), std::move(places[1])),
+                      counts);
+}
+
+// The old format (two names, then the pairs line by line) the same way.
+EditedList ReadOldFormat(std::string& bytes) {
+    const std::size_t size = TextLength(bytes.data(), bytes.size());
+    const std::size_t count = CountLines(bytes.data(), size);
+    if (count < 2) {
+        throw ListIndexError(static_cast<long long>(count));
+    }
+    std::vector<WordPlace> places[2];
+    places[0].reserve(count / 2);
+    places[1].reserve(count / 2);
+    Text languages[2];
+    std::size_t index = 0;
+    const char* const data = bytes.data();
+    ForEachLine(data, size, [&](const char* line, std::size_t length) {
+        if (index < 2) {
+            languages[index].assign(line, length);
+        } else {
+            places[index % 2].push_back(
+                {static_cast<std::uint32_t>(line - data), static_cast<std::uint32_t>(length)});
+        }
+        ++index;
+    });
+    if (bytes.size() > WordStore::kMaxBytes) {
+        bytes.resize(size);
+    }
+    return EditedList(std::move(languages[0]), std::move(languages[1]),
+                      WordStore(std::move(bytes), std::move(places[0]), std::move(places[1])),
+                      CountList());
 }
 
 // The count block: the small numbers every list holds from a table, any
@@ -118,7 +186,7 @@ std::string CountBytes(const QString& path, const EditedList& list) {
         if (number && *number >= 0 && *number < kTable) {
             bytes.append(table[static_cast<std::size_t>(*number)]);
         } else {
-            bytes.append(LineBytes(path, {list.CountText(row)}));
+            AppendLine(path, list.CountText(row), bytes);
         }
     }
     return bytes;
@@ -144,10 +212,12 @@ OpenedList OpenListForEditing(const QString& path) {
         case ReadFormat::Current:
             opened.file.format = WriteFormat::Current;
             opened.file.timeStamp = FirstLine(bytes);
-            break;
+            opened.list = ReadCurrentFormat(bytes);
+            return opened;
         case ReadFormat::Old:
             opened.file.format = WriteFormat::Old;
-            break;
+            opened.list = ReadOldFormat(bytes);
+            return opened;
         case ReadFormat::Kvtml:
         case ReadFormat::Table: {
             const bool tabs = format == ReadFormat::Table && SeparatorOfFirstRow(bytes) == '\t';
@@ -155,9 +225,8 @@ OpenedList OpenListForEditing(const QString& path) {
                                      ? WriteFormat::Kvtml
                                      : (tabs ? WriteFormat::Tsv : WriteFormat::Csv);
             ImportedList list = ReadImportedList(path, bytes, format, QString(), QString()).list;
-            opened.list =
-                EditedList(std::move(list.firstLanguage), std::move(list.secondLanguage),
-                           std::move(list.firstWords), std::move(list.secondWords), CountList());
+            opened.list = EditedList(std::move(list.firstLanguage), std::move(list.secondLanguage),
+                                     list.firstWords, list.secondWords, CountList());
             return opened;
         }
         case ReadFormat::Ods:
@@ -170,12 +239,7 @@ OpenedList OpenListForEditing(const QString& path) {
                                "sie als CSV-Datei und öffnen Sie diese.")
                     .arg(QDir::toNativeSeparators(path)));
     }
-    // The reader takes the bytes over and gives them back as it goes.
-    ListFileContents list = ReadListContents(path, std::move(bytes));
-    opened.list =
-        EditedList(std::move(list.firstLanguage), std::move(list.secondLanguage),
-                   std::move(list.firstWords), std::move(list.secondWords), list.repeatCounts);
-    return opened;
+    return opened;  // not reached: every format returns above
 }
 
 bool IsOwnFormat(WriteFormat format) {
@@ -198,16 +262,36 @@ bool ChangedOnDisk(const EditedFile& file) {
     return HashOf(ReadFileBytes(file.path)) != file.stamp.hash;
 }
 
+WordBlockBytes WordBlocksOf(const QString& path, const EditedList& list) {
+    const WordStore& words = list.Words();
+    WordBlockBytes blocks;
+    blocks.pairs = words.size();
+    blocks.bytes.reserve(words.WordBytes() + 4 * words.size());
+    for (int side = 0; side < 2; ++side) {
+        for (std::size_t row = 0; row < words.size(); ++row) {
+            AppendLine(path, words.Word(row, side), blocks.bytes);
+        }
+        (side == 0 ? blocks.firstEnd : blocks.secondEnd) = blocks.bytes.size();
+    }
+    blocks.secondBegin = blocks.firstEnd;
+    return blocks;
+}
+
 void SaveEditedList(EditedFile& file, const EditedList& list, const Text& timeStamp) {
+    SaveEditedList(
+        file, list, timeStamp,
+        file.format == WriteFormat::Current ? WordBlocksOf(file.path, list) : WordBlockBytes());
+}
+
+void SaveEditedList(EditedFile& file, const EditedList& list, const Text& timeStamp,
+                    const WordBlockBytes& blocks) {
     if (file.format == WriteFormat::Current) {
-        // Written in pieces straight from the lists, as the main window
-        // writes a list; the hash is taken from the same pieces.
+        // Written in pieces: the header, the word blocks as they are and
+        // the counts; the hash is taken from the same pieces.
         const std::string header =
             LineBytes(file.path, {timeStamp, list.Language(0), list.Language(1)});
-        const std::string first = LineBytes(file.path, list.FirstWords());
-        const std::string second = LineBytes(file.path, list.SecondWords());
         const std::string counts = CountBytes(file.path, list);
-        const std::vector<std::string_view> pieces{header, first, second, counts};
+        const std::vector<std::string_view> pieces{header, blocks.First(), blocks.Second(), counts};
         // The hash is taken beside the writing, which mostly waits for the
         // disk.
         std::uint64_t written = 0;
@@ -239,8 +323,9 @@ void SaveEditedList(EditedFile& file, const EditedList& list, const Text& timeSt
         file.stamp = StampOf(file.path, written);
         return;
     }
+    // The other formats are written from lists of words, made for the while.
     WriteListAs(file.path, file.format, timeStamp, list.Language(0), list.Language(1),
-                list.FirstWords(), list.SecondWords());
+                list.Words().Texts(0), list.Words().Texts(1));
     file.stamp = StampOf(file.path, HashOf(ReadFileBytes(file.path)));
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "edit/edited_list.h"
+#include "lists/list_file.h"
 #include "lists/list_formats.h"
 
 // What a file held: its size, its time of change and a hash of its bytes.
@@ -55,6 +56,15 @@ bool ChangedOnDisk(const EditedFile& file);
 // `timeStamp` as its first line. Afterwards `file` describes what was
 // written. Throws the create error; the old file then stays.
 void SaveEditedList(EditedFile& file, const EditedList& list, const Text& timeStamp);
+// The same with the list's word blocks made already (WordBlocksOf): the
+// current format writes them as they are, the others ignore them.
+void SaveEditedList(EditedFile& file, const EditedList& list, const Text& timeStamp,
+                    const WordBlockBytes& blocks);
+
+// The list's two word blocks as a list file holds them, each word followed
+// by CR LF: what the current format writes, and what the store takes in.
+// Throws the create error for `path` when a word holds a line break.
+WordBlockBytes WordBlocksOf(const QString& path, const EditedList& list);
 
 // Where "Speichern unter..." writes for the dialog's answer: a name ending
 // in a known extension as it stands, in that format; otherwise as the main

@@ -1,17 +1,20 @@
 #pragma once
 // A list opened for editing: its two language names and its pairs, each
 // with its repeat count, and every change kept so it can be undone and
-// redone back to the list as it was opened. Plain logic over the word lists
-// the search matches; the table of the editor window shows it.
+// redone back to the list as it was opened. Plain logic; the table of the
+// editor window shows it.
 //
-// Built for a million pairs: a cell's change costs a few steps, inserting
-// or removing rows one pass over the lists, and nothing copies the lists.
+// Built for a million pairs: the words lie in one buffer (word_store.h), a
+// cell's change costs a few steps, inserting or removing rows one pass over
+// the places of the words, and nothing copies the words.
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "edit/pair_hashes.h"
+#include "edit/word_store.h"
 #include "lists/count_list.h"
 #include "platform/text.h"
 
@@ -44,19 +47,21 @@ class EditedList {
     EditedList() = default;
     // Takes the lists as read; a missing second word is the empty text, a
     // missing count "3".
-    EditedList(Text firstLanguage, Text secondLanguage, TextList firstWords, TextList secondWords,
-               const CountList& counts);
+    EditedList(Text firstLanguage, Text secondLanguage, const TextList& firstWords,
+               const TextList& secondWords, const CountList& counts);
+    // The same with the words already in their store.
+    EditedList(Text firstLanguage, Text secondLanguage, WordStore words, const CountList& counts);
 
-    std::size_t size() const { return first_.size(); }
+    std::size_t size() const { return words_.size(); }
     const Text& Language(int side) const { return side == 0 ? firstLanguage_ : secondLanguage_; }
-    const Text& First(std::size_t row) const { return first_[row]; }
-    const Text& Second(std::size_t row) const { return second_[row]; }
+    Text First(std::size_t row) const { return Text(words_.First(row)); }
+    Text Second(std::size_t row) const { return Text(words_.Second(row)); }
     Text Cell(std::size_t row, EditColumn column) const;
     Text CountText(std::size_t row) const;
     // The count as a number, when its text is a plain number.
     std::optional<int> CountNumber(std::size_t row) const;
-    const TextList& FirstWords() const { return first_; }
-    const TextList& SecondWords() const { return second_; }
+    // The words of every row, for reading many of them.
+    const WordStore& Words() const { return words_; }
     EditedPair Pair(std::size_t row) const;
 
     // Marks: another row holds the same pair (A to Z compared regardless of
@@ -104,6 +109,7 @@ class EditedList {
     std::optional<EditedChange> Keep(Command command);
     EditedChange Apply(const Command& command, bool forward);
 
+    void TakeCounts(const CountList& counts);
     void SetCellText(std::size_t row, EditColumn column, const Text& value);
     void SetCount(std::size_t row, const Text& text);
     void InsertAt(std::size_t at, const std::vector<EditedPair>& pairs);
@@ -113,22 +119,17 @@ class EditedList {
     void Rotate(std::size_t first, std::size_t last, int delta);
     void Permute(const std::vector<std::uint32_t>& order);
 
-    std::uint64_t PairHash(std::size_t row) const;
-    void AddHash(std::uint64_t hash);
-    void DropHash(std::uint64_t hash);
-    void RebuildHashes();
+    std::uint64_t HashOfRow(std::size_t row) const;
+    std::vector<std::uint64_t> HashesOfRows(const std::vector<std::size_t>& rows) const;
 
     Text firstLanguage_;
     Text secondLanguage_;
-    TextList first_;
-    TextList second_;
+    WordStore words_;
     // A count that is a plain number (what IntToStr gives) is kept as it;
     // any other text as -(1 + its place in otherCounts_).
     std::vector<std::int32_t> counts_;
     TextList otherCounts_;
-    // The hashes of every row's pair, sorted: a pair is a duplicate when its
-    // hash stands there twice. Order changes leave it as it is.
-    std::vector<std::uint64_t> hashes_;
+    PairHashes hashes_;
 
     std::vector<Command> commands_;
     std::size_t done_ = 0;

@@ -8,7 +8,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -81,54 +80,12 @@ ListEditor::ListEditor(Dialogs& dialogs, QString dataFolder, OpenedList opened, 
     statusBar()->showMessage(QStringLiteral("%L1 Paare").arg(list_.size()));
 }
 
-ListEditor::~ListEditor() = default;
-
-void ListEditor::BuildMenus() {
-    const auto add = [this](QMenu* menu, const QString& text, const QKeySequence& keys,
-                            std::function<void()> command) {
-        QAction* action = menu->addAction(text);
-        action->setShortcut(keys);
-        connect(action, &QAction::triggered, this, [this, command] { Run(command); });
-        return action;
-    };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&Datei"));
-    add(file, QStringLiteral("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { Save(); });
-    add(file, QStringLiteral("Speichern &unter..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-        [this] { SaveAs(); });
-    file->addSeparator();
-    add(file, QStringLiteral("S&chließen"), QKeySequence(Qt::CTRL | Qt::Key_W),
-        [this] { close(); });
-
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
-    undo_ = add(edit, QStringLiteral("&Rückgängig"), QKeySequence(Qt::CTRL | Qt::Key_Z),
-                [this] { Undo(); });
-    redo_ = add(edit, QStringLiteral("&Wiederherstellen"), QKeySequence(Qt::CTRL | Qt::Key_Y),
-                [this] { Redo(); });
-    edit->addSeparator();
-    add(edit, QStringLiteral("&Kopieren"), QKeySequence(Qt::CTRL | Qt::Key_C),
-        [this] { CopySelected(); });
-    add(edit, QStringLiteral("&Einfügen"), QKeySequence(Qt::CTRL | Qt::Key_V), [this] { Paste(); });
-    add(edit, QStringLiteral("Paare &löschen"), QKeySequence(Qt::Key_Delete),
-        [this] { DeleteSelected(); });
-    edit->addSeparator();
-    add(edit, QStringLiteral("Nach &oben"), QKeySequence(Qt::ALT | Qt::Key_Up),
-        [this] { MoveSelected(-1); });
-    add(edit, QStringLiteral("Nach &unten"), QKeySequence(Qt::ALT | Qt::Key_Down),
-        [this] { MoveSelected(1); });
-    edit->addSeparator();
-    add(edit, QStringLiteral("Nach erster &Sprache sortieren"), QKeySequence(),
-        [this] { SortBy(0); });
-    add(edit, QStringLiteral("Nach &zweiter Sprache sortieren"), QKeySequence(),
-        [this] { SortBy(1); });
-    add(edit, QStringLiteral("Nach &Wiederholungen sortieren"), QKeySequence(),
-        [this] { SortBy(2); });
-    edit->addSeparator();
-    add(edit, QStringLiteral("&Filtern"), QKeySequence(Qt::CTRL | Qt::Key_F), [this] {
-        filter_->setFocus();
-        filter_->selectAll();
-    });
-    undo_->setEnabled(false);
-    redo_->setEnabled(false);
+ListEditor::~ListEditor() {
+    // The table goes while the list it shows is still there: closing the
+    // window as a child of the main window hides the table, which then asks
+    // the model for its rows once more.
+    delete view_;
+    view_ = nullptr;
 }
 
 void ListEditor::Run(const std::function<void()>& command) {
@@ -185,9 +142,15 @@ bool ListEditor::SaveAs() {
 }
 
 bool ListEditor::WriteTo(EditedFile target, const Text& timeStamp) {
+    // The word blocks of a list file are made once, for the file and the
+    // store alike.
+    WordBlockBytes blocks;
     {
         const BusyCursor busy;
-        SaveEditedList(target, list_, timeStamp);
+        if (target.format == WriteFormat::Current) {
+            blocks = WordBlocksOf(target.path, list_);
+        }
+        SaveEditedList(target, list_, timeStamp, blocks);
     }
     // Written: from now on the window edits that file.
     file_ = std::move(target);
@@ -198,8 +161,11 @@ bool ListEditor::WriteTo(EditedFile target, const Text& timeStamp) {
     // The store learns the list as at every save; its words stay there, also
     // those taken out of the list.
     const BusyCursor busy;
+    if (file_.format != WriteFormat::Current) {
+        blocks = WordBlocksOf(StorePath(dataFolder_, list_.Language(0), list_.Language(1)), list_);
+    }
     MergeListIntoStore(dataFolder_, TimeOfDayText(), list_.Language(0), list_.Language(1),
-                       list_.FirstWords(), list_.SecondWords());
+                       std::move(blocks));
     return true;
 }
 
@@ -250,6 +216,17 @@ void ListEditor::CopySelected() {
     if (!rows.empty()) {
         QGuiApplication::clipboard()->setText(CopiedRowsText(list_, rows));
         statusBar()->showMessage(QStringLiteral("%L1 Paare kopiert").arg(rows.size()), kMessageMs);
+    }
+}
+
+void ListEditor::CutSelected() {
+    // Copied, then removed in one step, which one undo brings back.
+    const std::vector<std::size_t> rows = SelectedRows();
+    if (!rows.empty()) {
+        QGuiApplication::clipboard()->setText(CopiedRowsText(list_, rows));
+        model_->Follow(list_.RemoveRows(rows));
+        statusBar()->showMessage(QStringLiteral("%L1 Paare ausgeschnitten").arg(rows.size()),
+                                 kMessageMs);
     }
 }
 

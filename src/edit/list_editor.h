@@ -41,6 +41,7 @@ class ListEditor : public QMainWindow {
     void MoveSelected(int delta);
     void SortBy(int column);
     void CopySelected();
+    void CutSelected();
     void Paste();
     void Paste(const QString& text);
     void RenameLanguage(int side, const QString& name);

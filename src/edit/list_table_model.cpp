@@ -22,11 +22,13 @@ constexpr std::size_t kNarrowShare = 4;
 // A reason a pair stands out, or an empty text.
 QString MarkOf(const EditedList& list, std::size_t row) {
     QStringList reasons;
-    if (list.First(row).empty() && list.Second(row).empty()) {
+    const bool noFirst = list.Words().First(row).empty();
+    const bool noSecond = list.Words().Second(row).empty();
+    if (noFirst && noSecond) {
         reasons << QStringLiteral("Beide Wörter fehlen.");
-    } else if (list.First(row).empty()) {
+    } else if (noFirst) {
         reasons << QStringLiteral("Das Wort der ersten Sprache fehlt.");
-    } else if (list.Second(row).empty()) {
+    } else if (noSecond) {
         reasons << QStringLiteral("Das Wort der zweiten Sprache fehlt.");
     }
     if (list.IsDuplicate(row)) {
@@ -101,7 +103,7 @@ QVariant ListTableModel::data(const QModelIndex& index, int role) const {
             return mark.isEmpty() ? QVariant() : QVariant(mark);
         }
         case Qt::BackgroundRole: {
-            if (list_.First(row).empty() || list_.Second(row).empty()) {
+            if (list_.Words().First(row).empty() || list_.Words().Second(row).empty()) {
                 return QBrush(QColor(0xFF, 0xF0, 0xB0));
             }
             return list_.IsDuplicate(row) ? QVariant(QBrush(QColor(0xFF, 0xD0, 0xD0))) : QVariant();
@@ -179,8 +181,7 @@ void ListTableModel::SetFilter(const Text& needle) {
         (list_.size() < kOneCorePairs || shown_.size() <= list_.size() / kNarrowShare);
     beginResetModel();
     if (narrowing) {
-        shown_ = MatchingAmong(list_.FirstWords(), list_.SecondWords(), needle, MatchCase::FoldAtoZ,
-                               shown_);
+        shown_ = MatchingAmong(list_.Words(), needle, MatchCase::FoldAtoZ, shown_);
         needle_ = needle;
     } else {
         needle_ = needle;
@@ -196,7 +197,7 @@ void ListTableModel::Refilter(const EditedChange* keep) {
         std::vector<std::size_t>().swap(shown_);
         return;
     }
-    shown_ = MatchingPairs(list_.FirstWords(), list_.SecondWords(), needle_, MatchCase::FoldAtoZ);
+    shown_ = MatchingPairs(list_.Words(), needle_, MatchCase::FoldAtoZ);
     if (keep != nullptr && keep->selectCount > 0) {
         // Rows just added or moved stay in view, matching or not.
         const std::size_t end = std::min(keep->selectFirst + keep->selectCount, list_.size());

@@ -129,9 +129,13 @@ QStringList ExistingStoreFiles(const QString& dataFolder, const Text& first, con
     return paths;
 }
 
-void MergeListIntoStore(const QString& dataFolder, const Text& timeStamp, const Text& firstLanguage,
-                        const Text& secondLanguage, const TextList& newFirstWords,
-                        const TextList& newSecondWords) {
+namespace {
+
+// The merge of both forms: the list's words as lists, or (`list` not empty)
+// as the blocks of a list file.
+void MergeIntoStore(const QString& dataFolder, const Text& timeStamp, const Text& firstLanguage,
+                    const Text& secondLanguage, const TextList& newFirstWords,
+                    const TextList& newSecondWords, std::vector<WordBlockBytes> store) {
     const QString pathA = StorePath(dataFolder, firstLanguage, secondLanguage);
     for (const Text& language : {firstLanguage, secondLanguage}) {
         const QString problem = StoreNameProblem(language);
@@ -152,7 +156,6 @@ void MergeListIntoStore(const QString& dataFolder, const Text& timeStamp, const 
     // them may be found nowhere else, so all follow, swapped where the
     // languages stand the other way round. A file reached by two names (a
     // link, a file system that ignores case) is read once.
-    std::vector<WordBlockBytes> store;
     QStringList read;
     const auto readAll = [&](const QStringList& paths, bool swapped) {
         for (const QString& path : paths) {
@@ -180,4 +183,20 @@ void MergeListIntoStore(const QString& dataFolder, const Text& timeStamp, const 
             DeleteFile(path);
         }
     }
+}
+
+}  // namespace
+
+void MergeListIntoStore(const QString& dataFolder, const Text& timeStamp, const Text& firstLanguage,
+                        const Text& secondLanguage, const TextList& newFirstWords,
+                        const TextList& newSecondWords) {
+    MergeIntoStore(dataFolder, timeStamp, firstLanguage, secondLanguage, newFirstWords,
+                   newSecondWords, {});
+}
+
+void MergeListIntoStore(const QString& dataFolder, const Text& timeStamp, const Text& firstLanguage,
+                        const Text& secondLanguage, WordBlockBytes list) {
+    std::vector<WordBlockBytes> blocks;
+    blocks.push_back(std::move(list));
+    MergeIntoStore(dataFolder, timeStamp, firstLanguage, secondLanguage, {}, {}, std::move(blocks));
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "lists/list_file.h"
 #include "platform/text.h"
 
 // `dataFolder` ends with '/'; so does the result.
@@ -44,3 +45,7 @@ QStringList ExistingStoreFiles(const QString& dataFolder, const Text& first, con
 void MergeListIntoStore(const QString& dataFolder, const Text& timeStamp, const Text& firstLanguage,
                         const Text& secondLanguage, const TextList& newFirstWords,
                         const TextList& newSecondWords);
+// The same with the list's words as the bytes of its two blocks in a list
+// file (a list kept as bytes need not become a Text a word for it).
+void MergeListIntoStore(const QString& dataFolder, const Text& timeStamp, const Text& firstLanguage,
+                        const Text& secondLanguage, WordBlockBytes list);

@@ -21,9 +21,10 @@ unsigned ChosenParts(std::size_t pairs) {
     return static_cast<unsigned>(std::min<std::size_t>({cores, useful, 8}));
 }
 
-std::vector<std::size_t> Collect(const TextList& firstWords, const TextList& secondWords,
-                                 const Text& needle, MatchCase mode, unsigned parts) {
-    const std::size_t count = firstWords.size();
+// `markRun(begin, end, hits)` marks the matching pairs among [begin, end)
+// and returns how many there are.
+template <typename MarkRun>
+std::vector<std::size_t> Collect(std::size_t count, const MarkRun& markRun, unsigned parts) {
     const std::size_t words = (count + 63) / 64;
     if (parts == 0) {
         parts = ChosenParts(count);
@@ -37,8 +38,7 @@ std::vector<std::size_t> Collect(const TextList& firstWords, const TextList& sec
     std::vector<std::exception_ptr> failures(parts);
     const auto run = [&](unsigned part) {
         try {
-            found[part] = MarkMatchingPairs(firstWords, secondWords, needle, mode, bounds(part),
-                                            bounds(part + 1), hits);
+            found[part] = markRun(bounds(part), bounds(part + 1), hits);
         } catch (...) {
             failures[part] = std::current_exception();
         }
@@ -76,16 +76,38 @@ std::vector<std::size_t> Collect(const TextList& firstWords, const TextList& sec
     return pairs;
 }
 
+std::vector<std::size_t> AllPairs(std::size_t count) {
+    std::vector<std::size_t> all(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        all[i] = i;
+    }
+    return all;
+}
+
 }  // namespace
 
 std::vector<std::size_t> MatchingPairs(const TextList& firstWords, const TextList& secondWords,
                                        const Text& needle, MatchCase mode, unsigned parts) {
     if (needle.empty()) {
-        std::vector<std::size_t> all(firstWords.size());
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            all[i] = i;
-        }
-        return all;
+        return AllPairs(firstWords.size());
     }
-    return Collect(firstWords, secondWords, needle, mode, parts);
+    return Collect(
+        firstWords.size(),
+        [&](std::size_t begin, std::size_t end, std::vector<std::uint64_t>& hits) {
+            return MarkMatchingPairs(firstWords, secondWords, needle, mode, begin, end, hits);
+        },
+        parts);
+}
+
+std::vector<std::size_t> MatchingPairs(const PairWords& words, const Text& needle, MatchCase mode,
+                                       unsigned parts) {
+    if (needle.empty()) {
+        return AllPairs(words.Pairs());
+    }
+    return Collect(
+        words.Pairs(),
+        [&](std::size_t begin, std::size_t end, std::vector<std::uint64_t>& hits) {
+            return MarkMatchingPairs(words, needle, mode, begin, end, hits);
+        },
+        parts);
 }

@@ -18,3 +18,6 @@
 // machine (one part for small lists).
 std::vector<std::size_t> MatchingPairs(const TextList& firstWords, const TextList& secondWords,
                                        const Text& needle, MatchCase mode, unsigned parts = 0);
+// The same over a list kept otherwise (word_match.h).
+std::vector<std::size_t> MatchingPairs(const PairWords& words, const Text& needle, MatchCase mode,
+                                       unsigned parts = 0);

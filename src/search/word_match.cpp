@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "platform/eight_bytes.h"
 
@@ -51,7 +52,7 @@ class Matcher {
     // needle, whether the word contains it. The word is covered by whole
     // loads, overlapping where its length asks for it, without a branch per
     // byte.
-    bool AnyCandidate(const Text& word) const {
+    bool AnyCandidate(std::string_view word) const {
         const std::size_t size = word.size();
         const auto* bytes = reinterpret_cast<const unsigned char*>(word.data());
         if (size >= 8) {
@@ -74,7 +75,7 @@ class Matcher {
     }
 
     // The needle is never empty here.
-    bool In(const Text& word) const {
+    bool In(std::string_view word) const {
         if (needle_.size() == 1) {
             return AnyCandidate(word);
         }
@@ -168,13 +169,11 @@ class Matcher {
     unsigned char firstLetterBit_ = 0;
 };
 
-}  // namespace
-
-std::size_t MarkMatchingPairs(const TextList& firstWords, const TextList& secondWords,
-                              const Text& needle, MatchCase mode, std::size_t begin,
-                              std::size_t end, std::vector<std::uint64_t>& hits) {
-    const Matcher matcher(needle, mode);
-    const std::size_t withPartner = std::min(end, std::max(begin, secondWords.size()));
+// Marks the pairs among [begin, end) in `hits`; pairs from `withPartner`
+// on have the empty text as their second word.
+template <typename FirstAt, typename SecondAt>
+std::size_t MarkRun(const Matcher& matcher, FirstAt first, SecondAt second, std::size_t begin,
+                    std::size_t withPartner, std::size_t end, std::vector<std::uint64_t>& hits) {
     std::size_t count = 0;
     const auto mark = [&](std::size_t i, bool hit) {
         hits[i / 64] |= std::uint64_t{hit} << (i % 64);
@@ -182,18 +181,38 @@ std::size_t MarkMatchingPairs(const TextList& firstWords, const TextList& second
     };
     if (matcher.OneByte()) {
         for (std::size_t i = begin; i < withPartner; ++i) {
-            mark(i, matcher.AnyCandidate(firstWords[i]) | matcher.AnyCandidate(secondWords[i]));
+            mark(i, matcher.AnyCandidate(first(i)) | matcher.AnyCandidate(second(i)));
         }
     } else {
         for (std::size_t i = begin; i < withPartner; ++i) {
-            mark(i, matcher.In(firstWords[i]) || matcher.In(secondWords[i]));
+            mark(i, matcher.In(first(i)) || matcher.In(second(i)));
         }
     }
     // The empty partner never holds a non-empty needle.
     for (std::size_t i = withPartner; i < end; ++i) {
-        mark(i, matcher.In(firstWords[i]));
+        mark(i, matcher.In(first(i)));
     }
     return count;
+}
+
+}  // namespace
+
+std::size_t MarkMatchingPairs(const TextList& firstWords, const TextList& secondWords,
+                              const Text& needle, MatchCase mode, std::size_t begin,
+                              std::size_t end, std::vector<std::uint64_t>& hits) {
+    const std::size_t withPartner = std::min(end, std::max(begin, secondWords.size()));
+    return MarkRun(
+        Matcher(needle, mode), [&](std::size_t i) -> const Text& { return firstWords[i]; },
+        [&](std::size_t i) -> const Text& { return secondWords[i]; }, begin, withPartner, end,
+        hits);
+}
+
+std::size_t MarkMatchingPairs(const PairWords& words, const Text& needle, MatchCase mode,
+                              std::size_t begin, std::size_t end,
+                              std::vector<std::uint64_t>& hits) {
+    return MarkRun(
+        Matcher(needle, mode), [&](std::size_t i) { return words.First(i); },
+        [&](std::size_t i) { return words.Second(i); }, begin, end, end, hits);
 }
 
 std::vector<std::size_t> MatchingAmong(const TextList& firstWords, const TextList& secondWords,
@@ -204,6 +223,18 @@ std::vector<std::size_t> MatchingAmong(const TextList& firstWords, const TextLis
     for (const std::size_t row : rows) {
         if (matcher.In(firstWords[row]) ||
             (row < secondWords.size() && matcher.In(secondWords[row]))) {
+            found.push_back(row);
+        }
+    }
+    return found;
+}
+
+std::vector<std::size_t> MatchingAmong(const PairWords& words, const Text& needle, MatchCase mode,
+                                       const std::vector<std::size_t>& rows) {
+    const Matcher matcher(needle, mode);
+    std::vector<std::size_t> found;
+    for (const std::size_t row : rows) {
+        if (matcher.In(words.First(row)) || matcher.In(words.Second(row))) {
             found.push_back(row);
         }
     }

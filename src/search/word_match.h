@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/text.h"
@@ -24,10 +25,28 @@ std::size_t MarkMatchingPairs(const TextList& firstWords, const TextList& second
                               const Text& needle, MatchCase mode, std::size_t begin,
                               std::size_t end, std::vector<std::uint64_t>& hits);
 
+// The words of a list kept otherwise than as two word lists (the list
+// editor keeps them as bytes in one buffer): pair i's words as views, valid
+// while the list stays as it is. Every pair has both words, maybe empty.
+class PairWords {
+  public:
+    virtual ~PairWords() = default;
+    virtual std::size_t Pairs() const = 0;
+    virtual std::string_view First(std::size_t pair) const = 0;
+    virtual std::string_view Second(std::size_t pair) const = 0;
+};
+
+// As above, over such a list.
+std::size_t MarkMatchingPairs(const PairWords& words, const Text& needle, MatchCase mode,
+                              std::size_t begin, std::size_t end, std::vector<std::uint64_t>& hits);
+
 // The rows among `rows` (each < firstWords.size()) whose first or second
 // word contains the non-empty `needle`, in the order of `rows`: a longer
 // needle typed after a shorter one is looked for only in the pairs the
 // shorter one found.
 std::vector<std::size_t> MatchingAmong(const TextList& firstWords, const TextList& secondWords,
                                        const Text& needle, MatchCase mode,
+                                       const std::vector<std::size_t>& rows);
+// As above, over such a list (each row < words.Pairs()).
+std::vector<std::size_t> MatchingAmong(const PairWords& words, const Text& needle, MatchCase mode,
                                        const std::vector<std::size_t>& rows);

@@ -290,6 +290,42 @@ class ListEditorTest : public QObject {
                  "Dieses Paar steht mehrmals in der Liste.");
     }
 
+    // Ctrl+X copies the selected rows, scattered or not, and takes them out
+    // in one step: one undo brings them all back in their places.
+    void cutIsCopyThenDeleteInOneStep() {
+        EditorFixture f;
+        ListView& view = f.editor->View();
+        QItemSelection rows(f.model().index(0, 0), f.model().index(0, 2));
+        rows.select(f.model().index(2, 1), f.model().index(2, 1));
+        view.selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+        QAction* cut = nullptr;
+        for (QAction* action : f.editor->findChildren<QAction*>()) {
+            if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_X)) {
+                cut = action;
+            }
+        }
+        QVERIFY(cut != nullptr);
+        cut->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 "Deutsch\tEnglisch\nHaus\thouse\nBaum\ttree\n");
+        QCOMPARE(f.model().rowCount(), 2);
+        QCOMPARE(f.Cell(0, 0), "Masu");
+        QVERIFY(f.editor->isWindowModified());
+        f.editor->Undo();
+        QCOMPARE(f.model().rowCount(), 4);
+        QCOMPARE(f.Cell(0, 0), "Haus");
+        QCOMPARE(f.Cell(1, 0), "Masu");
+        QCOMPARE(f.Cell(2, 2), "3");
+        QVERIFY(!f.editor->isWindowModified());
+        // Nothing selected beyond the empty last row: nothing is cut.
+        QGuiApplication::clipboard()->setText("unberührt");
+        view.selectionModel()->clear();
+        view.setCurrentIndex(f.model().index(3, 0));
+        f.editor->CutSelected();
+        QCOMPARE(QGuiApplication::clipboard()->text(), "unberührt");
+        QCOMPARE(f.model().rowCount(), 4);
+    }
+
     // The language names are the column headers, renamed like a cell.
     void renameLanguage() {
         EditorFixture f;

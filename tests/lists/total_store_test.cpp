@@ -350,6 +350,25 @@ class TotalStoreTest : public QObject {
         // The list being built keeps exactly its own pairs.
         QCOMPARE(newFirst, givenFirst);
         QCOMPARE(newSecond, givenSecond);
+
+        // The list given as the blocks of a list file merges the same way.
+        if (newFirst.size() == newSecond.size()) {
+            Store blockStore;
+            blockStore.Put(before);
+            WordBlockBytes blocks;
+            blocks.pairs = newFirst.size();
+            for (const Text& word : newFirst) {
+                blocks.bytes += word + "\r\n";
+            }
+            blocks.firstEnd = blocks.secondBegin = blocks.bytes.size();
+            for (const Text& word : newSecond) {
+                blocks.bytes += word + "\r\n";
+            }
+            blocks.secondEnd = blocks.bytes.size();
+            MergeListIntoStore(blockStore.data, kTime, first.toStdString(), second.toStdString(),
+                               std::move(blocks));
+            QCOMPARE(blockStore.Files(), after);
+        }
     }
 
     // Saving the same list twice: the store holds the list's pairs twice and

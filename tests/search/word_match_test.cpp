@@ -1,4 +1,5 @@
 #include <QTest>
+#include <numeric>
 #include <random>
 
 #include "error_of.h"
@@ -13,6 +14,22 @@ Q_DECLARE_METATYPE(MatchCase)
 namespace {
 
 using Indices = std::vector<std::size_t>;
+
+// Two word lists seen as a list kept otherwise: a missing partner is the
+// empty word.
+class ListedPairs : public PairWords {
+  public:
+    ListedPairs(const TextList& first, const TextList& second) : first_(first), second_(second) {}
+    std::size_t Pairs() const override { return first_.size(); }
+    std::string_view First(std::size_t pair) const override { return first_[pair]; }
+    std::string_view Second(std::size_t pair) const override {
+        return pair < second_.size() ? std::string_view(second_[pair]) : std::string_view();
+    }
+
+  private:
+    const TextList& first_;
+    const TextList& second_;
+};
 
 // Line 0: firstLanguage + " - " + secondLanguage; then the result line of
 // each index of `pairs`. Throws the list-index error for an index beyond
@@ -174,7 +191,19 @@ class WordMatchTest : public QObject {
         QFETCH(QString, needle);
         QFETCH(MatchCase, mode);
         QFETCH(Indices, pairs);
-        QCOMPARE(MatchingPairs(Texts(first), Texts(second), FromQString(needle), mode), pairs);
+        const TextList firstWords = Texts(first);
+        const TextList secondWords = Texts(second);
+        QCOMPARE(MatchingPairs(firstWords, secondWords, FromQString(needle), mode), pairs);
+        // The same rules over words kept otherwise, on one thread and on
+        // several, and among the rows a shorter needle found.
+        const ListedPairs words(firstWords, secondWords);
+        QCOMPARE(MatchingPairs(words, FromQString(needle), mode, 1), pairs);
+        QCOMPARE(MatchingPairs(words, FromQString(needle), mode, 3), pairs);
+        if (!needle.isEmpty()) {
+            Indices all(firstWords.size());
+            std::iota(all.begin(), all.end(), 0);
+            QCOMPARE(MatchingAmong(words, FromQString(needle), mode, all), pairs);
+        }
     }
 
     // The fast matcher and its split over threads against the definition,
