@@ -69,11 +69,7 @@ int main(int argc, char** argv) {
     if (!loads) {
         return 1;
     }
-    std::printf("load, wall clock:        %8.1f ms (best %.1f)\n", Median(loads->wall),
-                loads->BestWall());
-    std::printf("load, processor time:    %8.1f ms\n", Median(loads->processor));
-    std::printf("settled (whole process): %8.1f MB\n", Median(loads->settled));
-    std::printf("peak while loading:      %8.1f MB\n", Median(loads->peaks));
+    loads->Print();
     std::printf("Qt's reader alone, one core, same bytes: %.1f ms processor time\n",
                 ReaderAlone(path));
     GoalRow("Loading a KVTML list of 1,000,000 pairs (best wall clock)", loads->BestWall(), "ms",

@@ -35,8 +35,7 @@ int OpenInChild(const char* path) {
     ListEditor editor(dialogs, QString(), OpenListForEditing(QFile::decodeName(path)));
     editor.show();
     QApplication::processEvents();
-    std::printf("%ld %ld %ld %zu\n", before, StatusKb("VmRSS"), StatusKb("VmHWM"),
-                editor.List().size());
+    PrintChildMemory(before, editor.List().size());
     return 0;
 }
 
@@ -153,19 +152,13 @@ int main(int argc, char** argv) {
     std::vector<double> held;
     std::vector<double> peaks;
     for (int run = 0; run < 3; ++run) {
-        const QByteArray answer = RunLoadChild(argv[0], path);
-        long before = 0;
-        long after = 0;
-        long peak = 0;
-        std::size_t pairs = 0;
-        if (std::sscanf(answer.constData(), "%ld %ld %ld %zu", &before, &after, &peak, &pairs) !=
-                4 ||
-            pairs != static_cast<std::size_t>(kPairs)) {
-            std::fprintf(stderr, "unexpected answer from the opening process\n");
+        const std::optional<ChildMemory> memory =
+            RunMemoryChild(argv[0], path, static_cast<std::size_t>(kPairs));
+        if (!memory) {
             return 1;
         }
-        held.push_back(static_cast<double>(after - before) / 1000);
-        peaks.push_back(static_cast<double>(peak - before) / 1000);
+        held.push_back(static_cast<double>(memory->after - memory->before) / 1000);
+        peaks.push_back(static_cast<double>(memory->peak - memory->before) / 1000);
     }
     const double heldMb = Median(held);
     std::printf("memory of the open list:   %8.1f MB (peak while opening %.1f MB)\n", heldMb,

@@ -34,17 +34,49 @@ inline QByteArray RunLoadChild(const char* program, const QString& path) {
 #include "bench_stats.h"
 #include "lists/list_file.h"
 
+// What a child tells of its memory: resident kB before its work and after
+// it, the peak, and how many things (words, lines, pairs) it holds.
+struct ChildMemory {
+    long before = 0;
+    long after = 0;
+    long peak = 0;
+    std::size_t held = 0;
+};
+
+// The child's side: the figures as the end of its answer line.
+inline void PrintChildMemory(long before, std::size_t held) {
+    std::printf("%ld %ld %ld %zu\n", before, StatusKb("VmRSS"), StatusKb("VmHWM"), held);
+}
+
+// The parent's side: the figures at the end of `answer`; nothing, after a
+// message, when they are not there or the child held other than `expected`.
+inline std::optional<ChildMemory> ParseChildMemory(const char* answer, std::size_t expected) {
+    ChildMemory memory;
+    if (std::sscanf(answer, "%ld %ld %ld %zu", &memory.before, &memory.after, &memory.peak,
+                    &memory.held) != 4 ||
+        memory.held != expected) {
+        std::fprintf(stderr, "unexpected answer from the child process\n");
+        return std::nullopt;
+    }
+    return memory;
+}
+
+// A fresh child's memory for the list at `path` (RunLoadChild).
+inline std::optional<ChildMemory> RunMemoryChild(const char* program, const QString& path,
+                                                 std::size_t expected) {
+    return ParseChildMemory(RunLoadChild(program, path).constData(), expected);
+}
+
 // The child's side of a timed load: reads the list at `path` with
-// ReadListContents and prints its wall and processor milliseconds, the
-// resident memory before and after, the peak, and the words it holds.
+// ReadListContents and prints its wall and processor milliseconds before
+// its memory, counting the words it holds.
 inline int TimedLoadChild(const char* path) {
     const long before = StatusKb("VmRSS");
     ListFileContents list;
     const double processorBefore = ProcessorMs();
     const Timings t = TimeRuns(1, [&] { list = ReadListContents(QFile::decodeName(path)); });
-    std::printf("%.1f %.1f %ld %ld %ld %zu\n", t.median, ProcessorMs() - processorBefore, before,
-                StatusKb("VmRSS"), StatusKb("VmHWM"),
-                list.firstWords.size() + list.secondWords.size());
+    std::printf("%.1f %.1f ", t.median, ProcessorMs() - processorBefore);
+    PrintChildMemory(before, list.firstWords.size() + list.secondWords.size());
     return 0;
 }
 
@@ -55,6 +87,13 @@ struct TimedLoads {
     std::vector<double> settled;
     std::vector<double> peaks;
     double BestWall() const { return *std::min_element(wall.begin(), wall.end()); }
+    // The medians (and the best wall clock), a line each.
+    void Print() const {
+        std::printf("load, wall clock:        %8.1f ms (best %.1f)\n", Median(wall), BestWall());
+        std::printf("load, processor time:    %8.1f ms\n", Median(processor));
+        std::printf("settled (whole process): %8.1f MB\n", Median(settled));
+        std::printf("peak while loading:      %8.1f MB\n", Median(peaks));
+    }
 };
 
 // Nothing, after a message, when a child failed or held other than
@@ -66,20 +105,20 @@ inline std::optional<TimedLoads> RunTimedLoads(const char* program, const QStrin
         const QByteArray answer = RunLoadChild(program, path);
         double ms = 0;
         double cpu = 0;
-        long before = 0;
-        long after = 0;
-        long peak = 0;
-        std::size_t held = 0;
-        if (std::sscanf(answer.constData(), "%lf %lf %ld %ld %ld %zu", &ms, &cpu, &before, &after,
-                        &peak, &held) != 6 ||
-            held != words) {
+        int times = 0;
+        if (std::sscanf(answer.constData(), "%lf %lf %n", &ms, &cpu, &times) != 2) {
             std::fprintf(stderr, "unexpected answer from the loading process\n");
+            return std::nullopt;
+        }
+        const std::optional<ChildMemory> memory =
+            ParseChildMemory(answer.constData() + times, words);
+        if (!memory) {
             return std::nullopt;
         }
         loads.wall.push_back(ms);
         loads.processor.push_back(cpu);
-        loads.settled.push_back(static_cast<double>(after) / 1000);
-        loads.peaks.push_back(static_cast<double>(peak) / 1000);
+        loads.settled.push_back(static_cast<double>(memory->after) / 1000);
+        loads.peaks.push_back(static_cast<double>(memory->peak) / 1000);
     }
     return loads;
 }

@@ -20,8 +20,8 @@ constexpr int kPairs = 1000000;
 int Load(const char* path) {
     const long before = StatusKb("VmRSS");
     const ListFileContents list = ReadListContents(QFile::decodeName(path));
-    std::printf("%ld %ld %ld %zu\n", before, StatusKb("VmRSS"), StatusKb("VmHWM"),
-                list.firstWords.size() + list.secondWords.size() + list.repeatCounts.size());
+    PrintChildMemory(before,
+                     list.firstWords.size() + list.secondWords.size() + list.repeatCounts.size());
     return 0;
 }
 
@@ -46,20 +46,14 @@ int main(int argc, char** argv) {
     std::vector<double> peaks;
     std::vector<double> lists;
     for (int run = 0; run < 5; ++run) {
-        const QByteArray answer = RunLoadChild(argv[0], path);
-        long before = 0;
-        long after = 0;
-        long peak = 0;
-        std::size_t lines = 0;
-        if (std::sscanf(answer.constData(), "%ld %ld %ld %zu", &before, &after, &peak, &lines) !=
-                4 ||
-            lines != 3 * static_cast<std::size_t>(kPairs)) {
-            std::fprintf(stderr, "unexpected answer from the loading process\n");
+        const std::optional<ChildMemory> memory =
+            RunMemoryChild(argv[0], path, 3 * static_cast<std::size_t>(kPairs));
+        if (!memory) {
             return 1;
         }
-        settled.push_back(static_cast<double>(after) / 1000);
-        peaks.push_back(static_cast<double>(peak) / 1000);
-        lists.push_back(static_cast<double>(after - before) / 1000);
+        settled.push_back(static_cast<double>(memory->after) / 1000);
+        peaks.push_back(static_cast<double>(memory->peak) / 1000);
+        lists.push_back(static_cast<double>(memory->after - memory->before) / 1000);
     }
     const double settledMb = Median(settled);
     const double peakMb = Median(peaks);

@@ -55,10 +55,7 @@ int main(int argc, char** argv) {
     if (!loads) {
         return 1;
     }
-    std::printf("load, wall clock:     %8.1f ms (best %.1f)\n", Median(loads->wall),
-                loads->BestWall());
-    std::printf("load, processor time: %8.1f ms\n", Median(loads->processor));
-    std::printf("peak while loading:   %8.1f MB\n", Median(loads->peaks));
+    loads->Print();
     GoalRow("Loading a CSV table of 1,000,000 pairs (best wall clock)", loads->BestWall(), "ms",
             3000);
     return 0;

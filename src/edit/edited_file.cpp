@@ -77,27 +77,9 @@ Text FirstLine(std::string_view bytes) {
     return Text(bytes.substr(0, bytes.find_first_of(std::string_view("\r\n\0", 3))));
 }
 
-// Appends the line and CR LF; a line that would break the file is refused.
-void AppendLine(const QString& path, std::string_view line, std::string& bytes) {
-    // No early exit: the compiler then checks many bytes at once.
-    unsigned breaks = 0;
-    for (const char c : line) {
-        breaks |= static_cast<unsigned>(c == '\r') | static_cast<unsigned>(c == '\n') |
-                  static_cast<unsigned>(c == '\0');
-    }
-    if (breaks != 0) {
-        throw FileCreateError(path, QStringLiteral("Ein Wort enthält einen Zeilenumbruch."));
-    }
-    bytes.append(line);
-    bytes.append("\r\n");
-}
-
-std::string LineBytes(const QString& path, const TextList& lines) {
-    std::string bytes;
-    for (const Text& line : lines) {
-        AppendLine(path, line, bytes);
-    }
-    return bytes;
+// Where a line of the file's bytes at `data` lies, as the store keeps it.
+WordPlace PlaceOf(const char* data, const char* line, std::size_t length) {
+    return {static_cast<std::uint32_t>(line - data), static_cast<std::uint32_t>(length)};
 }
 
 // The words of a current-format file straight into the store, which takes
@@ -117,19 +99,25 @@ EditedList ReadCurrentFormat(std::string& bytes) {
     Text languages[2];
     CountList counts;
     counts.Reserve(layout.CountsLength());
-    std::size_t index = 0;
     const char* const data = bytes.data();
-    ForEachLine(data, size, [&](const char* line, std::size_t length) {
-        if (layout.InWordBlocks(index)) {
-            places[layout.InFirstWords(index) ? 0 : 1].push_back(
-                {static_cast<std::uint32_t>(line - data), static_cast<std::uint32_t>(length)});
-        } else if (index == 1 || index == 2) {
-            languages[index - 1].assign(line, length);
-        } else if (index > 2) {
-            counts.Append(std::string_view(line, length));
-        }
-        ++index;
-    });
+    ForEachListLine(data, size, count,
+                    [&](ListPart part, std::size_t index, const char* line, std::size_t length) {
+                        switch (part) {
+                            case ListPart::FirstWord:
+                            case ListPart::SecondWord:
+                                places[part == ListPart::FirstWord ? 0 : 1].push_back(
+                                    PlaceOf(data, line, length));
+                                break;
+                            case ListPart::Header:
+                                if (index > 0) {
+                                    languages[index - 1].assign(line, length);
+                                }
+                                break;
+                            case ListPart::Count:
+                                counts.Append(std::string_view(line, length));
+                                break;
+                        }
+                    });
     if (bytes.size() > WordStore::kMaxBytes) {
         bytes.resize(size);  // what follows a NUL is no word
     }
@@ -149,17 +137,15 @@ EditedList ReadOldFormat(std::string& bytes) {
     places[0].reserve(count / 2);
     places[1].reserve(count / 2);
     Text languages[2];
-    std::size_t index = 0;
     const char* const data = bytes.data();
-    ForEachLine(data, size, [&](const char* line, std::size_t length) {
-        if (index < 2) {
-            languages[index].assign(line, length);
-        } else {
-            places[index % 2].push_back(
-                {static_cast<std::uint32_t>(line - data), static_cast<std::uint32_t>(length)});
-        }
-        ++index;
-    });
+    ForEachOldListLine(
+        data, size, [&](ListPart part, std::size_t index, const char* line, std::size_t length) {
+            if (part == ListPart::Header) {
+                languages[index].assign(line, length);
+            } else {
+                places[part == ListPart::FirstWord ? 0 : 1].push_back(PlaceOf(data, line, length));
+            }
+        });
     if (bytes.size() > WordStore::kMaxBytes) {
         bytes.resize(size);
     }
@@ -186,7 +172,7 @@ std::string CountBytes(const QString& path, const EditedList& list) {
         if (number && *number >= 0 && *number < kTable) {
             bytes.append(table[static_cast<std::size_t>(*number)]);
         } else {
-            AppendLine(path, list.CountText(row), bytes);
+            AppendCrLfLine(path, list.CountText(row), bytes);
         }
     }
     return bytes;
@@ -269,7 +255,7 @@ WordBlockBytes WordBlocksOf(const QString& path, const EditedList& list) {
     blocks.bytes.reserve(words.WordBytes() + 4 * words.size());
     for (int side = 0; side < 2; ++side) {
         for (std::size_t row = 0; row < words.size(); ++row) {
-            AppendLine(path, words.Word(row, side), blocks.bytes);
+            AppendCrLfLine(path, words.Word(row, side), blocks.bytes);
         }
         (side == 0 ? blocks.firstEnd : blocks.secondEnd) = blocks.bytes.size();
     }
@@ -289,7 +275,7 @@ void SaveEditedList(EditedFile& file, const EditedList& list, const Text& timeSt
         // Written in pieces: the header, the word blocks as they are and
         // the counts; the hash is taken from the same pieces.
         const std::string header =
-            LineBytes(file.path, {timeStamp, list.Language(0), list.Language(1)});
+            CrLfBytes(file.path, {timeStamp, list.Language(0), list.Language(1)});
         const std::string counts = CountBytes(file.path, list);
         const std::vector<std::string_view> pieces{header, blocks.First(), blocks.Second(), counts};
         // The hash is taken beside the writing, which mostly waits for the

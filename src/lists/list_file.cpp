@@ -59,16 +59,22 @@ void WalkCurrentFormat(FileText& file, std::size_t count, TextList& firstBlock,
     const ListLayout layout(count);
     GrowFor(firstBlock, layout.pairs);
     GrowFor(secondBlock, layout.pairs);
-    std::size_t index = 0;
-    ForEachLine(file.data(), file.size, [&](const char* line, std::size_t length) {
-        if (layout.InWordBlocks(index)) {
-            (layout.InFirstWords(index) ? firstBlock : secondBlock).emplace_back(line, length);
-        } else {
-            other(index, std::string_view(line, length));
-        }
-        ++index;
-        file.Taken(line);
-    });
+    ForEachListLine(file.data(), file.size, count,
+                    [&](ListPart part, std::size_t index, const char* line, std::size_t length) {
+                        switch (part) {
+                            case ListPart::FirstWord:
+                                firstBlock.emplace_back(line, length);
+                                break;
+                            case ListPart::SecondWord:
+                                secondBlock.emplace_back(line, length);
+                                break;
+                            case ListPart::Header:
+                            case ListPart::Count:
+                                other(index, std::string_view(line, length));
+                                break;
+                        }
+                        file.Taken(line);
+                    });
 }
 
 void ReadCurrentFormat(FileText& file, Text& firstLanguage, Text& secondLanguage,
@@ -98,18 +104,16 @@ void ReadOldFormat(FileText& file, Text& firstLanguage, Text& secondLanguage, Te
         GrowFor(firstWords, (count - 1) / 2);
         GrowFor(secondWords, (count - 2) / 2);
     }
-    std::size_t index = 0;
-    ForEachLine(file.data(), file.size, [&](const char* line, std::size_t length) {
-        if (index == 0) {
-            firstLanguage.assign(line, length);
-        } else if (index == 1) {
-            secondLanguage.assign(line, length);
-        } else {
-            (index % 2 == 0 ? firstWords : secondWords).emplace_back(line, length);
-        }
-        ++index;
-        file.Taken(line);
-    });
+    ForEachOldListLine(
+        file.data(), file.size,
+        [&](ListPart part, std::size_t index, const char* line, std::size_t length) {
+            if (part == ListPart::Header) {
+                (index == 0 ? firstLanguage : secondLanguage).assign(line, length);
+            } else {
+                (part == ListPart::FirstWord ? firstWords : secondWords).emplace_back(line, length);
+            }
+            file.Taken(line);
+        });
     if (count < 2) {
         throw ListIndexError(static_cast<long long>(count));
     }

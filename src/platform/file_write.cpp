@@ -129,20 +129,30 @@ void WriteFilePieces(const QString& path, const std::vector<std::string_view>& p
     SyncFolder(targetName);
 }
 
+void AppendCrLfLine(const QString& path, std::string_view line, std::string& bytes) {
+    // No early exit: the compiler then checks many bytes at once.
+    unsigned breaks = 0;
+    for (const char c : line) {
+        breaks |= static_cast<unsigned>(c == '\r') | static_cast<unsigned>(c == '\n') |
+                  static_cast<unsigned>(c == '\0');
+    }
+    if (breaks != 0) {
+        throw FileCreateError(path, QStringLiteral("Eine Zeile enthält einen Zeilenumbruch "
+                                                   "oder ein Nullzeichen."));
+    }
+    bytes.append(line);
+    bytes.append("\r\n");
+}
+
 std::string CrLfBytes(const QString& path, const TextList& lines) {
-    std::string bytes;
     std::size_t total = 0;
     for (const Text& line : lines) {
-        if (line.find_first_of(std::string_view("\r\n\0", 3)) != Text::npos) {
-            throw FileCreateError(path, QStringLiteral("Eine Zeile enthält einen Zeilenumbruch "
-                                                       "oder ein Nullzeichen."));
-        }
         total += line.size() + 2;
     }
+    std::string bytes;
     bytes.reserve(total);
     for (const Text& line : lines) {
-        bytes += line;
-        bytes += "\r\n";
+        AppendCrLfLine(path, line, bytes);
     }
     return bytes;
 }

@@ -25,3 +25,5 @@ void WriteFilePieces(const QString& path, const std::vector<std::string_view>& p
 // inside a line would shift every later line of the file by one, and a NUL
 // would end the file there on reading.
 std::string CrLfBytes(const QString& path, const TextList& lines);
+// One such line appended to `bytes`, with the same refusal.
+void AppendCrLfLine(const QString& path, std::string_view line, std::string& bytes);
