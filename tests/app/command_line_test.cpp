@@ -33,6 +33,7 @@ const QByteArray kRichKvtml =
 struct Finished {
     int exitCode = -1;
     QString err;
+    QString out;
 };
 
 // The program run as from a terminal without a display.
@@ -45,10 +46,11 @@ Finished RunProgram(const QStringList& arguments) {
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(PAUKOMAT_PROGRAM), arguments);
-    if (!program.waitForFinished(60000)) {
+    if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit) {
         return {};
     }
-    return {program.exitCode(), QString::fromUtf8(program.readAllStandardError())};
+    return {program.exitCode(), QString::fromUtf8(program.readAllStandardError()),
+            QString::fromUtf8(program.readAllStandardOutput())};
 }
 
 QByteArray BytesOf(const QString& path) {
@@ -159,19 +161,9 @@ class CommandLineTest : public QObject {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(source);
         file.close();
-        QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(PAUKOMAT_PROGRAM),
-                      {"--convert", dir.filePath(name), dir.filePath(target)});
-        QVERIFY(program.waitForFinished(60000));
-        const QString stdErr = QString::fromUtf8(program.readAllStandardError());
-        QCOMPARE(program.exitCode(), exitCode);
-        QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.contains(err), qPrintable(stdErr));
+        const Finished run = RunProgram({"--convert", dir.filePath(name), dir.filePath(target)});
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.contains(err), qPrintable(run.err));
         QCOMPARE(QFile::exists(dir.filePath(target)), exitCode == 0);
         if (exitCode == 0) {
             QFile written(dir.filePath(target));
@@ -246,23 +238,14 @@ class CommandLineTest : public QObject {
         }
         const QByteArray before = QFile::exists(path) ? ReadBytes(path) : QByteArray();
         const QString target = folder.path("verlauf.csv");
-        QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-        program.setProcessEnvironment(env);
         if (!existing.isEmpty())
             WriteBytes(target, existing);
         QStringList arguments{"--export-reviews", target};
         if (overwrite)
             arguments.insert(1, "--overwrite");
-        program.start(QStringLiteral(PAUKOMAT_PROGRAM), arguments);
-        QVERIFY(program.waitForFinished(60000));
-        const QString stdErr = QString::fromUtf8(program.readAllStandardError());
-        QCOMPARE(program.exitCode(), exitCode);
-        QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.contains(err), qPrintable(stdErr));
+        const Finished run = RunProgram(arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.contains(err), qPrintable(run.err));
         QCOMPARE(QFile::exists(target), exitCode == 0 || !existing.isEmpty());
         if (exitCode == 0)
             QCOMPARE(ReadBytes(target), csv);
@@ -399,20 +382,10 @@ class CommandLineTest : public QObject {
         QFETCH(int, exitCode);
         QFETCH(QString, out);
         QFETCH(QString, err);
-        QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(PAUKOMAT_PROGRAM), arguments);
-        QVERIFY(program.waitForFinished(60000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        const QString stdOut = QString::fromLocal8Bit(program.readAllStandardOutput());
-        const QString stdErr = QString::fromLocal8Bit(program.readAllStandardError());
-        QCOMPARE(program.exitCode(), exitCode);
-        QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : stdOut.contains(out), qPrintable(stdOut));
-        QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.contains(err), qPrintable(stdErr));
+        const Finished run = RunProgram(arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(out.isEmpty() ? run.out.isEmpty() : run.out.contains(out), qPrintable(run.out));
+        QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.contains(err), qPrintable(run.err));
     }
 };
 
