@@ -36,7 +36,6 @@ class ListTableModel : public QAbstractTableModel {
     // The view row of the list's row `row`, or -1 when the filter hides it.
     int ViewRow(std::size_t row) const;
     bool IsAddRow(int row) const { return row == rowCount() - 1; }
-    bool IsFiltered() const { return filtered_; }
     std::size_t ShownPairs() const { return filtered_ ? shown_.size() : list_.size(); }
 
     // Shows only the pairs whose first or second word holds `needle`, A to

@@ -53,11 +53,4 @@ std::optional<Text> TryToText(QStringView word) {
     return FromQString(text);
 }
 
-Text BytesToText(const QString& path, std::string_view word) {
-    if (word.find_first_of("\r\n") != std::string_view::npos) {
-        return ToText(path, ToQString(Text(word)));
-    }
-    return Text(word);
-}
-
 }  // namespace import_text

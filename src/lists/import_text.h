@@ -31,8 +31,6 @@ inline bool HasUtf8Mark(std::string_view bytes) {
 Text ToText(const QString& path, QStringView word);
 // The same without a refusal: nothing where ToText would refuse the word.
 std::optional<Text> TryToText(QStringView word);
-// Bytes that already are Windows-1252 text; refuses a line break.
-Text BytesToText(const QString& path, std::string_view word);
 // The refusal for a file that is broken as a whole, with `reason`.
 AppError Refusal(const QString& path, const QString& reason);
 // The refusal for a file no reader of the program recognises: what the
