@@ -19,8 +19,8 @@
 
 #include "bench_list.h"
 #include "bench_stats.h"
+#include "formats/list_formats.h"
 #include "lists/list_file.h"
-#include "lists/list_formats.h"
 #include "load_child.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "edit/list_sort.h"
 #include "edit/list_table_model.h"
 #include "edit/list_view.h"
-#include "lists/list_formats.h"
+#include "formats/list_formats.h"
 #include "lists/total_store.h"
 #include "load_child.h"
 #include "platform/file_paths.h"

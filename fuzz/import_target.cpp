@@ -7,10 +7,10 @@
 #include <string>
 #include <utility>
 
+#include "formats/import_reading.h"
+#include "formats/list_formats.h"
 #include "fuzz_check.h"
-#include "lists/import_reading.h"
 #include "lists/list_file.h"
-#include "lists/list_formats.h"
 #include "platform/errors.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include "app/data_folder.h"
 #include "app/main_window.h"
+#include "formats/table_import.h"
 #include "fuzz_check.h"
-#include "lists/table_import.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/file_read.h"

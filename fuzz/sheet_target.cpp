@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "formats/sheet_readers.h"
 #include "fuzz_check.h"
-#include "lists/sheet_readers.h"
 #include "platform/errors.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -6,11 +6,11 @@
 #include <new>
 
 #include "app/data_folder.h"
+#include "formats/list_convert.h"
+#include "formats/list_formats.h"
+#include "formats/table_import.h"
 #include "learn/review_export.h"
 #include "learn/review_store.h"
-#include "lists/list_convert.h"
-#include "lists/list_formats.h"
-#include "lists/table_import.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "lists/delimited_file.h"
-#include "lists/import_reading.h"
+#include "formats/delimited_file.h"
+#include "formats/import_reading.h"
 #include "lists/list_file.h"
 #include "lists/list_layout.h"
 #include "platform/errors.h"

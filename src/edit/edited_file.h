@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "edit/edited_list.h"
+#include "formats/list_formats.h"
 #include "lists/list_file.h"
-#include "lists/list_formats.h"
 
 // What a file held: its size, its time of change and a hash of its bytes.
 struct DiskStamp {

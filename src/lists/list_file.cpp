@@ -5,8 +5,8 @@
 #include <iterator>
 #include <utility>
 
-#include "lists/import_reading.h"
-#include "lists/list_formats.h"
+#include "formats/import_reading.h"
+#include "formats/list_formats.h"
 #include "lists/list_layout.h"
 #include "platform/errors.h"
 #include "platform/file_read.h"

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/table_import.h"
 #include "lists/count_list.h"
-#include "lists/table_import.h"
 #include "platform/text.h"
 
 // Only the path tells the formats apart: the old format exactly when the sixth

@@ -28,7 +28,7 @@ class QtDialogs : public Dialogs {
     std::optional<QString> SaveFile(const QString& filter, int* chosenFilter = nullptr) override;
     std::optional<QString> SavePdfFile(const QString& filter) override;
     bool Print(QPrinter& printer) override;
-    // The window lives with the lists (lists/import_window.cpp).
+    // The window lives with the lists (formats/import_window.cpp).
     std::optional<TableChoice> ChooseTableImport(const QString& path, const ImportTable& table,
                                                  const TableChoice& preset,
                                                  const QString& knownFirst,

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "lists/import_reading.h"
+#include "formats/import_reading.h"
+#include "formats/list_formats.h"
 #include "lists/list_file.h"
-#include "lists/list_formats.h"
 #include "lists/list_layout.h"
 #include "platform/errors.h"
 #include "platform/file_read.h"

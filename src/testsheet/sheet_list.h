@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lists/list_formats.h"
+#include "formats/list_formats.h"
 #include "platform/text.h"
 
 class SheetList {

@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "app/command_line.h"
+#include "formats/list_formats.h"
 #include "learn/review_store.h"
-#include "lists/list_formats.h"
 #include "temp_data_folder.h"
 #include "test_main.h"
 

@@ -13,8 +13,8 @@
 #include "edit/list_sort.h"
 #include "error_of.h"
 #include "file_size_limit.h"
+#include "formats/list_formats.h"
 #include "lists/list_file.h"
-#include "lists/list_formats.h"
 #include "temp_data_folder.h"
 #include "test_main.h"
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "lists/table_import.h"
+#include "formats/table_import.h"
 #include "platform/dialogs.h"
 
 class ScriptedDialogs : public Dialogs {

@@ -1,0 +1,358 @@
+#include "formats/delimited_file.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "formats/anki_text.h"
+#include "formats/import_text.h"
+#include "formats/list_formats.h"
+#include "platform/line_scan.h"
+
+namespace {
+
+// Lead and continuation bytes in their places; what else is wrong comes back
+// from the decoder as a character no Windows-1252 byte holds, and is refused.
+bool IsUtf8(std::string_view bytes) {
+    std::size_t i = 0;
+    const std::size_t size = bytes.size();
+    while (i < size) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+        if (length == 0 || lead > 0xF4 || i + length > size) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        i += length;
+    }
+    return true;
+}
+
+// The text of the rows and the encoding it was in: the byte-order mark taken
+// off and everything from a NUL on left out, as in every text file.
+struct DecodedText {
+    QString text;
+    QString encoding;
+};
+
+DecodedText Decode(const std::string& bytes) {
+    std::string_view all(bytes);
+    if (import_text::HasUtf16Mark(all)) {
+        QStringDecoder decoder(QStringConverter::Utf16);
+        QString text = decoder(QByteArrayView(all.data(), static_cast<qsizetype>(all.size())));
+        if (text.startsWith(QChar(0xFEFF))) {
+            text.remove(0, 1);
+        }
+        const qsizetype nul = text.indexOf(QChar(0));
+        return {nul < 0 ? text : text.left(nul), QStringLiteral("UTF-16")};
+    }
+    const bool marked = import_text::HasUtf8Mark(all);
+    if (marked) {
+        all.remove_prefix(import_text::kUtf8Mark.size());
+    }
+    all = all.substr(0, TextLength(all.data(), all.size()));
+    if (marked || IsUtf8(all)) {
+        return {QString::fromUtf8(all.data(), static_cast<qsizetype>(all.size())),
+                QStringLiteral("UTF-8")};
+    }
+    return {ToQString(Text(all)), QStringLiteral("Windows-1252")};
+}
+
+QString SeparatorName(QChar separator) {
+    switch (separator.unicode()) {
+        case u'\t':
+            return QStringLiteral("Tabulator");
+        case u';':
+            return QStringLiteral("Semikolon");
+        case u',':
+            return QStringLiteral("Komma");
+        case u' ':
+            return QStringLiteral("Leerzeichen");
+        case u'|':
+            return QStringLiteral("Senkrechter Strich");
+        case u':':
+            return QStringLiteral("Doppelpunkt");
+        case 0:
+            return QString();
+        default:
+            return QStringLiteral("\u201E%1\u201C").arg(separator);
+    }
+}
+
+// The separator of a row: a tab before a semicolon before a comma, each
+// counted outside quotes only; none for a row of one cell.
+QChar SeparatorOfRow(QStringView line) {
+    bool quoted = false;
+    bool seen[3] = {false, false, false};
+    for (const QChar c : line) {
+        if (c == u'"') {
+            quoted = !quoted;
+        } else if (!quoted && (c == u'\r' || c == u'\n')) {
+            break;
+        } else if (!quoted) {
+            seen[0] |= c == u'\t';
+            seen[1] |= c == u';';
+            seen[2] |= c == u',';
+        }
+    }
+    return seen[0] ? QChar(u'\t') : seen[1] ? QChar(u';') : seen[2] ? QChar(u',') : QChar();
+}
+
+// Walks the text line by line for the header lines, then row by row, the
+// cells quoted as RFC 4180 has it; a quoted cell may span lines.
+class TextRows {
+  public:
+    explicit TextRows(QStringView text) : text_(text) {}
+
+    bool AtEnd() const { return pos_ >= text_.size(); }
+    QStringView Rest() const { return text_.mid(pos_); }
+    int Line() const { return line_; }
+
+    // The next line as it stands, not taken.
+    QStringView PeekLine() const {
+        qsizetype end = pos_;
+        while (end < text_.size() && text_[end] != u'\r' && text_[end] != u'\n') {
+            ++end;
+        }
+        return text_.mid(pos_, end - pos_);
+    }
+    void SkipLine() {
+        pos_ += PeekLine().size();
+        SkipLineEnd();
+    }
+
+    QStringList NextRow(QChar separator) {
+        QStringList cells;
+        for (;;) {
+            cells << NextCell(separator);
+            if (AtEnd()) {
+                return cells;
+            }
+            if (text_[pos_] == u'\r' || text_[pos_] == u'\n') {
+                SkipLineEnd();
+                return cells;
+            }
+            ++pos_;  // the separator
+        }
+    }
+
+  private:
+    void SkipLineEnd() {
+        if (pos_ < text_.size() && text_[pos_] == u'\r') {
+            ++pos_;
+            if (pos_ < text_.size() && text_[pos_] == u'\n') {
+                ++pos_;
+            }
+            ++line_;
+        } else if (pos_ < text_.size() && text_[pos_] == u'\n') {
+            ++pos_;
+            ++line_;
+        }
+    }
+
+    QString NextCell(QChar separator) {
+        QString cell;
+        if (pos_ < text_.size() && text_[pos_] == u'"') {
+            ++pos_;
+            while (pos_ < text_.size()) {
+                const QChar c = text_[pos_];
+                if (c == u'"') {
+                    if (pos_ + 1 < text_.size() && text_[pos_ + 1] == u'"') {
+                        cell += u'"';
+                        pos_ += 2;
+                        continue;
+                    }
+                    ++pos_;
+                    break;
+                }
+                if (c == u'\r' || c == u'\n') {
+                    // A line break kept in the cell; the plan refuses it as a word.
+                    cell += u'\n';
+                    SkipLineEnd();
+                    continue;
+                }
+                cell += c;
+                ++pos_;
+            }
+        }
+        // Unquoted, or what follows a closing quote.
+        qsizetype end = pos_;
+        while (end < text_.size() && (separator.isNull() || text_[end] != separator) &&
+               text_[end] != u'\r' && text_[end] != u'\n') {
+            ++end;
+        }
+        cell += text_.mid(pos_, end - pos_);
+        pos_ = end;
+        return cell;
+    }
+
+    QStringView text_;
+    qsizetype pos_ = 0;
+    int line_ = 1;
+};
+
+// "sep=;": a spreadsheet's line that names the separator.
+bool IsSeparatorLine(QStringView line) {
+    return line.size() == 5 && line.startsWith(u"sep=", Qt::CaseInsensitive);
+}
+
+// The first line of KWordQuiz's export, "Title:" and the separator, in
+// English or German, older versions with "! " before.
+std::optional<QChar> KWordQuizTitleSeparator(QStringView line) {
+    for (const QStringView label : {QStringView(u"Title:"), QStringView(u"Titel:"),
+                                    QStringView(u"! Title:"), QStringView(u"! Titel:")}) {
+        if (line.startsWith(label)) {
+            return line.size() > label.size() ? line[label.size()] : QChar();
+        }
+    }
+    return std::nullopt;
+}
+
+bool IsKWordQuizAuthorLine(QStringView line, QChar separator) {
+    for (const QStringView label : {QStringView(u"Author:"), QStringView(u"Autor:"),
+                                    QStringView(u"! Author:"), QStringView(u"! Autor:")}) {
+        if (line.startsWith(label) &&
+            (line.size() == label.size() || line[label.size()] == separator)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Quotes also keep a leading blank, which spreadsheets may trim, keep a
+// first cell from looking like the start of an XML document, and hide a tab
+// in a semicolon file, which the reader would take for the separator.
+bool NeedsQuotes(const Text& word, char separator) {
+    return word.find_first_of(std::string{separator, '"', '\r', '\n', '\t'}) != Text::npos ||
+           (!word.empty() && (word[0] == ' ' || word[0] == '\t' || word[0] == '<'));
+}
+
+void AppendCell(std::string& out, const Text& word, char separator) {
+    const QByteArray utf8 = ToQString(word).toUtf8();
+    if (!NeedsQuotes(word, separator)) {
+        out.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+        return;
+    }
+    out += '"';
+    for (const char c : utf8) {
+        out += c;
+        if (c == '"') {
+            out += '"';
+        }
+    }
+    out += '"';
+}
+
+}  // namespace
+
+char SeparatorOfFirstRow(std::string_view bytes) {
+    if (import_text::HasUtf8Mark(bytes)) {
+        bytes.remove_prefix(import_text::kUtf8Mark.size());
+    }
+    bool quoted = false;
+    bool seen[3] = {false, false, false};
+    for (const char c : bytes) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted && (c == '\r' || c == '\n' || c == '\0')) {
+            break;
+        } else if (!quoted) {
+            seen[0] |= c == '\t';
+            seen[1] |= c == ';';
+            seen[2] |= c == ',';
+        }
+    }
+    return seen[0] ? '\t' : seen[1] ? ';' : seen[2] ? ',' : '\0';
+}
+
+bool LooksLikeTable(std::string_view bytes) {
+    // The first line is enough; a spreadsheet's UTF-16 text is decoded.
+    const DecodedText head = Decode(std::string(bytes.substr(0, 4096)));
+    const QStringView text(head.text);
+    const QStringView first = text.left(text.indexOf(QRegularExpression(QStringLiteral("[\r\n]"))));
+    return IsSeparatorLine(first) || IsAnkiHeaderLine(first) || !SeparatorOfRow(first).isNull();
+}
+
+ImportTable ReadDelimitedTable(const std::string& bytes) {
+    const DecodedText decoded = Decode(bytes);
+    ImportTable table;
+    table.encoding = decoded.encoding;
+    TextRows rows(decoded.text);
+    std::optional<QChar> separator;
+    AnkiHeader anki;
+    bool kwordquiz = false;
+    // The lines before the rows: a spreadsheet's "sep=;", Anki's header
+    // lines, KWordQuiz's title and author. They are applied, not loaded.
+    for (bool first = true; !rows.AtEnd(); first = false) {
+        const QStringView line = rows.PeekLine();
+        if (first && IsSeparatorLine(line)) {
+            separator = line.at(4);
+        } else if (IsAnkiHeaderLine(line)) {
+            anki.Apply(line, rows.Line());
+        } else if (const std::optional<QChar> titled = KWordQuizTitleSeparator(line);
+                   first && titled) {
+            separator = *titled;
+            kwordquiz = true;
+        } else if (!(kwordquiz && IsKWordQuizAuthorLine(line, separator.value_or(QChar())))) {
+            break;
+        }
+        rows.SkipLine();
+    }
+    if (anki.Separator()) {
+        separator = anki.Separator();
+    }
+    if (!separator) {
+        // The first line that has one: a title or a blank line may come first.
+        separator = QChar();
+        const QStringView rest = rows.Rest();
+        qsizetype at = 0;
+        for (int line = 0; line < 20 && at < rest.size() && separator->isNull(); ++line) {
+            qsizetype end = at;
+            while (end < rest.size() && rest[end] != u'\r' && rest[end] != u'\n') {
+                ++end;
+            }
+            separator = SeparatorOfRow(rest.mid(at, end - at));
+            at = end + 1;
+        }
+    }
+    table.separator = SeparatorName(*separator);
+    while (!rows.AtEnd()) {
+        table.lineNumbers.push_back(rows.Line());
+        table.rows.push_back(rows.NextRow(*separator));
+    }
+    if (kwordquiz) {
+        // KWordQuiz writes the entries only, no names of the languages.
+        table.firstRowNamesLanguages = false;
+    }
+    if (anki.Seen()) {
+        anki.ApplyToRows(table, *separator);
+    }
+    return table;
+}
+
+std::string DelimitedBytes(char separator, const Text& firstLanguage, const Text& secondLanguage,
+                           const TextList& firstWords, const TextList& secondWords) {
+    std::string out(import_text::kUtf8Mark);
+    const auto row = [&](const Text& a, const Text& b) {
+        AppendCell(out, a, separator);
+        out += separator;
+        AppendCell(out, b, separator);
+        out += "\r\n";
+    };
+    row(firstLanguage, secondLanguage);
+    const std::size_t pairs = std::min(firstWords.size(), secondWords.size());
+    for (std::size_t i = 0; i < pairs; ++i) {
+        row(firstWords[i], secondWords[i]);
+    }
+    return out;
+}

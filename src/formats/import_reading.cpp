@@ -1,0 +1,62 @@
+#include "formats/import_reading.h"
+
+#include <iterator>
+#include <utility>
+
+#include "formats/delimited_file.h"
+#include "formats/import_text.h"
+#include "formats/kvtml1_file.h"
+#include "formats/kvtml_file.h"
+#include "formats/spreadsheet_file.h"
+
+std::optional<ImportTable> ReadImportTable(const QString& path, const std::string& bytes,
+                                           ReadFormat format) {
+    switch (format) {
+        case ReadFormat::Table:
+            return ReadDelimitedTable(bytes);
+        case ReadFormat::Ods:
+            return ReadSpreadsheetTable(path, bytes, SpreadsheetKind::Ods);
+        case ReadFormat::Xlsx:
+            return ReadSpreadsheetTable(path, bytes, SpreadsheetKind::Xlsx);
+        case ReadFormat::Current:
+        case ReadFormat::Old:
+        case ReadFormat::Kvtml:
+            break;
+    }
+    return std::nullopt;
+}
+
+TablePlan ReadImportedList(const QString& path, std::string& bytes, ReadFormat format,
+                           const QString& loadedFirst, const QString& loadedSecond) {
+    if (const std::optional<ImportTable> table = ReadImportTable(path, bytes, format)) {
+        return PlanTableImport(path, *table, PresetTableChoice(*table, loadedFirst, loadedSecond));
+    }
+    if (!IsKvtml1(bytes)) {
+        return {ReadKvtml(path, bytes), {}};
+    }
+    // The oldest lists may name no languages: then they keep those loaded,
+    // as a table without a language row does.
+    ImportedList list = ReadKvtml1(path, bytes);
+    if (list.firstLanguage.empty() && list.secondLanguage.empty()) {
+        list.firstLanguage = import_text::ToText(path, loadedFirst);
+        list.secondLanguage = import_text::ToText(path, loadedSecond);
+    }
+    return {std::move(list), {}};
+}
+
+void AppendImportedList(ImportedList list, Text& firstLanguage, Text& secondLanguage,
+                        TextList& firstWords, TextList& secondWords, CountList& repeatCounts) {
+    firstLanguage = std::move(list.firstLanguage);
+    secondLanguage = std::move(list.secondLanguage);
+    for (auto [into, from] :
+         {std::pair{&firstWords, &list.firstWords}, std::pair{&secondWords, &list.secondWords}}) {
+        if (into->empty()) {
+            // The first list loaded: its words stay where they are.
+            *into = std::move(*from);
+        } else {
+            into->insert(into->end(), std::make_move_iterator(from->begin()),
+                         std::make_move_iterator(from->end()));
+        }
+    }
+    repeatCounts.Append(firstWords.size(), "3");
+}

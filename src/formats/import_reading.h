@@ -1,0 +1,33 @@
+#pragma once
+// Reading a list from another program's file once its format is known:
+// the cells of a table, the list the presets take from it, and the list
+// appended to the loaded words.
+
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "formats/imported_list.h"
+#include "formats/list_formats.h"
+#include "formats/table_import.h"
+#include "lists/count_list.h"
+#include "platform/text.h"
+
+// The cells of a table file (Table, Ods, Xlsx); none for the other formats.
+std::optional<ImportTable> ReadImportTable(const QString& path, const std::string& bytes,
+                                           ReadFormat format);
+
+// The list in a file of another program (any format but Current and Old),
+// taken as the presets say (PresetTableChoice), with `loadedFirst` and
+// `loadedSecond` the languages where a table names none. Throws the German
+// refusals: a word Windows-1252 cannot hold, a word with a line break, a
+// broken KVTML file, a table with no pair. `bytes` may be spent afterwards
+// (see ReadKvtml).
+TablePlan ReadImportedList(const QString& path, std::string& bytes, ReadFormat format,
+                           const QString& loadedFirst, const QString& loadedSecond);
+
+// Hands an imported list to the loaded words as ReadListFile does: the names
+// replaced, the words appended, and one "3" per entry of `firstWords` as it
+// then stands, as for a list without counts.
+void AppendImportedList(ImportedList list, Text& firstLanguage, Text& secondLanguage,
+                        TextList& firstWords, TextList& secondWords, CountList& repeatCounts);

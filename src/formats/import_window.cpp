@@ -1,0 +1,213 @@
+#include "formats/import_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "platform/cp1252_validator.h"
+#include "platform/qt_dialogs.h"
+#include "platform/shown_text.h"
+
+namespace {
+
+QLabel* PlainLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(ShownText(text));
+    label->setWordWrap(true);
+    return label;
+}
+
+QString ColumnName(int column) {
+    return QStringLiteral("Spalte %1").arg(column + 1);
+}
+
+}  // namespace
+
+ImportWindow::ImportWindow(ImportPreview& preview, const QString& path, QWidget* parent)
+    : QDialog(parent), preview_(preview) {
+    setWindowTitle(QStringLiteral("Tabelle importieren"));
+    BuildControls(path);
+    ShowPreview();
+    // Keyboard first: the first choice has the focus, Enter loads.
+    headerRow_->setFocus();
+}
+
+void ImportWindow::BuildControls(const QString& path) {
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PlainLabel(QFileInfo(path).fileName(), this));
+    source_ = PlainLabel(preview_.SourceText(), this);
+    layout->addWidget(source_);
+
+    rows_ = new QTableWidget(this);
+    rows_->setObjectName(QStringLiteral("rows"));
+    rows_->setAccessibleName(QStringLiteral("Die ersten Zeilen der Tabelle"));
+    rows_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    rows_->setSelectionMode(QAbstractItemView::NoSelection);
+    rows_->setTabKeyNavigation(false);
+    rows_->setWordWrap(false);
+    // A long cell is cut in its column, not stretched across the window.
+    rows_->horizontalHeader()->setMaximumSectionSize(280);
+    rows_->setMinimumHeight(220);
+    layout->addWidget(rows_);
+
+    auto* choices = new QFormLayout;
+    headerRow_ = new QCheckBox(QStringLiteral("&Erste Zeile nennt die Sprachen"), this);
+    headerRow_->setObjectName(QStringLiteral("headerRow"));
+    choices->addRow(headerRow_);
+    firstColumn_ = new QComboBox(this);
+    firstColumn_->setObjectName(QStringLiteral("firstColumn"));
+    secondColumn_ = new QComboBox(this);
+    secondColumn_->setObjectName(QStringLiteral("secondColumn"));
+    for (int column = 0; column < preview_.ColumnCount(); ++column) {
+        firstColumn_->addItem(ColumnName(column));
+        secondColumn_->addItem(ColumnName(column));
+    }
+    firstLanguage_ = new QLineEdit(this);
+    firstLanguage_->setObjectName(QStringLiteral("firstLanguage"));
+    secondLanguage_ = new QLineEdit(this);
+    secondLanguage_->setObjectName(QStringLiteral("secondLanguage"));
+    for (QLineEdit* edit : {firstLanguage_, secondLanguage_}) {
+        edit->setValidator(new Cp1252Validator(edit));
+    }
+    const auto row = [&](const QString& caption, QWidget* field, const QString& name) {
+        auto* label = new QLabel(caption, this);
+        label->setBuddy(field);
+        field->setAccessibleName(name);
+        choices->addRow(label, field);
+    };
+    row(QStringLiteral("Wörter der e&rsten Sprache aus:"), firstColumn_,
+        QStringLiteral("Spalte der Wörter der ersten Sprache"));
+    row(QStringLiteral("Wörter der &zweiten Sprache aus:"), secondColumn_,
+        QStringLiteral("Spalte der Wörter der zweiten Sprache"));
+    row(QStringLiteral("Name der erst&en Sprache:"), firstLanguage_,
+        QStringLiteral("Name der ersten Sprache"));
+    row(QStringLiteral("Name der zwe&iten Sprache:"), secondLanguage_,
+        QStringLiteral("Name der zweiten Sprache"));
+    layout->addLayout(choices);
+
+    summary_ = PlainLabel(QString(), this);
+    summary_->setObjectName(QStringLiteral("summary"));
+    layout->addWidget(summary_);
+    skipped_ = new QListWidget(this);
+    skipped_->setObjectName(QStringLiteral("skipped"));
+    skipped_->setAccessibleName(QStringLiteral("Übersprungene Zeilen"));
+    skipped_->setMaximumHeight(110);
+    layout->addWidget(skipped_);
+
+    auto* buttons = new QDialogButtonBox(this);
+    load_ = buttons->addButton(QStringLiteral("&Laden"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+    load_->setObjectName(QStringLiteral("load"));
+    load_->setDefault(true);
+    layout->addWidget(buttons);
+
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(headerRow_, &QCheckBox::toggled, this, [this] { TakeChoice(Choice::HeaderRow); });
+    for (QComboBox* box : {firstColumn_, secondColumn_}) {
+        connect(box, &QComboBox::currentIndexChanged, this,
+                [this] { TakeChoice(Choice::Columns); });
+    }
+    for (QLineEdit* edit : {firstLanguage_, secondLanguage_}) {
+        connect(edit, &QLineEdit::textEdited, this, [this] { TakeChoice(Choice::Names); });
+    }
+    resize(620, 640);
+}
+
+void ImportWindow::TakeChoice(Choice choice) {
+    if (showing_) {
+        return;
+    }
+    // Only what the learner changed: a new column brings its name along.
+    switch (choice) {
+        case Choice::HeaderRow:
+            preview_.SetHeaderRow(headerRow_->isChecked());
+            break;
+        case Choice::Columns:
+            preview_.SetColumns(firstColumn_->currentIndex(), secondColumn_->currentIndex());
+            break;
+        case Choice::Names:
+            preview_.SetLanguages(firstLanguage_->text(), secondLanguage_->text());
+            break;
+    }
+    ShowPreview();
+}
+
+void ImportWindow::ShowPreview() {
+    showing_ = true;
+    headerRow_->setChecked(preview_.HeaderRow());
+    firstColumn_->setCurrentIndex(preview_.FirstColumn());
+    secondColumn_->setCurrentIndex(preview_.SecondColumn());
+    // Typing keeps the cursor where it is: only a name that changed by
+    // another choice is set.
+    for (auto [edit, name] : {std::pair{firstLanguage_, preview_.FirstLanguage()},
+                              std::pair{secondLanguage_, preview_.SecondLanguage()}}) {
+        if (edit->text() != name) {
+            edit->setText(name);
+        }
+    }
+
+    const int columns = preview_.ColumnCount();
+    const auto shown = static_cast<int>(preview_.ShownRows());
+    rows_->setColumnCount(columns);
+    rows_->setRowCount(shown);
+    QStringList headers;
+    for (int column = 0; column < columns; ++column) {
+        QString header = ColumnName(column);
+        if (column == preview_.FirstColumn()) {
+            header += QStringLiteral(": ") + preview_.FirstLanguage();
+        } else if (column == preview_.SecondColumn()) {
+            header += QStringLiteral(": ") + preview_.SecondLanguage();
+        }
+        headers << ShownText(header);
+    }
+    rows_->setHorizontalHeaderLabels(headers);
+    QStringList numbers;
+    for (int row = 0; row < shown; ++row) {
+        const auto index = static_cast<std::size_t>(row);
+        numbers << preview_.RowLabel(index);
+        const ImportPreview::RowUse use = preview_.UseOfRow(index);
+        for (int column = 0; column < columns; ++column) {
+            // A table item shows its text as it is, never as markup.
+            auto* item = new QTableWidgetItem(ShownText(preview_.Cell(index, column)));
+            QFont font = item->font();
+            font.setBold(use == ImportPreview::RowUse::Languages);
+            font.setStrikeOut(use == ImportPreview::RowUse::Skipped);
+            item->setFont(font);
+            rows_->setItem(row, column, item);
+        }
+    }
+    rows_->setVerticalHeaderLabels(numbers);
+    rows_->resizeColumnsToContents();
+
+    summary_->setText(ShownText(preview_.SummaryText()));
+    skipped_->clear();
+    for (const QString& text : preview_.SkippedTexts()) {
+        skipped_->addItem(ShownText(text));
+    }
+    load_->setEnabled(preview_.CanLoad());
+    showing_ = false;
+}
+
+std::optional<TableChoice> QtDialogs::ChooseTableImport(const QString& path,
+                                                        const ImportTable& table,
+                                                        const TableChoice& preset,
+                                                        const QString& knownFirst,
+                                                        const QString& knownSecond) {
+    ImportPreview preview(path, table, preset, knownFirst, knownSecond);
+    ImportWindow window(preview, path, parent_);
+    if (window.exec() != QDialog::Accepted || !preview.CanLoad()) {
+        return std::nullopt;
+    }
+    return preview.Choice();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The first sheet of an OpenDocument spreadsheet (.ods, LibreOffice Calc) and
+// of an Office Open XML workbook (.xlsx, Excel), each read from its archive
+// with QXmlStreamReader into rows of cell texts as the sheet shows them:
+// gaps kept as empty cells, a line break or tab in a cell a blank. Both
+// throw the German refusals of import_text for a damaged or too large sheet.
+
+#include <QString>
+#include <string>
+
+#include "formats/sheet_rows.h"
+
+class ZipParts;
+
+struct SheetContent {
+    QString name;  // the sheet's name, as its tab shows it
+    SheetRows rows;
+};
+
+// The first sheet of the archive in `bytes`.
+SheetContent ReadOdsSheet(const QString& path, const std::string& bytes);
+SheetContent ReadXlsxSheet(const QString& path, const std::string& bytes);
+
+SheetContent ReadOdsSheet(const QString& path, ZipParts& zip);
+SheetContent ReadXlsxSheet(const QString& path, ZipParts& zip);
+
+// Shared by the two: a refusal for XML that does not read, naming the part.
+[[noreturn]] void RefuseBrokenXml(const QString& path, const QString& part, const QString& error);
+// A run of line breaks and tabs becomes one blank.
+QString CellText(QString text);

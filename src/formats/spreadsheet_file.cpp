@@ -1,0 +1,29 @@
+#include "formats/spreadsheet_file.h"
+
+#include <utility>
+
+#include "formats/sheet_readers.h"
+#include "formats/zip_parts.h"
+
+ImportTable ReadSpreadsheetTable(const QString& path, const std::string& bytes,
+                                 SpreadsheetKind kind) {
+    ZipParts zip(path, bytes);
+    SheetContent sheet;
+    switch (kind) {
+        case SpreadsheetKind::Ods:
+            sheet = ReadOdsSheet(path, zip);
+            break;
+        case SpreadsheetKind::Xlsx:
+            sheet = ReadXlsxSheet(path, zip);
+            break;
+    }
+    ImportTable table;
+    table.sheetName = std::move(sheet.name);
+    table.rows.reserve(sheet.rows.size());
+    for (SheetRow& row : sheet.rows) {
+        table.rows.emplace_back(std::make_move_iterator(row.begin()),
+                                std::make_move_iterator(row.end()));
+        SheetRow().swap(row);
+    }
+    return table;
+}

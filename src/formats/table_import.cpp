@@ -1,0 +1,248 @@
+#include "formats/table_import.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <algorithm>
+#include <array>
+
+#include "formats/import_text.h"
+#include "formats/list_formats.h"
+
+namespace {
+
+// German and English names of the languages learners pair most, in lower
+// case. A name of the program's language boxes is among them.
+constexpr std::array kLanguageNames = {"deutsch",       "german",         "englisch",
+                                       "english",       "französisch",    "franzoesisch",
+                                       "french",        "spanisch",       "spanish",
+                                       "italienisch",   "italian",        "portugiesisch",
+                                       "portuguese",    "niederländisch", "holländisch",
+                                       "dutch",         "schwedisch",     "swedish",
+                                       "dänisch",       "danish",         "norwegisch",
+                                       "norwegian",     "finnisch",       "finnish",
+                                       "polnisch",      "polish",         "tschechisch",
+                                       "czech",         "slowakisch",     "slovak",
+                                       "ungarisch",     "hungarian",      "rumänisch",
+                                       "romanian",      "bulgarisch",     "bulgarian",
+                                       "griechisch",    "greek",          "russisch",
+                                       "russian",       "ukrainisch",     "ukrainian",
+                                       "türkisch",      "turkish",        "arabisch",
+                                       "arabic",        "hebräisch",      "hebrew",
+                                       "japanisch",     "japanese",       "chinesisch",
+                                       "chinese",       "koreanisch",     "korean",
+                                       "latein",        "latin",          "kroatisch",
+                                       "croatian",      "serbisch",       "serbian",
+                                       "slowenisch",    "slovenian",      "estnisch",
+                                       "estonian",      "lettisch",       "latvian",
+                                       "litauisch",     "lithuanian",     "isländisch",
+                                       "icelandic",     "irisch",         "irish",
+                                       "walisisch",     "welsh",          "katalanisch",
+                                       "catalan",       "baskisch",       "basque",
+                                       "albanisch",     "albanian",       "hindi",
+                                       "persisch",      "persian",        "indonesisch",
+                                       "indonesian",    "thailändisch",   "thai",
+                                       "vietnamesisch", "vietnamese",     "esperanto",
+                                       "altgriechisch", "ancient greek",  "schweizerdeutsch",
+                                       "swiss german",  "mandarin",       "muttersprache",
+                                       "fremdsprache"};
+
+// ISO 639-1 codes of those languages; a region may follow ("en-US", "pt_BR").
+constexpr std::array kLanguageCodes = {
+    "de", "en", "fr", "es", "it", "pt", "nl", "sv", "da", "no", "nb", "nn", "fi", "pl", "cs", "sk",
+    "hu", "ro", "bg", "el", "ru", "uk", "tr", "ar", "he", "ja", "zh", "ko", "la", "hr", "sr", "sl",
+    "et", "lv", "lt", "is", "ga", "cy", "ca", "eu", "sq", "hi", "fa", "id", "th", "vi", "eo"};
+
+bool IsEmptyCell(const QString& cell) {
+    // A byte-order mark inside a row is no word either.
+    return cell.isEmpty() || cell == QStringView(u"\uFEFF");
+}
+
+QString CellAt(const QStringList& row, int column) {
+    return column < row.size() ? row.at(column) : QString();
+}
+
+int ColumnCount(const ImportTable& table) {
+    qsizetype columns = 0;
+    for (const QStringList& row : table.rows) {
+        columns = std::max(columns, row.size());
+    }
+    return static_cast<int>(columns);
+}
+
+// The first two columns that hold anything below the language row.
+std::pair<int, int> FirstFilledColumns(const ImportTable& table, std::size_t from) {
+    std::vector<bool> filled(static_cast<std::size_t>(ColumnCount(table)), false);
+    for (std::size_t r = from; r < table.rows.size(); ++r) {
+        const QStringList& row = table.rows[r];
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            if (!IsEmptyCell(row.at(c))) {
+                filled[static_cast<std::size_t>(c)] = true;
+            }
+        }
+    }
+    std::vector<int> columns;
+    for (std::size_t c = 0; c < filled.size() && columns.size() < 2; ++c) {
+        if (filled[c]) {
+            columns.push_back(static_cast<int>(c));
+        }
+    }
+    // Too few filled columns: the plan says why nothing fits.
+    for (int c = 0; columns.size() < 2; ++c) {
+        if (std::find(columns.begin(), columns.end(), c) == columns.end()) {
+            columns.push_back(c);
+        }
+    }
+    std::sort(columns.begin(), columns.end());
+    return {columns[0], columns[1]};
+}
+
+QString Ordinal(int column) {
+    return QString::number(column + 1);
+}
+
+}  // namespace
+
+bool IsLanguageName(QStringView cell) {
+    const QString name = cell.trimmed().toString().toLower();
+    if (name.isEmpty()) {
+        return false;
+    }
+    static const QRegularExpression code(QStringLiteral("^([a-z]{2})(?:[-_][a-z0-9]{2,8})?$"));
+    if (const QRegularExpressionMatch match = code.match(name); match.hasMatch()) {
+        return std::find(kLanguageCodes.begin(), kLanguageCodes.end(),
+                         match.captured(1).toLatin1()) != kLanguageCodes.end();
+    }
+    // German names of languages end so: "Klingonisch", "Plattdeutsch" is
+    // told by the name list's "deutsch" below.
+    static const QRegularExpression germanName(QStringLiteral("^\\w{3,}isch$"));
+    if (germanName.match(name).hasMatch()) {
+        return true;
+    }
+    for (const char* known : kLanguageNames) {
+        const QString knownName = QString::fromUtf8(known);
+        // "Deutsch (Schweiz)", "English - US": a region or variant may follow.
+        if (name == knownName ||
+            (name.startsWith(knownName) && !name.at(knownName.size()).isLetter())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TableChoice PresetTableChoice(const ImportTable& table, const QString& loadedFirst,
+                              const QString& loadedSecond) {
+    TableChoice choice;
+    const bool hasRows = !table.rows.empty();
+    if (hasRows && table.firstRowNamesLanguages != false) {
+        const QStringList& first = table.rows.front();
+        std::vector<int> named;
+        for (qsizetype c = 0; c < first.size() && named.size() < 2; ++c) {
+            const QString& cell = first.at(c);
+            const bool loaded = !cell.isEmpty() && (cell == loadedFirst || cell == loadedSecond);
+            if (loaded || IsLanguageName(cell)) {
+                named.push_back(static_cast<int>(c));
+            }
+        }
+        if (named.size() == 2) {
+            choice.firstRowNamesLanguages = true;
+            choice.firstColumn = named[0];
+            choice.secondColumn = named[1];
+        } else {
+            choice.firstRowNamesLanguages = table.firstRowNamesLanguages.value_or(false);
+        }
+    }
+    if (!choice.firstRowNamesLanguages || choice.firstColumn == choice.secondColumn) {
+        const auto [a, b] = FirstFilledColumns(table, choice.firstRowNamesLanguages ? 1 : 0);
+        choice.firstColumn = a;
+        choice.secondColumn = b;
+    }
+    if (choice.firstRowNamesLanguages) {
+        choice.firstLanguage = CellAt(table.rows.front(), choice.firstColumn);
+        choice.secondLanguage = CellAt(table.rows.front(), choice.secondColumn);
+    } else {
+        choice.firstLanguage = loadedFirst;
+        choice.secondLanguage = loadedSecond;
+    }
+    return choice;
+}
+
+TablePlan PlanTableImport(const QString& path, const ImportTable& table,
+                          const TableChoice& choice) {
+    const bool anything = std::any_of(table.rows.begin(), table.rows.end(), [](const auto& row) {
+        return std::any_of(row.begin(), row.end(),
+                           [](const QString& c) { return !IsEmptyCell(c); });
+    });
+    if (!anything) {
+        throw import_text::NotAList(path, QStringLiteral("Sie ist leer."));
+    }
+    const int columns = ColumnCount(table);
+    if (columns < 2) {
+        throw import_text::NotAList(
+            path, QStringLiteral("Sie hat nur eine Spalte, eine Vokabelliste braucht zwei: eine "
+                                 "für jede Sprache."));
+    }
+    if (choice.firstColumn == choice.secondColumn || choice.firstColumn < 0 ||
+        choice.secondColumn < 0 || choice.firstColumn >= columns ||
+        choice.secondColumn >= columns) {
+        throw import_text::Refusal(
+            path, QStringLiteral("Die Wörter müssen in zwei verschiedenen der %1 Spalten stehen.")
+                      .arg(columns));
+    }
+    TablePlan plan;
+    plan.list.firstLanguage = import_text::ToText(path, choice.firstLanguage);
+    plan.list.secondLanguage = import_text::ToText(path, choice.secondLanguage);
+    for (std::size_t r = choice.firstRowNamesLanguages ? 1 : 0; r < table.rows.size(); ++r) {
+        const QStringList& row = table.rows[r];
+        const QString first = CellAt(row, choice.firstColumn);
+        const QString second = CellAt(row, choice.secondColumn);
+        const bool firstEmpty = IsEmptyCell(first);
+        const bool secondEmpty = IsEmptyCell(second);
+        if (firstEmpty || secondEmpty) {
+            if (std::all_of(row.begin(), row.end(), IsEmptyCell)) {
+                continue;
+            }
+            QString reason;
+            if (firstEmpty && secondEmpty) {
+                reason = QStringLiteral("Die Spalten %1 und %2 sind leer.")
+                             .arg(Ordinal(choice.firstColumn), Ordinal(choice.secondColumn));
+            } else {
+                reason = QStringLiteral("Spalte %1 ist leer, das %2 Wort fehlt.")
+                             .arg(Ordinal(firstEmpty ? choice.firstColumn : choice.secondColumn),
+                                  firstEmpty ? QStringLiteral("erste") : QStringLiteral("zweite"));
+            }
+            plan.skipped.push_back({table.LineOf(r), reason});
+            continue;
+        }
+        plan.list.firstWords.push_back(import_text::ToText(path, first));
+        plan.list.secondWords.push_back(import_text::ToText(path, second));
+    }
+    return plan;
+}
+
+QString SkippedRowText(const SkippedRow& skipped) {
+    return QStringLiteral("Zeile %1: %2").arg(skipped.row).arg(skipped.reason);
+}
+
+QString SkippedRowLines(const std::vector<SkippedRow>& skipped, std::size_t shown) {
+    QString lines;
+    for (std::size_t i = 0; i < skipped.size() && i < shown; ++i) {
+        lines += QStringLiteral("  %1\n").arg(SkippedRowText(skipped[i]));
+    }
+    if (skipped.size() > shown) {
+        lines += QStringLiteral("  … und %1 weitere\n").arg(skipped.size() - shown);
+    }
+    return lines;
+}
+
+QString SkippedRowsMessage(const QString& path, const std::vector<SkippedRow>& skipped) {
+    const QString count =
+        skipped.size() == 1
+            ? QStringLiteral("1 Zeile ergab kein Wortpaar und wurde")
+            : QStringLiteral("%1 Zeilen ergaben kein Wortpaar und wurden").arg(skipped.size());
+    // A box shows a screenful of them; the rest are counted.
+    return QStringLiteral(
+               "Aus der Datei %1 wurde geladen, was ein Wortpaar ergibt. %2 "
+               "übergangen:\n%3")
+        .arg(QDir::toNativeSeparators(path), count, SkippedRowLines(skipped, 12))
+        .trimmed();
+}

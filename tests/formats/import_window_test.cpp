@@ -1,0 +1,270 @@
+// "Tabelle importieren": what it presets and counts for sheets LibreOffice
+// wrote, how the counts follow the learner's choices, and the window itself
+// under the keyboard: Enter loads what it shows, Escape nothing, and nothing
+// loads while a language has no name.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "formats/import_preview.h"
+#include "formats/import_window.h"
+#include "formats/spreadsheet_file.h"
+#include "platform/file_read.h"
+#include "platform/qt_dialogs.h"
+#include "test_main.h"
+
+namespace {
+
+const QString kFixtures = QStringLiteral(PAUKOMAT_FIXTURES "/");
+
+ImportTable Sheet(const QString& name) {
+    const QString path = kFixtures + name;
+    return ReadSpreadsheetTable(
+        path, ReadFileBytes(path),
+        name.endsWith(QLatin1String(".ods")) ? SpreadsheetKind::Ods : SpreadsheetKind::Xlsx);
+}
+
+// The preview of a sheet as the load button opens it, nothing loaded yet.
+struct Shown {
+    explicit Shown(const QString& name, const QString& knownFirst = QString(),
+                   const QString& knownSecond = QString())
+        : table(Sheet(name)),
+          preview(kFixtures + name, table, PresetTableChoice(table, knownFirst, knownSecond),
+                  knownFirst, knownSecond) {}
+    ImportTable table;
+    ImportPreview preview;
+};
+
+// How each shown row is used: L the language row, P a pair, - skipped.
+QString Uses(const ImportPreview& preview) {
+    QString uses;
+    for (std::size_t row = 0; row < preview.ShownRows(); ++row) {
+        switch (preview.UseOfRow(row)) {
+            case ImportPreview::RowUse::Languages:
+                uses += QLatin1Char('L');
+                break;
+            case ImportPreview::RowUse::Pair:
+                uses += QLatin1Char('P');
+                break;
+            case ImportPreview::RowUse::Skipped:
+                uses += QLatin1Char('-');
+                break;
+        }
+    }
+    return uses;
+}
+
+template <class T>
+T* Child(QWidget& window, const char* name) {
+    return window.findChild<T*>(QLatin1String(name));
+}
+
+}  // namespace
+
+class ImportWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // The presets of each sheet and what they load: a header row of
+    // language names is taken as such, a third column between them passed
+    // over, a first empty column too; without a header row and nothing
+    // loaded both names are asked for, with words loaded their languages
+    // stand. Both programs' files give the same.
+    void PresetsAndCounts_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("known");
+        QTest::addColumn<bool>("headerRow");
+        QTest::addColumn<QString>("columns");
+        QTest::addColumn<QString>("names");
+        QTest::addColumn<QString>("uses");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QStringList>("skipped");
+        QTest::addColumn<bool>("canLoad");
+        const QStringList headerSkips{"Zeile 6: Spalte 2 ist leer, das zweite Wort fehlt.",
+                                      "Zeile 9: Spalte 1 ist leer, das erste Wort fehlt."};
+        for (const char* ending : {"ods", "xlsx"}) {
+            const auto row = [&](const char* name) -> QTestData& {
+                return QTest::addRow("%s %s", name, ending);
+            };
+            const QString end = QLatin1String(".") + QLatin1String(ending);
+            row("header row") << "tabelle_mit_kopf" + end << "" << true << "1 2"
+                              << "Deutsch/Englisch"
+                              << "LPP-P-PP-P"
+                              << "6 Paare werden geladen, 2 Zeilen übersprungen." << headerSkips
+                              << true;
+            row("no header row, nothing loaded")
+                << "tabelle_ohne_kopf" + end << "" << false << "1 2"
+                << "/"
+                << "PPP"
+                << "3 Paare werden geladen, keine Zeile übersprungen. Bitte beide Sprachen "
+                   "benennen."
+                << QStringList() << false;
+            row("no header row, languages loaded")
+                << "tabelle_ohne_kopf" + end << "Deutsch/Englisch" << false << "1 2"
+                << "Deutsch/Englisch"
+                << "PPP"
+                << "3 Paare werden geladen, keine Zeile übersprungen." << QStringList() << true;
+            row("three columns") << "tabelle_drei_spalten" + end << "" << true << "1 3"
+                                 << "Deutsch/Englisch"
+                                 << "LPPP"
+                                 << "3 Paare werden geladen, keine Zeile übersprungen."
+                                 << QStringList() << true;
+            row("first column empty")
+                << "tabelle_luecken" + end << "Deutsch/Englisch" << false << "2 3"
+                << "Deutsch/Englisch"
+                << "-P-P"
+                << "2 Paare werden geladen, keine Zeile übersprungen." << QStringList() << true;
+        }
+    }
+    void PresetsAndCounts() {
+        QFETCH(QString, file);
+        QFETCH(QString, known);
+        QFETCH(bool, headerRow);
+        QFETCH(QString, columns);
+        QFETCH(QString, names);
+        QFETCH(QString, uses);
+        QFETCH(QString, summary);
+        QFETCH(QStringList, skipped);
+        QFETCH(bool, canLoad);
+        const QStringList knownNames = known.split(QLatin1Char('/'));
+        const Shown shown(file, knownNames.value(0), knownNames.value(1));
+        const ImportPreview& p = shown.preview;
+        QCOMPARE(p.SourceText(), QStringLiteral("Erstes Tabellenblatt: \"%1\"")
+                                     .arg(file.section(QLatin1Char('.'), 0, 0).mid(8)));
+        QCOMPARE(p.HeaderRow(), headerRow);
+        QCOMPARE(QStringLiteral("%1 %2").arg(p.FirstColumn() + 1).arg(p.SecondColumn() + 1),
+                 columns);
+        QCOMPARE(p.FirstLanguage() + QLatin1Char('/') + p.SecondLanguage(), names);
+        QCOMPARE(Uses(p), uses);
+        QCOMPARE(p.SummaryText(), summary);
+        QCOMPARE(p.SkippedTexts(), skipped);
+        QCOMPARE(p.CanLoad(), canLoad);
+    }
+
+    // The counts follow every choice: without the header row its cells are
+    // a pair and the names are the known ones again; ticked again, the names
+    // are the row's cells of the chosen columns; the same column twice or a
+    // name missing cannot be loaded; typing names makes it loadable.
+    void CountsFollowTheChoices() {
+        Shown shown(QStringLiteral("tabelle_drei_spalten.ods"));
+        ImportPreview& p = shown.preview;
+        p.SetHeaderRow(false);
+        QCOMPARE(p.SummaryText(), QStringLiteral("4 Paare werden geladen, keine Zeile "
+                                                 "übersprungen. Bitte beide Sprachen benennen."));
+        QCOMPARE(Uses(p), QStringLiteral("PPPP"));
+        QVERIFY(!p.CanLoad());
+        p.SetLanguages(QStringLiteral("Deutsch"), QStringLiteral("Englisch"));
+        QVERIFY(p.CanLoad());
+        QCOMPARE(p.Choice().firstLanguage, QStringLiteral("Deutsch"));
+
+        p.SetHeaderRow(true);
+        p.SetColumns(0, 1);
+        QCOMPARE(p.FirstLanguage() + QLatin1Char('/') + p.SecondLanguage(),
+                 QStringLiteral("Deutsch/Wortart"));
+        QCOMPARE(p.SummaryText(),
+                 QStringLiteral("3 Paare werden geladen, keine Zeile übersprungen."));
+
+        p.SetColumns(2, 2);
+        QVERIFY(!p.CanLoad());
+        QVERIFY2(p.SummaryText().contains(QStringLiteral("zwei verschiedenen der 3 Spalten")),
+                 qPrintable(p.SummaryText()));
+        QVERIFY(p.SkippedTexts().isEmpty());
+
+        p.SetColumns(2, 0);
+        p.SetLanguages(QStringLiteral("Englisch"), QStringLiteral(" "));
+        QVERIFY(!p.CanLoad());
+        QCOMPARE(p.Choice().firstColumn, 2);
+        QCOMPARE(p.Choice().secondColumn, 0);
+    }
+
+    // The window shows the presets and the first rows as plain text, and the
+    // keyboard drives it: a column chosen with the arrow keys changes the
+    // counts at once, a name typed empty disables loading and Enter with it.
+    void WindowUnderTheKeyboard() {
+        Shown shown(QStringLiteral("tabelle_drei_spalten.xlsx"));
+        ImportWindow window(shown.preview, kFixtures + QStringLiteral("tabelle_drei_spalten.xlsx"));
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Tabelle importieren"));
+        auto* rows = Child<QTableWidget>(window, "rows");
+        auto* headerRow = Child<QCheckBox>(window, "headerRow");
+        auto* secondColumn = Child<QComboBox>(window, "secondColumn");
+        auto* secondName = Child<QLineEdit>(window, "secondLanguage");
+        auto* summary = Child<QLabel>(window, "summary");
+        auto* load = Child<QPushButton>(window, "load");
+        QVERIFY(rows && headerRow && secondColumn && secondName && summary && load);
+        QCOMPARE(rows->rowCount(), 4);
+        QCOMPARE(rows->columnCount(), 3);
+        QCOMPARE(rows->item(1, 1)->text(), QStringLiteral("Nomen"));
+        QCOMPARE(rows->horizontalHeaderItem(2)->text(), QStringLiteral("Spalte 3: Englisch"));
+        QVERIFY(headerRow->isChecked());
+        QVERIFY(headerRow->hasFocus());
+        QCOMPARE(secondColumn->currentIndex(), 2);
+        QCOMPARE(secondName->text(), QStringLiteral("Englisch"));
+        QVERIFY(load->isEnabled());
+        QVERIFY(load->isDefault());
+
+        secondColumn->setFocus();
+        QTest::keyClick(secondColumn, Qt::Key_Up);
+        QCOMPARE(shown.preview.SecondColumn(), 1);
+        QCOMPARE(secondName->text(), QStringLiteral("Wortart"));
+        QCOMPARE(rows->horizontalHeaderItem(1)->text(), QStringLiteral("Spalte 2: Wortart"));
+        QCOMPARE(summary->text(),
+                 QStringLiteral("3 Paare werden geladen, keine Zeile übersprungen."));
+
+        secondName->setFocus();
+        secondName->selectAll();
+        QTest::keyClick(secondName, Qt::Key_Delete);
+        QVERIFY(!load->isEnabled());
+        QVERIFY(summary->text().endsWith(QStringLiteral("benennen.")));
+        QTest::keyClick(secondName, Qt::Key_Return);
+        QVERIFY(window.isVisible());
+        QTest::keyClicks(secondName, QStringLiteral("Wortart"));
+        QVERIFY(load->isEnabled());
+        QTest::keyClick(secondName, Qt::Key_Return);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+    }
+
+    // The program's own road: Enter takes the presets as shown, Escape
+    // gives nothing.
+    void EnterTakesWhatItShowsEscapeNothing_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+    }
+    void EnterTakesWhatItShowsEscapeNothing() {
+        QFETCH(int, key);
+        QFETCH(bool, taken);
+        const ImportTable table = Sheet(QStringLiteral("tabelle_mit_kopf.ods"));
+        const TableChoice preset = PresetTableChoice(table, QString(), QString());
+        QTimer::singleShot(0, [key] {
+            QWidget* window = QApplication::activeModalWidget();
+            QVERIFY(window != nullptr);
+            QTest::keyClick(window, static_cast<Qt::Key>(key));
+        });
+        QtDialogs dialogs;
+        const std::optional<TableChoice> choice = dialogs.ChooseTableImport(
+            QStringLiteral("mit_kopf.ods"), table, preset, QString(), QString());
+        QCOMPARE(choice.has_value(), taken);
+        if (taken) {
+            QCOMPARE(choice->firstRowNamesLanguages, true);
+            QCOMPARE(choice->firstLanguage, QStringLiteral("Deutsch"));
+            QCOMPARE(choice->secondLanguage, QStringLiteral("Englisch"));
+            QCOMPARE(choice->secondColumn, 1);
+        }
+    }
+};
+
+PAUKOMAT_TEST_MAIN(ImportWindowTest)
+#include "import_window_test.moc"

@@ -1,0 +1,353 @@
+#include <QFile>
+#include <QTest>
+
+#include "formats/delimited_file.h"
+#include "formats/list_convert.h"
+#include "formats/list_formats.h"
+#include "kvtml_sample.h"
+#include "lists/list_file.h"
+#include "platform/errors.h"
+#include "temp_data_folder.h"
+#include "test_main.h"
+#include "text_fixtures.h"
+
+Q_DECLARE_METATYPE(ReadFormat)
+Q_DECLARE_METATYPE(WriteFormat)
+
+namespace {
+
+struct Read {
+    Text firstLanguage;
+    Text secondLanguage;
+    TextList firstWords;
+    TextList secondWords;
+    TextList counts;
+    QString error;
+};
+
+// ReadListFile into lists that already hold a word, as a second load does.
+Read ReadList(const QString& path) {
+    Read read{"alt", "alt", {"vorher"}, {"before"}, {}, {}};
+    CountList counts;
+    try {
+        ReadListFile(path, read.firstLanguage, read.secondLanguage, read.firstWords,
+                     read.secondWords, counts);
+    } catch (const AppError& e) {
+        read.error = e.message();
+    }
+    read.counts = counts.Texts();
+    return read;
+}
+
+// Bytes of a literal, NULs included.
+template <std::size_t N>
+QByteArray Raw(const char (&bytes)[N]) {
+    return QByteArray(bytes, N - 1);
+}
+
+QByteArray Latin1(const char* text) {
+    return QByteArray(text);
+}
+
+}  // namespace
+
+class ListFormatsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    // Pairs come in behind the words loaded before, each to be asked three
+    // times; what is not a pair stays out.
+    void readsOtherProgramsLists_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("languages");  // "first|second"
+        QTest::addColumn<QStringList>("pairs");  // "first|second" each
+        QTest::newRow("KVTML of a trainer")
+            << "tiere.kvtml" << kKvtml << "Deutsch|fr"
+            << QStringList{"Bär|ours & \"brun\"", "Hund <groß>|chien"};
+        QTest::newRow("spreadsheet CSV")
+            << "export.csv"
+            << QByteArray(
+                   "\xEF\xBB\xBF"
+                   "Deutsch;Englisch;Bemerkung\r\n"
+                   "Haus;house;\r\n"
+                   "\"ja; nein\";\"yes; no\"\r\n"
+                   ";;\r\n"
+                   "\r\n"
+                   "\"sagt \"\"hallo\"\"\";says \"hi\"\r\n"
+                   "Stra\xC3\x9F"
+                   "e;street\r\n"
+                   "nur eins;\r\n"
+                   "\xEF\xBB\xBF;nur ein Zeichen ohne Breite\r\n"
+                   " Blank ;\"€uro\"")
+            << "Deutsch|Englisch"
+            << QStringList{"Haus|house", "ja; nein|yes; no", "sagt \"hallo\"|says \"hi\"",
+                           "Straße|street", " Blank |€uro"};
+        QTest::newRow("TSV, LF only")
+            << "liste.tsv" << QByteArray("Englisch\tDeutsch\ncat, dog\tKatze, Hund\nmouse\tMaus\n")
+            << "Englisch|Deutsch" << QStringList{"cat, dog|Katze, Hund", "mouse|Maus"};
+        QTest::newRow("Windows-1252 CSV, commas")
+            << "alt.csv"
+            << Latin1(
+                   "Deutsch,Spanisch\r\nB\xE4r,oso\r\nStra\xDF"
+                   "e,calle\r\n\x80,euro\r\n")
+            << "Deutsch|Spanisch" << QStringList{"Bär|oso", "Straße|calle", "€|euro"};
+        QTest::newRow("a spreadsheet saved as .txt")
+            << "vokabeln.txt" << QByteArray("Deutsch;Latein\r\nHaus;domus\r\n") << "Deutsch|Latein"
+            << QStringList{"Haus|domus"};
+        QTest::newRow("UTF-16 text of a spreadsheet")
+            << "unicode.txt"
+            << QByteArray(
+                   "\xFF\xFE"
+                   "D\0e\0\t\0E\0n\0\r\0\n\0H\0\xE4\0u\0s\0\t\0h\0o\0u\0s\0e\0\r\0\n\0",
+                   40)
+            << "De|En" << QStringList{"Häus|house"};
+        QTest::newRow("KVTML under an old-format name")
+            << "liste.pauko" << kKvtml << "Deutsch|fr"
+            << QStringList{"Bär|ours & \"brun\"", "Hund <groß>|chien"};
+    }
+    void readsOtherProgramsLists() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, languages);
+        QFETCH(QStringList, pairs);
+        TempDataFolder folder;
+        WriteBytes(folder.path(name), bytes);
+        const Read read = ReadList(folder.path(name));
+        QCOMPARE(read.error, QString());
+        QCOMPARE(ToQString(read.firstLanguage) + "|" + ToQString(read.secondLanguage), languages);
+        QStringList got;
+        QCOMPARE(read.firstWords.size(), read.secondWords.size());
+        for (std::size_t i = 1; i < read.firstWords.size(); ++i) {
+            got << ToQString(read.firstWords[i]) + "|" + ToQString(read.secondWords[i]);
+        }
+        QCOMPARE(got, pairs);
+        QCOMPARE(read.firstWords.front(), Text("vorher"));
+        QCOMPARE(read.counts, TextList(read.firstWords.size(), "3"));
+    }
+
+    // The own formats stay what their names say, whatever their lines hold.
+    void recognisesFormatsByContent_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<ReadFormat>("format");
+        QTest::newRow("old list, a comma in a name")
+            << "a.pauko" << QByteArray("Deutsch, alt\r\nEnglisch\r\nHaus\r\nhouse\r\n")
+            << ReadFormat::Old;
+        QTest::newRow("current list, semicolons")
+            << "a.PAUKO1" << QByteArray("12:00;00\r\nD;E\r\nE\r\n") << ReadFormat::Current;
+        QTest::newRow("old list named .txt")
+            << "a.txt" << QByteArray("Deutsch\nEnglisch\nHaus\n") << ReadFormat::Table;
+        QTest::newRow("old list, no extension")
+            << "liste" << QByteArray("Deutsch\nEnglisch\nHaus\n") << ReadFormat::Current;
+        QTest::newRow("rows named .txt")
+            << "a.txt" << QByteArray("Deutsch\tEnglisch\nHaus\thouse\n") << ReadFormat::Table;
+        QTest::newRow("quoted separator only")
+            << "a.csv" << QByteArray("\"Deutsch;Englisch\"\nx\n") << ReadFormat::Table;
+        QTest::newRow("KVTML named .pauko1") << "a.pauko1" << kKvtml << ReadFormat::Kvtml;
+        QTest::newRow("Anki header lines")
+            << "a.txt" << QByteArray("#separator:tab\n#html:true\nHaus\thouse\n")
+            << ReadFormat::Table;
+        QTest::newRow("sep= line") << "a" << QByteArray("sep=;\nHaus;house\n") << ReadFormat::Table;
+        QTest::newRow("LibreOffice sheet") << "a.dat"
+                                           << Raw("PK\x03\x04\x14\0\0\x08\0\0mimetypeapplication/"
+                                                  "vnd.oasis.opendocument.spreadsheetPK")
+                                           << ReadFormat::Ods;
+        QTest::newRow("Excel workbook")
+            << "a.xlsx" << Raw("PK\x03\x04\x14\0\x06\0[Content_Types].xmlPK xl/workbook.xml")
+            << ReadFormat::Xlsx;
+    }
+    void recognisesFormatsByContent() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(ReadFormat, format);
+        QCOMPARE(RecogniseListFormat(name, std::string_view(bytes.constData(), bytes.size())),
+                 format);
+    }
+
+    // A file the program cannot hold whole is refused whole: the loaded
+    // words and names stay as they were.
+    void refusesWholeFiles_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("Cyrillic in a CSV")
+            << "ru.csv" << QByteArray("Deutsch;Russisch\nHaus;дом\nBaum;дерево\n")
+            << "Das Wort \"дом\" enthält Zeichen, die Paukomat nicht speichern kann (nur "
+               "westeuropäische Schrift).";
+        QTest::newRow("Greek language name")
+            << "el.tsv" << QByteArray("Ελληνικά\tDeutsch\nx\ty\n")
+            << "Das Wort \"Ελληνικά\" enthält Zeichen, die Paukomat nicht speichern kann (nur "
+               "westeuropäische Schrift).";
+        QTest::newRow("line break in a quoted cell")
+            << "br.csv" << QByteArray("A;B\r\n\"zwei\r\nZeilen\";x\r\n")
+            << "Das Wort \"zwei Zeilen\" enthält einen Zeilenumbruch.";
+        QTest::newRow("KVTML with Japanese")
+            << "ja.kvtml"
+            << QByteArray(kKvtml).replace(
+                   "Katze</text>",
+                   "Katze</text></translation><translation id=\"1\"><text>猫</text>")
+            << "Das Wort \"猫\" enthält Zeichen, die Paukomat nicht speichern kann (nur "
+               "westeuropäische Schrift).";
+        QTest::newRow("KVTML cut short")
+            << "cut.kvtml" << kKvtml.left(kKvtml.indexOf("<entry id=\"3\">") + 20)
+            << "Sie ist keine gültige KVTML-Datei (Zeile ";
+        QTest::newRow("KVTML of one language")
+            << "one.kvtml"
+            << QByteArray(
+                   "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"><name>Deutsch"
+                   "</name></identifier></identifiers><entries/></kvtml>")
+            << "Sie nennt keine zwei Sprachen.";
+    }
+    void refusesWholeFiles() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        TempDataFolder folder;
+        const QString path = folder.path(name);
+        WriteBytes(path, bytes);
+        const Read read = ReadList(path);
+        const QString prefix = QStringLiteral("Die Datei %1 wird nicht geladen. ").arg(path);
+        QVERIFY2(read.error.startsWith(prefix + reason), qPrintable(read.error));
+        QCOMPARE(read.firstLanguage, Text("alt"));
+        QCOMPARE(read.firstWords, TextList{"vorher"});
+        QCOMPARE(read.secondWords, TextList{"before"});
+    }
+
+    // Every format written reads back to the same names and pairs.
+    void writtenListsReadBack_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<WriteFormat>("format");
+        QTest::newRow("KVTML") << "l.kvtml" << WriteFormat::Kvtml;
+        QTest::newRow("CSV") << "l.csv" << WriteFormat::Csv;
+        QTest::newRow("TSV") << "l.tsv" << WriteFormat::Tsv;
+        QTest::newRow("old format") << "l.pauko" << WriteFormat::Old;
+        QTest::newRow("current format") << "l.pauko1" << WriteFormat::Current;
+    }
+    void writtenListsReadBack() {
+        QFETCH(QString, name);
+        QFETCH(WriteFormat, format);
+        TempDataFolder folder;
+        const QString path = folder.path(name);
+        const TextList first =
+            Texts({"Bär", "ja; nein", "\"Zitat\"", " Blank ", "a\tb", "<&>", "€ \x81", "x,y"});
+        const TextList second =
+            Texts({"bear", "yes, no", "quote", "blank", "tab", "lt amp gt", "euro", "=1+2"});
+        WriteListAs(path, format, "12:00:00", FromQString("Französisch"), "Deutsch; CH\tSchweiz",
+                    first, second);
+        const Read read = ReadList(path);
+        QCOMPARE(read.error, QString());
+        QCOMPARE(read.firstLanguage, FromQString("Französisch"));
+        QCOMPARE(read.secondLanguage, Text("Deutsch; CH\tSchweiz"));
+        QCOMPARE(TextList(read.firstWords.begin() + 1, read.firstWords.end()), first);
+        QCOMPARE(TextList(read.secondWords.begin() + 1, read.secondWords.end()), second);
+    }
+
+    // What German spreadsheets open without a question.
+    void csvAsWritten() {
+        const std::string bytes =
+            DelimitedBytes(';', "Deutsch", "Englisch", Texts({"Bär", "a;b", "sagt \"ja\""}),
+                           {"bear", "c", "says"});
+        QCOMPARE(QByteArray::fromStdString(bytes),
+                 QByteArray("\xEF\xBB\xBF"
+                            "Deutsch;Englisch\r\nB\xC3\xA4r;bear\r\n\"a;b\";c\r\n"
+                            "\"sagt \"\"ja\"\"\";says\r\n"));
+    }
+
+    void kvtmlAsWritten() {
+        TempDataFolder folder;
+        const QString path = folder.path("t.kvtml");
+        WriteListAs(path, WriteFormat::Kvtml, "", "Deutsch", "Englisch", {"Haus"}, {"house"});
+        const QByteArray bytes = ReadBytes(path);
+        for (const char* part :
+             {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" "
+              "\"http://edu.kde.org/kvtml/kvtml2.dtd\">\n<kvtml version=\"2.0\">",
+              "<generator>Paukomat</generator>",
+              "<identifier id=\"0\">\n   <name>Deutsch</name>\n   <locale>de</locale>",
+              "<identifier id=\"1\">\n   <name>Englisch</name>\n   <locale>en</locale>",
+              "<entry id=\"0\">\n   <translation id=\"0\">\n    <text>Haus</text>\n   "
+              "</translation>\n   <translation id=\"1\">\n    <text>house</text>",
+              "<container>\n   <name>Lektion 1</name>\n   <inpractice>true</inpractice>\n   "
+              "<entry id=\"0\"/>"}) {
+            QVERIFY2(bytes.contains(part), part);
+        }
+        // A control character XML cannot carry refuses the file; nothing written.
+        const QString bad = folder.path("bad.kvtml");
+        QVERIFY_THROWS_EXCEPTION(
+            AppError, WriteListAs(bad, WriteFormat::Kvtml, "", "D", "E", {"a\x01"}, {"b"}));
+        QVERIFY(!QFile::exists(bad));
+    }
+
+    void saveTargets_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<WriteFormat>("format");
+        QTest::newRow("own") << "/d/liste" << 0 << "/d/liste.pauko1" << WriteFormat::Current;
+        QTest::newRow("own, typed .pauko1")
+            << "/d/l.pauko1" << 0 << "/d/l.pauko1.pauko1" << WriteFormat::Current;
+        QTest::newRow("KVTML chosen") << "/d/l" << 1 << "/d/l.kvtml" << WriteFormat::Kvtml;
+        QTest::newRow("CSV chosen") << "/d/l" << 2 << "/d/l.csv" << WriteFormat::Csv;
+        QTest::newRow("CSV chosen and typed") << "/d/l.csv" << 2 << "/d/l.csv" << WriteFormat::Csv;
+        QTest::newRow("KVTML typed") << "/d/l.KVTML" << 0 << "/d/l.KVTML" << WriteFormat::Kvtml;
+        QTest::newRow("CSV typed, KVTML chosen")
+            << "/d/l.csv" << 1 << "/d/l.csv" << WriteFormat::Csv;
+    }
+    void saveTargets() {
+        QFETCH(QString, chosen);
+        QFETCH(int, filter);
+        QFETCH(QString, path);
+        QFETCH(WriteFormat, format);
+        const SaveTarget target = SavedListTarget(chosen, filter);
+        QCOMPARE(target.path, path);
+        QCOMPARE(target.format, format);
+    }
+
+    // list -> KVTML -> CSV -> TSV -> old list -> list keeps every pair and
+    // both names.
+    void conversionsRoundTrip() {
+        TempDataFolder folder;
+        const TextList first = Texts({"Haus", "Bär", "ja; nein", "\"x\""});
+        const TextList second = Texts({"house", "bear", "yes, no", "<y>"});
+        WriteListFile(folder.path("a.pauko1"), "12:00:00", "Deutsch", "Englisch", first, second);
+        const QStringList chain{"a.pauko1", "b.kvtml", "c.csv", "d.tsv", "e.pauko", "f.pauko1"};
+        for (int i = 1; i < chain.size(); ++i) {
+            ConvertListFile(folder.path(chain[i - 1]), folder.path(chain[i]), "13:00:00", false);
+        }
+        const Read read = ReadList(folder.path("f.pauko1"));
+        QCOMPARE(read.firstLanguage, Text("Deutsch"));
+        QCOMPARE(read.secondLanguage, Text("Englisch"));
+        QCOMPARE(TextList(read.firstWords.begin() + 1, read.firstWords.end()), first);
+        QCOMPARE(TextList(read.secondWords.begin() + 1, read.secondWords.end()), second);
+    }
+
+    void conversionErrorsWriteNothing_data() {
+        QTest::addColumn<QByteArray>("source");  // empty: no such file
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("error");  // a piece of it
+        QTest::newRow("unknown target") << QByteArray("t\nD\nE\n") << "ziel.xls"
+                                        << "ist an der Endung nicht zu erkennen";
+        QTest::newRow("missing source") << QByteArray() << "ziel.csv"
+                                        << "kann nicht geöffnet werden";
+        QTest::newRow("Cyrillic source") << QByteArray("A;B\nHaus;дом\n") << "ziel.kvtml"
+                                         << "\"дом\"";
+    }
+    void conversionErrorsWriteNothing() {
+        QFETCH(QByteArray, source);
+        QFETCH(QString, target);
+        QFETCH(QString, error);
+        TempDataFolder folder;
+        if (!source.isEmpty()) {
+            WriteBytes(folder.path("quelle.txt"), source);
+        }
+        try {
+            ConvertListFile(folder.path("quelle.txt"), folder.path(target), "12:00:00", false);
+            QFAIL("no error");
+        } catch (const AppError& e) {
+            QVERIFY2(e.message().contains(error), qPrintable(e.message()));
+        }
+        QVERIFY(!QFile::exists(folder.path(target)));
+    }
+};
+
+PAUKOMAT_TEST_MAIN(ListFormatsTest)
+#include "list_formats_test.moc"
