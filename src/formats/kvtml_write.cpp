@@ -8,27 +8,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "lists/language_names.h"
 #include "platform/errors.h"
 
 namespace {
 
-// The locale written for a language name the program offers; other names
+// The locale written for a language name the program knows; other names
 // get none, which the trainers accept.
 QString LocaleOf(const Text& language) {
-    static const std::pair<const char*, const char*> kLocales[] = {
-        {"Deutsch", "de"},       {"Englisch", "en"},          {"Spanisch", "es"},
-        {"Italienisch", "it"},   {"Franz\xF6sisch", "fr"},    {"Latein", "la"},
-        {"Portugiesisch", "pt"}, {"Niederl\xE4ndisch", "nl"}, {"Russisch", "ru"},
-        {"Polnisch", "pl"},      {"T\xFCrkisch", "tr"},       {"Griechisch", "el"},
-        {"Schwedisch", "sv"},    {"D\xE4nisch", "da"},        {"Norwegisch", "nb"},
-        {"Finnisch", "fi"},      {"Japanisch", "ja"},         {"Chinesisch", "zh"},
-    };
-    for (const auto& [name, locale] : kLocales) {
-        if (language == name) {
-            return QString::fromLatin1(locale);
-        }
-    }
-    return QString();
+    return LanguageCode(ToQString(language));
 }
 
 // XML 1.0 carries no control characters but the tab, and no line breaks

@@ -7,50 +7,9 @@
 
 #include "formats/import_text.h"
 #include "formats/list_formats.h"
+#include "lists/language_names.h"
 
 namespace {
-
-// German and English names of the languages learners pair most, in lower
-// case. A name of the program's language boxes is among them.
-constexpr std::array kLanguageNames = {"deutsch",       "german",         "englisch",
-                                       "english",       "französisch",    "franzoesisch",
-                                       "french",        "spanisch",       "spanish",
-                                       "italienisch",   "italian",        "portugiesisch",
-                                       "portuguese",    "niederländisch", "holländisch",
-                                       "dutch",         "schwedisch",     "swedish",
-                                       "dänisch",       "danish",         "norwegisch",
-                                       "norwegian",     "finnisch",       "finnish",
-                                       "polnisch",      "polish",         "tschechisch",
-                                       "czech",         "slowakisch",     "slovak",
-                                       "ungarisch",     "hungarian",      "rumänisch",
-                                       "romanian",      "bulgarisch",     "bulgarian",
-                                       "griechisch",    "greek",          "russisch",
-                                       "russian",       "ukrainisch",     "ukrainian",
-                                       "türkisch",      "turkish",        "arabisch",
-                                       "arabic",        "hebräisch",      "hebrew",
-                                       "japanisch",     "japanese",       "chinesisch",
-                                       "chinese",       "koreanisch",     "korean",
-                                       "latein",        "latin",          "kroatisch",
-                                       "croatian",      "serbisch",       "serbian",
-                                       "slowenisch",    "slovenian",      "estnisch",
-                                       "estonian",      "lettisch",       "latvian",
-                                       "litauisch",     "lithuanian",     "isländisch",
-                                       "icelandic",     "irisch",         "irish",
-                                       "walisisch",     "welsh",          "katalanisch",
-                                       "catalan",       "baskisch",       "basque",
-                                       "albanisch",     "albanian",       "hindi",
-                                       "persisch",      "persian",        "indonesisch",
-                                       "indonesian",    "thailändisch",   "thai",
-                                       "vietnamesisch", "vietnamese",     "esperanto",
-                                       "altgriechisch", "ancient greek",  "schweizerdeutsch",
-                                       "swiss german",  "mandarin",       "muttersprache",
-                                       "fremdsprache"};
-
-// ISO 639-1 codes of those languages; a region may follow ("en-US", "pt_BR").
-constexpr std::array kLanguageCodes = {
-    "de", "en", "fr", "es", "it", "pt", "nl", "sv", "da", "no", "nb", "nn", "fi", "pl", "cs", "sk",
-    "hu", "ro", "bg", "el", "ru", "uk", "tr", "ar", "he", "ja", "zh", "ko", "la", "hr", "sr", "sl",
-    "et", "lv", "lt", "is", "ga", "cy", "ca", "eu", "sq", "hi", "fa", "id", "th", "vi", "eo"};
 
 bool IsEmptyCell(const QString& cell) {
     // A byte-order mark inside a row is no word either.
@@ -107,26 +66,17 @@ bool IsLanguageName(QStringView cell) {
     if (name.isEmpty()) {
         return false;
     }
-    static const QRegularExpression code(QStringLiteral("^([a-z]{2})(?:[-_][a-z0-9]{2,8})?$"));
-    if (const QRegularExpressionMatch match = code.match(name); match.hasMatch()) {
-        return std::find(kLanguageCodes.begin(), kLanguageCodes.end(),
-                         match.captured(1).toLatin1()) != kLanguageCodes.end();
+    if (IsLanguageCode(name)) {
+        return true;
     }
     // German names of languages end so: "Klingonisch", "Plattdeutsch" is
-    // told by the name list's "deutsch" below.
+    // told by the known names' "deutsch".
     static const QRegularExpression germanName(QStringLiteral("^\\w{3,}isch$"));
     if (germanName.match(name).hasMatch()) {
         return true;
     }
-    for (const char* known : kLanguageNames) {
-        const QString knownName = QString::fromUtf8(known);
-        // "Deutsch (Schweiz)", "English - US": a region or variant may follow.
-        if (name == knownName ||
-            (name.startsWith(knownName) && !name.at(knownName.size()).isLetter())) {
-            return true;
-        }
-    }
-    return false;
+    return IsKnownLanguageName(name) || name == QStringView(u"muttersprache") ||
+           name == QStringView(u"fremdsprache");
 }
 
 TableChoice PresetTableChoice(const ImportTable& table, const QString& loadedFirst,
