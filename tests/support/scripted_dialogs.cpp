@@ -1,5 +1,7 @@
 #include "scripted_dialogs.h"
 
+#include <QFileInfo>
+#include <QPageRanges>
 #include <QPageSize>
 #include <QPrinter>
 #include <QTest>
@@ -139,10 +141,20 @@ bool ScriptedDialogs::Print(QPrinter& printer) {
     if (answer->copies > 0) {
         printer.setCopyCount(answer->copies);
     }
+    printer.setCollateCopies(answer->collate);
+    printer.setDuplex(answer->twoSided ? QPrinter::DuplexLongSide : QPrinter::DuplexNone);
+    if (!answer->pages.isEmpty()) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setPageRanges(QPageRanges::fromString(answer->pages));
+    }
+    printer.setPageOrder(answer->reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
     if (answer->file.isEmpty()) {
         printer.setOutputFormat(QPrinter::NativeFormat);
         printer.setPrinterName(answer->printer);
     } else {
+        if (QFileInfo::exists(answer->file) && !ConfirmReplace(answer->file)) {
+            return false;
+        }
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(answer->file);
     }
