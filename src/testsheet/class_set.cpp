@@ -107,8 +107,10 @@ PaperDocument PrintedPages(const ClassSetPaper& set, int copies) {
             printed.pages.push_back(set.document.pages[part.firstPage + p]);
         }
     };
-    for (int copy = 0; copy < std::max(copies, 1) && !tests.empty(); ++copy) {
-        add(*tests[static_cast<std::size_t>(copy) % tests.size()]);
+    // Each version at least once, so even a single copy shows them all.
+    const std::size_t count = std::max(static_cast<std::size_t>(std::max(copies, 1)), tests.size());
+    for (std::size_t copy = 0; copy < count && !tests.empty(); ++copy) {
+        add(*tests[copy % tests.size()]);
     }
     for (const PaperPart* key : keys) {
         add(*key);

@@ -40,7 +40,8 @@ ClassSetPaper LayOutClassSet(const Sheet& sheet, const ClassSetOptions& options,
                              const PaperFormat& format, TextMeasure& measure);
 
 // The pages as printed for `copies` pupils: a whole test per pupil,
-// alternating the versions A, B, A, ..., then each key once.
+// alternating the versions A, B, A, ..., then each key once. Every version
+// comes at least once, also for a single copy.
 PaperDocument PrintedPages(const ClassSetPaper& set, int copies);
 
 // More than the plain test: versions or keys.

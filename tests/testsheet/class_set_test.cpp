@@ -233,7 +233,8 @@ class ClassSetTest : public QObject {
         QTest::newRow("5 A/B") << 5 << true << false << QStringList{"A", "B", "A", "B", "A"};
         QTest::newRow("4 A/B, keys")
             << 4 << true << true << QStringList{"A", "B", "A", "B", "KA", "KB"};
-        QTest::newRow("no copy given") << 0 << true << true << QStringList{"A", "KA", "KB"};
+        QTest::newRow("one copy, A/B") << 1 << true << false << QStringList{"A", "B"};
+        QTest::newRow("no copy given") << 0 << true << true << QStringList{"A", "B", "KA", "KB"};
     }
     void printedPages() {
         QFETCH(int, copies);
