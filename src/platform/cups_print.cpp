@@ -3,6 +3,7 @@
 #include <cups/cups.h>
 
 #include <QElapsedTimer>
+#include <QStringList>
 #include <QThread>
 #include <memory>
 
@@ -55,6 +56,50 @@ QString ReasonText(const QString& keyword) {
         }
     }
     return keyword;
+}
+
+// Reasons that say nothing the learner needs.
+const QStringList kQuietReasons{
+    QStringLiteral("none"),
+    QStringLiteral("job-printing"),
+    QStringLiteral("job-incoming"),
+    QStringLiteral("job-completed-successfully"),
+    QStringLiteral("processing-to-stop-point"),
+    QStringLiteral("job-aborted-by-system"),
+    QStringLiteral("job-stopped"),
+};
+
+QString TextAttribute(ipp_t* response, const char* name) {
+    ipp_attribute_t* attribute = ippFindAttribute(response, name, IPP_TAG_ZERO);
+    const char* text = attribute == nullptr ? nullptr : ippGetString(attribute, 0, nullptr);
+    return text == nullptr ? QString() : QString::fromUtf8(text).trimmed();
+}
+
+// The printer's message, or what its first reason says in words.
+QString PrinterMessage(const QString& printerUri) {
+    if (printerUri.isEmpty()) {
+        return QString();
+    }
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    const QByteArray uri = printerUri.toUtf8();
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    const Ipp response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
+    if (!response) {
+        return QString();
+    }
+    const QString message = TextAttribute(response.get(), "printer-state-message");
+    if (!message.isEmpty()) {
+        return message;
+    }
+    ipp_attribute_t* reasons =
+        ippFindAttribute(response.get(), "printer-state-reasons", IPP_TAG_KEYWORD);
+    for (int i = 0; reasons != nullptr && i < ippGetCount(reasons); ++i) {
+        const QString keyword = QString::fromUtf8(ippGetString(reasons, i, nullptr));
+        if (keyword != QLatin1String("none")) {
+            return ReasonText(keyword);
+        }
+    }
+    return QString();
 }
 
 }  // namespace
@@ -160,21 +205,17 @@ JobState JobStateOf(int job) {
             break;
     }
     // The printer's own words first ("Papierstau"), else the job's reason.
-    attribute = ippFindAttribute(response.get(), "job-printer-state-message", IPP_TAG_TEXT);
-    const QString message =
-        attribute == nullptr ? QString() : QString::fromUtf8(ippGetString(attribute, 0, nullptr));
-    if (!message.trimmed().isEmpty()) {
-        state.reason = message.trimmed();
-        return state;
+    state.reason = TextAttribute(response.get(), "job-printer-state-message");
+    if (state.reason.isEmpty() &&
+        (state.kind == JobState::Kind::Stopped || state.kind == JobState::Kind::Aborted)) {
+        state.reason = PrinterMessage(TextAttribute(response.get(), "job-printer-uri"));
     }
     attribute = ippFindAttribute(response.get(), "job-state-reasons", IPP_TAG_KEYWORD);
-    for (int i = 0; attribute != nullptr && i < ippGetCount(attribute); ++i) {
+    for (int i = 0; state.reason.isEmpty() && attribute != nullptr && i < ippGetCount(attribute);
+         ++i) {
         const QString keyword = QString::fromUtf8(ippGetString(attribute, i, nullptr));
-        if (keyword != QLatin1String("none") && keyword != QLatin1String("job-printing") &&
-            keyword != QLatin1String("job-incoming") &&
-            keyword != QLatin1String("job-completed-successfully")) {
+        if (!kQuietReasons.contains(keyword)) {
             state.reason = ReasonText(keyword);
-            break;
         }
     }
     return state;

@@ -141,13 +141,6 @@ bool ScriptedDialogs::Print(QPrinter& printer) {
     if (answer->copies > 0) {
         printer.setCopyCount(answer->copies);
     }
-    printer.setCollateCopies(answer->collate);
-    printer.setDuplex(answer->twoSided ? QPrinter::DuplexLongSide : QPrinter::DuplexNone);
-    if (!answer->pages.isEmpty()) {
-        printer.setPrintRange(QPrinter::PageRange);
-        printer.setPageRanges(QPageRanges::fromString(answer->pages));
-    }
-    printer.setPageOrder(answer->reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
     if (answer->file.isEmpty()) {
         printer.setOutputFormat(QPrinter::NativeFormat);
         printer.setPrinterName(answer->printer);
@@ -158,6 +151,14 @@ bool ScriptedDialogs::Print(QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(answer->file);
     }
+    // After the printer: each queue has its own choices.
+    printer.setCollateCopies(answer->collate);
+    printer.setDuplex(answer->twoSided ? QPrinter::DuplexLongSide : QPrinter::DuplexNone);
+    if (!answer->pages.isEmpty()) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setPageRanges(QPageRanges::fromString(answer->pages));
+    }
+    printer.setPageOrder(answer->reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
     return true;
 }
 
