@@ -170,6 +170,7 @@ void SheetOutput::Drucken1Click() {
     }
     choice.paper = QPageSize::key(printer_->pageLayout().pageSize().id());
     choice.copies = printer_->copyCount();
+    NoteMissingFont();
     const ClassSetPaper set = ClassSetOnPaper(FormatOfPrinter(*printer_));
     if (printer_->outputFormat() == QPrinter::PdfFormat) {
         // Printing into a file keeps the printer chosen before.
@@ -202,6 +203,16 @@ void SheetOutput::PrintOnQueue(const ClassSetPaper& set, bool classSet) {
         return FollowJob(id, kFollowMs);
     }();
     dialogs_.Message(JobReport(name, id, state));
+}
+
+void SheetOutput::NoteMissingFont() {
+    if (fontNoted_ || PaperFontInstalled()) {
+        return;
+    }
+    fontNoted_ = true;
+    dialogs_.Message(QStringLiteral("Die Schrift „%1“ fehlt, der Test wird in einer Ersatzschrift "
+                                    "gesetzt. Sie ist im Paket fonts-dejavu-core enthalten.")
+                         .arg(PaperFontFamily()));
 }
 
 void SheetOutput::KeepChoice(const QString& path, const PrinterChoice& choice) {
@@ -239,5 +250,6 @@ void SheetOutput::AlsPDFspeichern1Click() {
     if (!path) {
         return;
     }
+    NoteMissingFont();
     WritePdf(WithPdfExtension(*path), OnPaper(FormatOf(SystemPaper())), true);
 }

@@ -59,12 +59,15 @@ class SheetOutput : public QObject {
     bool WritePdf(const QString& path, const PaperDocument& document, bool ask);
     void PrintToFile(const PaperDocument& document);
     void PrintOnQueue(const ClassSetPaper& set, bool classSet);
+    // Once a run: the paper font is missing and another one stands in.
+    void NoteMissingFont();
     // Keeps the printer for next time; a failure is a note of its own.
     void KeepChoice(const QString& path, const PrinterChoice& choice);
 
     Dialogs& dialogs_;
     std::function<ClassSetOptions()> options_;
     std::function<QStringList()> queues_;
+    bool fontNoted_ = false;
     CanvasRecording drawing_;
     Sheet content_;
     // Kept, so the next print starts with the printer and paper chosen.

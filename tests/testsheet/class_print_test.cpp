@@ -238,6 +238,32 @@ class ClassPrintTest : public QObject {
                  qPrintable(messages[1]));
         QVERIFY(QFileInfo::exists(pdf));
     }
+
+    // The PDF's text holds the words as typed: letters that a font would
+    // join into one sign (ff, fi, fl, ffi) stay apart, so searching and
+    // copying find them; on the test and on the key.
+    void noLigatures() {
+        ClassFixture f;
+        const QString path = f.folder.path("obst.pauko1");
+        const QStringList words{"Kaffee", "Pfirsich", "Pflanze", "offiziell", "Schiff"};
+        WriteListFile(path, "12:00:00", "Deutsch", "Englisch", Texts(words),
+                      Texts({"coffee", "peach", "plant", "official", "ship"}));
+        TForm1TestAccess::OpenDialog1FileName(*f.form) = path;
+        f.testDialog->ui->LabeledEdit3->setText("5");
+        f.Preview();
+        f.Ask(false, true, 0);
+        const QString pdf = f.folder.path("obst.pdf");
+        f.dialogs.AnswerSavePdf(pdf);
+        f.output().AlsPDFspeichern1->trigger();
+        const QString text = Tool("pdftotext", {pdf, "-"});
+        for (const QChar ligature :
+             {QChar(0xFB00), QChar(0xFB01), QChar(0xFB02), QChar(0xFB03), QChar(0xFB04)}) {
+            QVERIFY2(!text.contains(ligature), qPrintable(text));
+        }
+        for (const QString& word : words) {
+            QCOMPARE(text.count(QRegularExpression("\\b" + word + "\\b")), 2);
+        }
+    }
 };
 
 PAUKOMAT_TEST_MAIN(ClassPrintTest)
