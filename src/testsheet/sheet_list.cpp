@@ -128,20 +128,51 @@ std::vector<std::string_view> SheetList::SecondWords() const {
     return seconds;
 }
 
+std::vector<std::string_view> SheetList::SecondWordsAt(std::size_t last) const {
+    if (format_ != ReadFormat::Current) {
+        return SecondWords();
+    }
+    // The second block follows the first line for line: it is walked from
+    // the end of the last first word, as far as the last line asked for.
+    std::vector<std::string_view> seconds;
+    if (firstWords.empty()) {
+        return seconds;
+    }
+    const char* const data = bytes_.data();
+    const std::size_t size = TextLength(data, bytes_.size());
+    std::size_t at =
+        static_cast<std::size_t>(firstWords.back().data() + firstWords.back().size() - data);
+    if (at < size && data[at] == '\r') {
+        ++at;
+    }
+    if (at < size && data[at] == '\n') {
+        ++at;
+    }
+    seconds.reserve(last + 1);
+    ForEachLine(data + at, size - at, [&seconds, last](const char* line, std::size_t length) {
+        seconds.emplace_back(line, length);
+        return seconds.size() <= last;
+    });
+    return seconds;
+}
+
 TextList SheetList::AnswersOf(const TextList& words) const {
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     std::unordered_map<std::string_view, std::size_t> first;
     for (const Text& word : words) {
-        first.emplace(word, static_cast<std::size_t>(-1));
+        first.emplace(word, kNone);
     }
     std::size_t found = 0;
+    std::size_t last = 0;
     for (std::size_t i = 0; i < firstWords.size() && found < first.size(); ++i) {
         const auto at = first.find(firstWords[i]);
-        if (at != first.end() && at->second == static_cast<std::size_t>(-1)) {
+        if (at != first.end() && at->second == kNone) {
             at->second = i;
+            last = i;
             ++found;
         }
     }
-    const std::vector<std::string_view> seconds = SecondWords();
+    const std::vector<std::string_view> seconds = SecondWordsAt(last);
     TextList answers;
     answers.reserve(words.size());
     for (const Text& word : words) {

@@ -34,6 +34,8 @@ class SheetList {
   private:
     // The second words beside firstWords, index for index.
     std::vector<std::string_view> SecondWords() const;
+    // At least those up to index `last`; for the current format only those.
+    std::vector<std::string_view> SecondWordsAt(std::size_t last) const;
 
     void TakeImportedList(const QString& path, ReadFormat format);
     void ReadOldFormat();

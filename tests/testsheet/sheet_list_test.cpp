@@ -132,6 +132,12 @@ class SheetListTest : public QObject {
             << "a.pauko1" << QByteArray("t\nE\nD\ncat\ncat\nKatze\nKatze\n3\n3\n");
         QTest::newRow("current, a repeated word with two answers")
             << "a.pauko1" << QByteArray("t\nE\nD\ncat\ndog\ncat\nKatze\nHund\nMieze\n3\n3\n3\n");
+        QTest::newRow("current, CR only")
+            << "a.pauko1" << QByteArray("t\rE\rD\rcat\rdog\rKatze\rHund\r3\r3\r");
+        QTest::newRow("current, LF then CR")
+            << "a.pauko1" << QByteArray("t\nE\nD\ncat\ndog\n\rHund\n3\n3");
+        QTest::newRow("current, CR LF, a last word of CR")
+            << "a.pauko1" << QByteArray("t\r\nE\r\nD\r\ncat\r\ndog\r\r\nHund\r\n3\r\n3\r\n");
         QTest::newRow("current, header only") << "a.pauko1" << QByteArray("t\r\nE\r\nD\r\n");
         QTest::newRow("current, five lines") << "a.pauko1" << QByteArray("t\nE\nD\nx\ny\n");
         QTest::newRow("current, two lines") << "a.pauko1" << QByteArray("t\r\nE\r\n");
