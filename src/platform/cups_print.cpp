@@ -136,6 +136,9 @@ int SendPdfToPrinter(const QString& printer, const QString& title, const QByteAr
         const QByteArray text = value.toUtf8();
         count = cupsAddOption(option, text.constData(), count, &list);
     };
+    for (int i = 0; i + 1 < options.more.size(); i += 2) {
+        add(options.more[i].toUtf8().constData(), options.more[i + 1]);
+    }
     add("copies", QString::number(options.copies < 1 ? 1 : options.copies));
     add("multiple-document-handling", options.collate
                                           ? QStringLiteral("separate-documents-collated-copies")

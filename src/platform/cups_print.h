@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Throws the German print error naming `printer` when the queue is unknown,
 // CUPS is not running, the queue is stopped or takes no jobs.
@@ -18,6 +19,9 @@ struct PrintOptions {
     QString sides;         // "one-sided", "two-sided-long-edge", "two-sided-short-edge"
     QString pageRanges;    // "1-2,4"; empty: every page
     bool reverse = false;  // the last page first
+    // Further choices of the dialog's CUPS pages (pages per sheet, odd or
+    // even pages, ...), name and value by turns; the above win over them.
+    QStringList more;
 };
 
 // Sends a PDF document to the queue as one job. Throws the German print

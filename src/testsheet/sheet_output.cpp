@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -92,6 +93,12 @@ PrintOptions OptionsOf(const QPrinter& printer) {
         options.pageRanges = printer.pageRanges().toString();
     }
     options.reverse = printer.pageOrder() == QPrinter::LastPageFirst;
+    // What Qt's dialog keeps for CUPS beyond QPrinter's own settings, under
+    // the key its print engine reads them from.
+    constexpr auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+    if (const QPrintEngine* engine = printer.printEngine()) {
+        options.more = engine->property(kCupsOptions).toStringList();
+    }
     return options;
 }
 

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QPageRanges>
 #include <QPageSize>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QTest>
 
@@ -159,6 +160,10 @@ bool ScriptedDialogs::Print(QPrinter& printer) {
         printer.setPageRanges(QPageRanges::fromString(answer->pages));
     }
     printer.setPageOrder(answer->reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+    if (!answer->cupsOptions.isEmpty() && printer.printEngine() != nullptr) {
+        printer.printEngine()->setProperty(QPrintEngine::PrintEnginePropertyKey(0xfe00),
+                                           answer->cupsOptions);
+    }
     return true;
 }
 

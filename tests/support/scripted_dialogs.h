@@ -77,6 +77,9 @@ class ScriptedDialogs : public Dialogs {
         bool twoSided = false;
         QString pages;
         bool reverse = false;
+        // The dialog's CUPS pages (name, value, ...), kept as Qt's dialog
+        // keeps them.
+        QStringList cupsOptions;
     };
     void AnswerPrintWith(const PrintAnswer& answer) { prints_.push_back(answer); }
 

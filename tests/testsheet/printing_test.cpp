@@ -336,24 +336,31 @@ class PrintingTest : public QObject {
         QTest::addColumn<bool>("twoSided");
         QTest::addColumn<QString>("pages");
         QTest::addColumn<bool>("reverse");
-        QTest::newRow("as preset") << true << false << "" << false;
-        QTest::newRow("uncollated") << false << false << "" << false;
-        QTest::newRow("both sides") << true << true << "" << false;
-        QTest::newRow("page range") << true << false << "1" << false;
-        QTest::newRow("last page first") << true << false << "" << true;
-        QTest::newRow("all of it") << false << true << "1" << true;
+        QTest::addColumn<bool>("odd");  // "Seiten-Satz", kept for CUPS by Qt's dialog
+        QTest::newRow("as preset") << true << false << "" << false << false;
+        QTest::newRow("uncollated") << false << false << "" << false << false;
+        QTest::newRow("both sides") << true << true << "" << false << false;
+        QTest::newRow("page range") << true << false << "1" << false << false;
+        QTest::newRow("last page first") << true << false << "" << true << false;
+        QTest::newRow("odd pages") << true << false << "" << false << true;
+        QTest::newRow("all of it") << false << true << "1" << true << true;
     }
     void jobOptionsReachCups() {
         QFETCH(bool, collate);
         QFETCH(bool, twoSided);
         QFETCH(QString, pages);
         QFETCH(bool, reverse);
+        QFETCH(bool, odd);
         PrintFixture f;
         ScriptedDialogs::PrintAnswer answer({}, "Wartend", {}, 3);
         answer.collate = collate;
         answer.twoSided = twoSided;
         answer.pages = pages;
         answer.reverse = reverse;
+        if (odd) {
+            // The dialog's own copies never win over the ones chosen.
+            answer.cupsOptions = QStringList{"page-set", "odd", "copies", "7"};
+        }
         f.dialogs.AnswerPrintWith(answer);
         f.testDialog->Output().Drucken1->trigger();
         QCOMPARE(f.dialogs.Texts(Kind::ErrorReport), QStringList());
@@ -369,6 +376,7 @@ class PrintingTest : public QObject {
         QCOMPARE(job.value("sides"), twoSided ? "two-sided-long-edge" : "one-sided");
         QCOMPARE(job.value("page-ranges"), pages.isEmpty() ? QString() : pages + "-" + pages);
         QCOMPARE(job.value("outputorder"), reverse ? "reverse" : "normal");
+        QCOMPARE(job.value("page-set"), odd ? "odd" : "");
     }
 
     // A class set goes as one job of whole tests, collated by its making:
