@@ -1,6 +1,7 @@
 #include "platform/paper_pdf.h"
 
 #include <QBuffer>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -29,9 +30,20 @@ class MeasuringDevice : public QPdfWriter {
 
 }  // namespace
 
+QString PaperFontFamily() {
+    return QStringLiteral("DejaVu Sans");
+}
+
+bool PaperFontInstalled() {
+    return QFontDatabase::hasFamily(PaperFontFamily());
+}
+
 QFont PaperFont(double size, bool bold) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif, QFont::ForceOutline);
+    QFont font(PaperFontFamily());
+    // Latin text set letter by letter: no ligatures, so the PDF's text reads
+    // "Kaffee" and not "Ka\uFB00ee" for searching and copying.
+    font.setStyleHint(QFont::SansSerif,
+                      QFont::StyleStrategy(QFont::ForceOutline | QFont::PreferNoShaping));
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setPointSizeF(size);
     font.setBold(bold);

@@ -27,8 +27,15 @@ class PaperFontMeasure : public TextMeasure {
     std::unique_ptr<QPaintDevice> device_;
 };
 
-// The font texts are set in on paper: a sans-serif outline font.
+// The font texts are set in on paper: "DejaVu Sans", an outline font, set
+// without ligatures.
 QFont PaperFont(double size, bool bold);
+
+// Whether that font is installed; without it Qt falls back to another
+// sans-serif font, and the layout is measured with that one.
+bool PaperFontInstalled();
+// "DejaVu Sans"
+QString PaperFontFamily();
 
 // Draws one page on a device whose origin is the page's top-left corner,
 // `dotsPerPoint` device pixels to the point.

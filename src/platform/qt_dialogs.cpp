@@ -245,8 +245,8 @@ std::optional<QString> QtDialogs::SavePdfFile(const QString& filter) {
 
 bool QtDialogs::Print(QPrinter& printer) {
     QPrintDialog dialog(&printer, parent_);
-    // One page: nothing to choose from.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    // Pages can be chosen; there is no selection or current page to print.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     return dialog.exec() == QDialog::Accepted;

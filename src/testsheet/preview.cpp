@@ -53,6 +53,8 @@ void TForm3::Button1Click() {
             "generiert werden."));
     }
     sheet.words = std::move(draw.words);
+    // Paper's answer key needs them; the screen never shows them.
+    sheet.answers = list.AnswersOf(sheet.words);
     {
         ImageCanvas canvas(preview_.Image(), WindowFont(11));
         // Kept as drawn, so paper shows exactly this sheet.

@@ -14,7 +14,9 @@ struct Sheet {
     Text secondLanguage;
     Text heading;
     Text time;
-    TextList words;  // the drawn words, in order
+    TextList words;    // the drawn words, in order
+    TextList answers;  // each word's translation, for paper's answer key
+    Text version;      // "Version A" or "Version B" on paper; empty: the one test
     int totalPoints = 0;
     bool gradeTable = false;
     bool averageLine = false;

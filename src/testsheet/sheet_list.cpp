@@ -1,6 +1,7 @@
 #include "testsheet/sheet_list.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "formats/import_reading.h"
@@ -49,6 +50,7 @@ void SheetList::TakeImportedList(const QString& path, ReadFormat format) {
     ImportedList list = ReadImportedList(path, bytes_, format, QString(), QString()).list;
     firstLanguage = std::move(list.firstLanguage);
     secondLanguage = std::move(list.secondLanguage);
+    importedSeconds_ = std::move(list.secondWords);
     bytes_.clear();
     for (const Text& word : list.firstWords) {
         bytes_ += word;
@@ -73,6 +75,7 @@ void SheetList::ReadOldFormat() {
 
 SheetList::SheetList(const QString& path) : bytes_(ReadFileBytes(path)) {
     const ReadFormat format = RecogniseListFormat(path, bytes_);
+    format_ = format;
     switch (format) {
         case ReadFormat::Kvtml:
         case ReadFormat::Table:
@@ -94,4 +97,87 @@ SheetList::SheetList(const QString& path) : bytes_(ReadFileBytes(path)) {
     firstLanguage = Text(LineAt(lines, 1));
     secondLanguage = Text(LineAt(lines, 2));
     firstWords.assign(lines.begin() + 3, lines.end());
+}
+
+std::vector<std::string_view> SheetList::SecondWords() const {
+    std::vector<std::string_view> seconds;
+    switch (format_) {
+        case ReadFormat::Kvtml:
+        case ReadFormat::Table:
+        case ReadFormat::Ods:
+        case ReadFormat::Xlsx:
+            seconds.assign(importedSeconds_.begin(), importedSeconds_.end());
+            break;
+        case ReadFormat::Old: {
+            const std::vector<std::string_view> lines = LineViews(bytes_);
+            for (std::size_t i = 3; i < lines.size(); i += 2) {
+                seconds.push_back(lines[i]);
+            }
+            break;
+        }
+        case ReadFormat::Current: {
+            const ListLayout layout(LineCount(bytes_));
+            const std::vector<std::string_view> lines = LineViews(bytes_, layout.Counts());
+            if (lines.size() > layout.SecondWords()) {
+                seconds.assign(lines.begin() + static_cast<std::ptrdiff_t>(layout.SecondWords()),
+                               lines.end());
+            }
+            break;
+        }
+    }
+    return seconds;
+}
+
+std::vector<std::string_view> SheetList::SecondWordsAt(std::size_t last) const {
+    if (format_ != ReadFormat::Current) {
+        return SecondWords();
+    }
+    // The second block follows the first line for line: it is walked from
+    // the end of the last first word, as far as the last line asked for.
+    std::vector<std::string_view> seconds;
+    if (firstWords.empty()) {
+        return seconds;
+    }
+    const char* const data = bytes_.data();
+    const std::size_t size = TextLength(data, bytes_.size());
+    std::size_t at =
+        static_cast<std::size_t>(firstWords.back().data() + firstWords.back().size() - data);
+    if (at < size && data[at] == '\r') {
+        ++at;
+    }
+    if (at < size && data[at] == '\n') {
+        ++at;
+    }
+    seconds.reserve(last + 1);
+    ForEachLine(data + at, size - at, [&seconds, last](const char* line, std::size_t length) {
+        seconds.emplace_back(line, length);
+        return seconds.size() <= last;
+    });
+    return seconds;
+}
+
+TextList SheetList::AnswersOf(const TextList& words) const {
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::unordered_map<std::string_view, std::size_t> first;
+    for (const Text& word : words) {
+        first.emplace(word, kNone);
+    }
+    std::size_t found = 0;
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < firstWords.size() && found < first.size(); ++i) {
+        const auto at = first.find(firstWords[i]);
+        if (at != first.end() && at->second == kNone) {
+            at->second = i;
+            last = i;
+            ++found;
+        }
+    }
+    const std::vector<std::string_view> seconds = SecondWordsAt(last);
+    TextList answers;
+    answers.reserve(words.size());
+    for (const Text& word : words) {
+        const std::size_t i = first.at(word);
+        answers.push_back(i < seconds.size() ? Text(seconds[i]) : Text());
+    }
+    return answers;
 }

@@ -26,11 +26,23 @@ class SheetList {
     Text secondLanguage;
     std::vector<std::string_view> firstWords;
 
+    // The translation of each of `words` (texts of firstWords): the second
+    // word of the first pair that holds it; empty for a word not there.
+    // Read only when asked, for an answer key.
+    TextList AnswersOf(const TextList& words) const;
+
   private:
+    // The second words beside firstWords, index for index.
+    std::vector<std::string_view> SecondWords() const;
+    // At least those up to index `last`; for the current format only those.
+    std::vector<std::string_view> SecondWordsAt(std::size_t last) const;
+
     void TakeImportedList(const QString& path, ReadFormat format);
     void ReadOldFormat();
 
     std::string bytes_;
+    ReadFormat format_ = ReadFormat::Current;
+    TextList importedSeconds_;  // an imported list's second words
 };
 
 // The lines of `bytes` as ReadTextFile splits them: at CR LF, CR or LF, up to

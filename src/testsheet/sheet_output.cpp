@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include "app/data_folder.h"
+#include "platform/busy_cursor.h"
 #include "platform/cups_print.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -51,8 +53,9 @@ PaperFormat FormatOfPrinter(const QPrinter& printer) {
     return format;
 }
 
-// The printer, paper and copies of the last print, where they still exist.
-void ApplyChoice(QPrinter& printer, const PrinterChoice& choice) {
+// The printer and paper of the last print, where they still exist. The
+// copies are those of the pupils, or one: a proof stays a proof.
+void ApplyChoice(QPrinter& printer, const PrinterChoice& choice, int pupils) {
     printer.setOutputFormat(QPrinter::NativeFormat);
     if (!choice.printer.isEmpty() &&
         QPrinterInfo::availablePrinterNames().contains(choice.printer)) {
@@ -64,8 +67,43 @@ void ApplyChoice(QPrinter& printer, const PrinterChoice& choice) {
         printer.setPageSize(QPageSize(paper));
     }
     printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setCopyCount(choice.copies);
+    printer.setCopyCount(pupils > 0 ? pupils : 1);
+    printer.setCollateCopies(true);
+    printer.setPrintRange(QPrinter::AllPages);
 }
+
+// The dialog's choices as the job's options.
+PrintOptions OptionsOf(const QPrinter& printer) {
+    PrintOptions options;
+    options.copies = printer.copyCount();
+    options.collate = printer.collateCopies();
+    switch (printer.duplex()) {
+        case QPrinter::DuplexNone:
+            options.sides = QStringLiteral("one-sided");
+            break;
+        case QPrinter::DuplexShortSide:
+            options.sides = QStringLiteral("two-sided-short-edge");
+            break;
+        case QPrinter::DuplexAuto:
+        case QPrinter::DuplexLongSide:
+            options.sides = QStringLiteral("two-sided-long-edge");
+            break;
+    }
+    if (printer.printRange() == QPrinter::PageRange && !printer.pageRanges().isEmpty()) {
+        options.pageRanges = printer.pageRanges().toString();
+    }
+    options.reverse = printer.pageOrder() == QPrinter::LastPageFirst;
+    // What Qt's dialog keeps for CUPS beyond QPrinter's own settings, under
+    // the key its print engine reads them from.
+    constexpr auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+    if (const QPrintEngine* engine = printer.printEngine()) {
+        options.more = engine->property(kCupsOptions).toStringList();
+    }
+    return options;
+}
+
+// How long a job is followed after it was sent.
+constexpr int kFollowMs = 3000;
 
 }  // namespace
 
@@ -73,7 +111,8 @@ SheetOutput::SheetOutput(Dialogs& dialogs, TForm2& preview, QObject* parent)
     : QObject(parent),
       Drucken1(new QAction(QStringLiteral("Drucken..."), &preview)),
       AlsPDFspeichern1(new QAction(QStringLiteral("Als PDF speichern..."), &preview)),
-      dialogs_(dialogs) {
+      dialogs_(dialogs),
+      queues_([] { return QPrinterInfo::availablePrinterNames(); }) {
     Drucken1->setObjectName(QStringLiteral("Drucken1"));
     AlsPDFspeichern1->setObjectName(QStringLiteral("AlsPDFspeichern1"));
     // The shortcut belongs to the preview window only.
@@ -95,16 +134,20 @@ SheetOutput::SheetOutput(Dialogs& dialogs, TForm2& preview, QObject* parent)
 
 SheetOutput::~SheetOutput() = default;
 
-PaperDocument SheetOutput::OnPaper(const PaperFormat& format) const {
+ClassSetPaper SheetOutput::ClassSetOnPaper(const PaperFormat& format) const {
     PaperFontMeasure measure;
-    return LayOutPaperSheet(content_, format, measure);
+    return LayOutClassSet(content_, options_ ? options_() : ClassSetOptions(), format, measure);
 }
 
-bool SheetOutput::WritePdf(const QString& path, const PaperFormat& format) {
-    if (FileExists(path) && !dialogs_.ConfirmReplace(path)) {
+PaperDocument SheetOutput::OnPaper(const PaperFormat& format) const {
+    return ClassSetOnPaper(format).document;
+}
+
+bool SheetOutput::WritePdf(const QString& path, const PaperDocument& document, bool ask) {
+    if (ask && FileExists(path) && !dialogs_.ConfirmReplace(path)) {
         return false;
     }
-    WriteFileBytes(path, PaperPdf(OnPaper(format)).toStdString());
+    WriteFileBytes(path, PaperPdf(document).toStdString());
     return true;
 }
 
@@ -112,31 +155,84 @@ void SheetOutput::Drucken1Click() {
     if (drawing_.steps.empty()) {
         return;  // nothing shown yet
     }
+    // Without a queue the dialog could only print into a file; the learner
+    // hears why and chooses the file.
+    if (queues_().isEmpty()) {
+        if (dialogs_.Confirm(QStringLiteral(
+                "Es ist kein Drucker eingerichtet, oder das Drucksystem (CUPS) ist nicht "
+                "erreichbar. Soll der Test stattdessen als PDF-Datei gespeichert werden?"))) {
+            AlsPDFspeichern1Click();
+        }
+        return;
+    }
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     }
+    const ClassSetOptions options = options_ ? options_() : ClassSetOptions();
     const QString choicePath = PrinterChoicePath(DataFolderPath());
     PrinterChoice choice = ReadPrinterChoice(choicePath);
-    ApplyChoice(*printer_, choice);
+    ApplyChoice(*printer_, choice, options.pupils);
     if (!dialogs_.Print(*printer_)) {
         return;
     }
     choice.paper = QPageSize::key(printer_->pageLayout().pageSize().id());
     choice.copies = printer_->copyCount();
+    NoteMissingFont();
+    const ClassSetPaper set = ClassSetOnPaper(FormatOfPrinter(*printer_));
     if (printer_->outputFormat() == QPrinter::PdfFormat) {
         // Printing into a file keeps the printer chosen before.
-        PrintToFile();
+        PrintToFile(PrintedPages(set, printer_->copyCount()));
+        KeepChoice(choicePath, choice);
     } else {
-        const QString name = printer_->printerName();
-        CheckPrinter(name);
-        const QByteArray pdf = PaperPdf(OnPaper(FormatOfPrinter(*printer_)));
-        SendPdfToPrinter(name, ToQString(content_.heading), pdf, printer_->copyCount());
-        choice.printer = name;
+        choice.printer = printer_->printerName();
+        PrintOnQueue(set, IsClassSet(options));
+        KeepChoice(choicePath, choice);
     }
-    WritePrinterChoice(choicePath, choice);
 }
 
-void SheetOutput::PrintToFile() {
+void SheetOutput::PrintOnQueue(const ClassSetPaper& set, bool classSet) {
+    const QString name = printer_->printerName();
+    CheckPrinter(name);
+    PrintOptions job = OptionsOf(*printer_);
+    QByteArray pdf;
+    if (classSet) {
+        // Versions by turns and the keys once: the copies are laid out here,
+        // each whole, and the job holds them all.
+        pdf = PaperPdf(PrintedPages(set, job.copies));
+        job.copies = 1;
+        job.collate = true;
+    } else {
+        pdf = PaperPdf(set.document);
+    }
+    const int id = SendPdfToPrinter(name, ToQString(content_.heading), pdf, job);
+    const JobState state = [&] {
+        BusyCursor busy;
+        return FollowJob(id, kFollowMs);
+    }();
+    dialogs_.Message(JobReport(name, id, state));
+}
+
+void SheetOutput::NoteMissingFont() {
+    if (fontNoted_ || PaperFontInstalled()) {
+        return;
+    }
+    fontNoted_ = true;
+    dialogs_.Message(QStringLiteral("Die Schrift „%1“ fehlt, der Test wird in einer Ersatzschrift "
+                                    "gesetzt. Sie ist im Paket fonts-dejavu-core enthalten.")
+                         .arg(PaperFontFamily()));
+}
+
+void SheetOutput::KeepChoice(const QString& path, const PrinterChoice& choice) {
+    try {
+        WritePrinterChoice(path, choice);
+    } catch (const AppError& error) {
+        dialogs_.Message(
+            QStringLiteral("Die Druckerwahl kann nicht für das nächste Mal gespeichert werden. %1")
+                .arg(error.message()));
+    }
+}
+
+void SheetOutput::PrintToFile(const PaperDocument& document) {
     const QString chosen = printer_->outputFileName();
     if (chosen.isEmpty()) {
         // Qt gives a printer it cannot reach no name: nothing was printed.
@@ -144,9 +240,10 @@ void SheetOutput::PrintToFile() {
             "Der Test wurde nicht gedruckt: Es ist kein Drucker erreichbar, und es wurde keine "
             "Datei angegeben."));
     }
-    // The same name the save dialog would give.
+    // The same name the save dialog would give. The print dialog asked
+    // before replacing the name it showed; only another name is asked here.
     const QString path = WithPdfExtension(chosen);
-    if (WritePdf(path, FormatOfPrinter(*printer_))) {
+    if (WritePdf(path, document, path != chosen)) {
         dialogs_.Message(
             QStringLiteral("Der Test wurde als PDF-Datei gespeichert: %1").arg(ShownText(path)));
     }
@@ -160,5 +257,6 @@ void SheetOutput::AlsPDFspeichern1Click() {
     if (!path) {
         return;
     }
-    WritePdf(WithPdfExtension(*path), FormatOf(SystemPaper()));
+    NoteMissingFont();
+    WritePdf(WithPdfExtension(*path), OnPaper(FormatOf(SystemPaper())), true);
 }

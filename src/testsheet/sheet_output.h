@@ -5,16 +5,20 @@
 // options as the screen, on as many pages as they need.
 
 #include <QObject>
+#include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "platform/canvas_recording.h"
 #include "platform/paper.h"
+#include "testsheet/class_set.h"
 #include "testsheet/sheet.h"
 
 class Dialogs;
 class QAction;
 class QPrinter;
 class TForm2;
+struct PrinterChoice;
 
 class SheetOutput : public QObject {
     Q_OBJECT
@@ -29,7 +33,18 @@ class SheetOutput : public QObject {
     // points, scale and options.
     Sheet& Content() { return content_; }
 
-    // The sheet shown, laid out on `format`.
+    // Where the versions, the keys and the number of pupils come from; read
+    // at every print, so what the dialog says now counts.
+    void SetClassSetOptions(std::function<ClassSetOptions()> options) {
+        options_ = std::move(options);
+    }
+
+    // The print queues there are: Qt's list, unless a test gives its own.
+    void SetQueues(std::function<QStringList()> queues) { queues_ = std::move(queues); }
+
+    // The sheet shown as a class set on `format`: the versions, then the keys.
+    ClassSetPaper ClassSetOnPaper(const PaperFormat& format) const;
+    // Its pages as one document, as "Als PDF speichern" writes them.
     PaperDocument OnPaper(const PaperFormat& format) const;
 
     QAction* Drucken1;          // "Drucken..."
@@ -39,12 +54,20 @@ class SheetOutput : public QObject {
     void AlsPDFspeichern1Click();
 
   private:
-    // The PDF of the sheet on `format` written to `path` after asking
-    // before an existing file is replaced; false when the learner declined.
-    bool WritePdf(const QString& path, const PaperFormat& format);
-    void PrintToFile();
+    // `document` written to `path` as PDF, after asking before an existing
+    // file is replaced where `ask`; false when the learner declined.
+    bool WritePdf(const QString& path, const PaperDocument& document, bool ask);
+    void PrintToFile(const PaperDocument& document);
+    void PrintOnQueue(const ClassSetPaper& set, bool classSet);
+    // Once a run: the paper font is missing and another one stands in.
+    void NoteMissingFont();
+    // Keeps the printer for next time; a failure is a note of its own.
+    void KeepChoice(const QString& path, const PrinterChoice& choice);
 
     Dialogs& dialogs_;
+    std::function<ClassSetOptions()> options_;
+    std::function<QStringList()> queues_;
+    bool fontNoted_ = false;
     CanvasRecording drawing_;
     Sheet content_;
     // Kept, so the next print starts with the printer and paper chosen.

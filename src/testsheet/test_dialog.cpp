@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/window_geometry.h"
 #include "platform/cp1252_validator.h"
@@ -50,6 +51,7 @@ TForm3::TForm3(Dialogs& dialogs, TForm2& preview, const QString& listPath, QWidg
     SetUpControls();
     SetUpAccessibility();
     ConnectHandlers();
+    output_->SetClassSetOptions([this] { return ClassSetValues(); });
     Timer1->start();
 }
 
@@ -155,6 +157,17 @@ Sheet TForm3::SheetValues() const {
     }
     sheet.topBound = TextOf(ui->Edit1);
     return sheet;
+}
+
+ClassSetOptions TForm3::ClassSetValues() const {
+    ClassSetOptions options;
+    options.twoVersions = ui->CheckBox4->isChecked();
+    options.answerKey = ui->CheckBox5->isChecked();
+    bool number = false;
+    const int pupils = ui->LabeledEdit4->text().trimmed().toInt(&number);
+    // As many as a print dialog takes.
+    options.pupils = number && pupils > 0 ? std::min(pupils, 999) : 0;
+    return options;
 }
 
 void TForm3::Button2Click() {

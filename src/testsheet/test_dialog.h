@@ -8,6 +8,7 @@
 #include <array>
 
 #include "platform/window_outer_size.h"
+#include "testsheet/class_set.h"
 #include "testsheet/sheet.h"
 
 class Dialogs;
@@ -40,6 +41,8 @@ class TForm3 : public QWidget {
 
     // The sheet as the dialog's values describe it, without words and size.
     Sheet SheetValues() const;
+    // Versions, keys and pupils for paper; a count that is no number is 0.
+    ClassSetOptions ClassSetValues() const;
     // What the last preview drew.
     const Sheet& DrawnSheet() const { return drawn_; }
     // Printing and saving as PDF what the preview shows.

@@ -1,6 +1,9 @@
 #include "scripted_dialogs.h"
 
+#include <QFileInfo>
+#include <QPageRanges>
 #include <QPageSize>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QTest>
 
@@ -143,8 +146,23 @@ bool ScriptedDialogs::Print(QPrinter& printer) {
         printer.setOutputFormat(QPrinter::NativeFormat);
         printer.setPrinterName(answer->printer);
     } else {
+        if (QFileInfo::exists(answer->file) && !ConfirmReplace(answer->file)) {
+            return false;
+        }
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(answer->file);
+    }
+    // After the printer: each queue has its own choices.
+    printer.setCollateCopies(answer->collate);
+    printer.setDuplex(answer->twoSided ? QPrinter::DuplexLongSide : QPrinter::DuplexNone);
+    if (!answer->pages.isEmpty()) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setPageRanges(QPageRanges::fromString(answer->pages));
+    }
+    printer.setPageOrder(answer->reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+    if (!answer->cupsOptions.isEmpty() && printer.printEngine() != nullptr) {
+        printer.printEngine()->setProperty(QPrintEngine::PrintEnginePropertyKey(0xfe00),
+                                           answer->cupsOptions);
     }
     return true;
 }

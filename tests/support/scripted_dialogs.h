@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "formats/table_import.h"
@@ -58,12 +59,27 @@ class ScriptedDialogs : public Dialogs {
                                   : std::nullopt);
     }
     // What the learner sets in the print dialog: a file (empty: the printer
-    // named), the paper's key and the copies (empty, 0: as preset).
+    // named), the paper's key and the copies (empty, 0: as preset); then
+    // whether copies are collated, both sides printed (long edge), the
+    // pages asked for ("1-2,4"; empty: all) and the last page first. A file
+    // that exists is asked about as Qt's dialog does, once; Nein cancels.
     struct PrintAnswer {
+        PrintAnswer(QString file_ = {}, QString printer_ = {}, QString paper_ = {}, int copies_ = 0)
+            : file(std::move(file_)),
+              printer(std::move(printer_)),
+              paper(std::move(paper_)),
+              copies(copies_) {}
         QString file;
         QString printer;
         QString paper;
         int copies = 0;
+        bool collate = true;
+        bool twoSided = false;
+        QString pages;
+        bool reverse = false;
+        // The dialog's CUPS pages (name, value, ...), kept as Qt's dialog
+        // keeps them.
+        QStringList cupsOptions;
     };
     void AnswerPrintWith(const PrintAnswer& answer) { prints_.push_back(answer); }
 

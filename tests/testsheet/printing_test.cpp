@@ -1,7 +1,7 @@
-// Printing to real CUPS queues: a scheduler of the test's own (its own
-// configuration, spool and socket), a cups-pdf queue, a queue that refuses
-// jobs and one that is stopped. Skipped where the scheduler cannot start
-// (not root, CUPS or cups-pdf not installed).
+// Printing to real CUPS queues: a scheduler of the test's own
+// (cups_scheduler.h), a cups-pdf queue, a queue that refuses jobs, one that
+// is stopped, one that holds every job and one that jams. Skipped where the
+// scheduler cannot start (not root, CUPS or cups-pdf not installed).
 
 #include <cups/cups.h>
 #include <sys/stat.h>
@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <memory>
 
+#include "cups_scheduler.h"
 #include "lists/list_file.h"
 #include "platform/paper_pdf.h"
 #include "test_main.h"
@@ -30,123 +32,7 @@ using Kind = ScriptedDialogs::Kind;
 
 namespace {
 
-constexpr int kCommandMs = 20000;
-constexpr int kJobMs = 60000;
-
-const QString kPdfDriver = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
-// Where cups-pdf puts the jobs of root (its configuration: ${HOME}/PDF).
-const QString kPdfOut = QStringLiteral("/root/PDF");
-
-bool Run(const QString& program, const QStringList& arguments, QString* output = nullptr) {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    const bool done = process.waitForFinished(kCommandMs) &&
-                      process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    if (output != nullptr) {
-        *output = QString::fromUtf8(process.readAll());
-    }
-    if (process.state() != QProcess::NotRunning) {
-        process.kill();
-        process.waitForFinished(kCommandMs);
-    }
-    return done;
-}
-
-// cupsd on a socket in a folder of its own, for as long as it lives.
-class Scheduler {
-  public:
-    // Empty when it runs, else why not.
-    QString Start() {
-        if (::geteuid() != 0) {
-            return "the scheduler needs root";
-        }
-        for (const QString& needed :
-             {QStringLiteral("/usr/sbin/cupsd"), QStringLiteral("/usr/sbin/lpadmin"),
-              QStringLiteral("/usr/lib/cups/backend/cups-pdf"), kPdfDriver}) {
-            if (!QFile::exists(needed)) {
-                return needed + " is missing (cups, printer-driver-cups-pdf)";
-            }
-        }
-        if (!dir_.isValid()) {
-            return "no temporary folder";
-        }
-        const QString d = dir_.path();
-        for (const char* sub : {"spool", "tmp", "state", "cache", "log"}) {
-            QDir(d).mkdir(sub);
-        }
-        // The filters run as lp and write their temporary files here.
-        ::chmod(QFile::encodeName(d + "/tmp").constData(), 01777);
-        ::chmod(QFile::encodeName(d).constData(), 0755);
-        Write(d + "/cupsd.conf", "LogLevel warn\nListen " + socket() +
-                                     "\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
-                                     "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                     "<Policy default>\n  <Limit All>\n    Order deny,allow\n"
-                                     "  </Limit>\n</Policy>\n");
-        Write(d + "/cups-files.conf",
-              "ServerRoot " + d + "\nRequestRoot " + d + "/spool\nTempDir " + d +
-                  "/tmp\nStateDir " + d + "/state\nCacheDir " + d + "/cache\nErrorLog " + d +
-                  "/log/error_log\nAccessLog " + d + "/log/access_log\nPageLog " + d +
-                  "/log/page_log\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n"
-                  "FileDevice Yes\nSystemGroup root\n");
-        cupsd_.start("/usr/sbin/cupsd",
-                     {"-f", "-c", d + "/cupsd.conf", "-s", d + "/cups-files.conf"});
-        if (!cupsd_.waitForStarted(kCommandMs)) {
-            return "cupsd does not start";
-        }
-        qputenv("CUPS_SERVER", socket().toUtf8());
-        cupsSetServer(socket().toUtf8().constData());
-        QElapsedTimer waited;
-        waited.start();
-        QString state;
-        while (!(Run("/usr/bin/lpstat", {"-r"}, &state) && state.contains("is running")) &&
-               waited.elapsed() < kCommandMs) {
-            if (cupsd_.state() == QProcess::NotRunning) {
-                return "cupsd ended: " + QString::fromUtf8(cupsd_.readAll());
-            }
-            QTest::qWait(100);
-        }
-        if (waited.elapsed() >= kCommandMs) {
-            return "cupsd does not answer";
-        }
-        return QString();
-    }
-
-    bool AddQueue(const QString& name, const QStringList& device) {
-        QString output;
-        const bool added =
-            Run("/usr/sbin/lpadmin", QStringList{"-p", name, "-E"} + device, &output);
-        if (!added) {
-            qWarning("lpadmin: %s", qPrintable(output));
-        }
-        return added;
-    }
-
-    void Stop() {
-        if (cupsd_.state() != QProcess::NotRunning) {
-            cupsd_.terminate();
-            if (!cupsd_.waitForFinished(kCommandMs)) {
-                cupsd_.kill();
-                cupsd_.waitForFinished(kCommandMs);
-            }
-        }
-    }
-
-    ~Scheduler() { Stop(); }
-
-    QString socket() const { return dir_.path() + "/cups.sock"; }
-
-  private:
-    static void Write(const QString& path, const QString& text) {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(text.toUtf8());
-        }
-    }
-
-    QTemporaryDir dir_;
-    QProcess cupsd_;
-};
+using namespace cups_test;
 
 // The files cups-pdf wrote since the test began.
 QStringList NewOutputs(const QStringList& before) {
@@ -157,6 +43,32 @@ QStringList NewOutputs(const QStringList& before) {
         }
     }
     return added;
+}
+
+// Every attribute CUPS keeps of the job, as text.
+QMap<QString, QString> JobAttributes(int job) {
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                     "/jobs/%d", job);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    QMap<QString, QString> attributes;
+    for (ipp_attribute_t* a = ippFirstAttribute(response); a != nullptr;
+         a = ippNextAttribute(response)) {
+        if (ippGetName(a) != nullptr) {
+            char value[1024];
+            ippAttributeString(a, value, sizeof value);
+            attributes.insert(QString::fromUtf8(ippGetName(a)), QString::fromUtf8(value));
+        }
+    }
+    ippDelete(response);
+    return attributes;
+}
+
+// The number in "Auftrag 12 an ...", or 0.
+int JobNumber(const QString& message) {
+    return QRegularExpression("^Auftrag (\\d+) an ").match(message).captured(1).toInt();
 }
 
 QStringList Words(const QString& text) {
@@ -178,6 +90,11 @@ struct PrintFixture : WindowFixture {
         dialogs.AnswerPrintWith({{}, printer, {}, 0});
         testDialog->Output().Drucken1->trigger();
     }
+    // The one message after a print, which names the job.
+    int Job() {
+        const QStringList messages = dialogs.Texts(Kind::Message);
+        return messages.isEmpty() ? 0 : JobNumber(messages.front());
+    }
 };
 
 }  // namespace
@@ -195,16 +112,29 @@ class PrintingTest : public QObject {
         QVERIFY(Run("/usr/sbin/cupsreject", {"Abweisend"}));
         QVERIFY(scheduler_.AddQueue("Angehalten", {"-v", "file:///dev/null"}));
         QVERIFY(Run("/usr/sbin/cupsdisable", {"Angehalten"}));
+        // Every job held until released: it stays, with its options.
+        // Every job held until released: it stays, with its options. The
+        // driver prints on both sides.
+        QVERIFY(scheduler_.AddQueue("Wartend", {"-v", "file:///dev/null", "-P", kDuplexDriver, "-o",
+                                                "job-hold-until-default=indefinite"}));
+        // A printer that jams at every job, which is then given up.
+        QVERIFY(scheduler_.AddQueue(
+            "Kaputt", {"-v", "papierstau:/", "-o", "printer-error-policy=abort-job"}));
         hadOutputFolder_ = QDir(kPdfOut).exists();
         outputsBefore_ = QDir(kPdfOut).entryList({"*.pdf"}, QDir::Files);
     }
 
     // The sheet reaches the queue and comes out as a PDF with its words;
-    // no message claims more, none is needed; the queue is remembered.
+    // the message names the job; the queue is remembered.
     void printsOnTheQueue() {
         PrintFixture f;
         f.Print("Klassendrucker");
         QCOMPARE(f.dialogs.Texts(Kind::ErrorReport), QStringList());
+        const QStringList messages = f.dialogs.Texts(Kind::Message);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.front().contains(QRegularExpression(QString::fromUtf8(
+                     "^Auftrag \\d+ an „Klassendrucker“ (gesendet|ist fertig)\\.$"))),
+                 qPrintable(messages.front()));
         QStringList added;
         QElapsedTimer waited;
         waited.start();
@@ -261,17 +191,136 @@ class PrintingTest : public QObject {
         QVERIFY(f.dialogs.Texts(Kind::Message).isEmpty());
     }
 
-    // CUPS stopped during the session: the print says so and writes no
-    // file anywhere.
+    // The dialog's choices reach the job as its options, read back from
+    // CUPS; the job is held by its queue, and the message says so.
+    void jobOptionsReachCups_data() {
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<bool>("twoSided");
+        QTest::addColumn<QString>("pages");
+        QTest::addColumn<bool>("reverse");
+        QTest::addColumn<bool>("odd");  // "Seiten-Satz", kept for CUPS by Qt's dialog
+        QTest::newRow("as preset") << true << false << "" << false << false;
+        QTest::newRow("uncollated") << false << false << "" << false << false;
+        QTest::newRow("both sides") << true << true << "" << false << false;
+        QTest::newRow("page range") << true << false << "1" << false << false;
+        QTest::newRow("last page first") << true << false << "" << true << false;
+        QTest::newRow("odd pages") << true << false << "" << false << true;
+        QTest::newRow("all of it") << false << true << "1" << true << true;
+    }
+    void jobOptionsReachCups() {
+        QFETCH(bool, collate);
+        QFETCH(bool, twoSided);
+        QFETCH(QString, pages);
+        QFETCH(bool, reverse);
+        QFETCH(bool, odd);
+        PrintFixture f;
+        ScriptedDialogs::PrintAnswer answer({}, "Wartend", {}, 3);
+        answer.collate = collate;
+        answer.twoSided = twoSided;
+        answer.pages = pages;
+        answer.reverse = reverse;
+        if (odd) {
+            // The dialog's own copies never win over the ones chosen.
+            answer.cupsOptions = QStringList{"page-set", "odd", "copies", "7"};
+        }
+        f.dialogs.AnswerPrintWith(answer);
+        f.testDialog->Output().Drucken1->trigger();
+        QCOMPARE(f.dialogs.Texts(Kind::ErrorReport), QStringList());
+        const QStringList messages = f.dialogs.Texts(Kind::Message);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.front().contains(QString::fromUtf8(" an „Wartend“ wird zurückgehalten.")),
+                 qPrintable(messages.front()));
+        const QMap<QString, QString> job = JobAttributes(f.Job());
+        QCOMPARE(job.value("copies"), "3");
+        QCOMPARE(job.value("multiple-document-handling"),
+                 collate ? "separate-documents-collated-copies"
+                         : "separate-documents-uncollated-copies");
+        QCOMPARE(job.value("sides"), twoSided ? "two-sided-long-edge" : "one-sided");
+        QCOMPARE(job.value("page-ranges"), pages.isEmpty() ? QString() : pages + "-" + pages);
+        QCOMPARE(job.value("outputorder"), reverse ? "reverse" : "normal");
+        QCOMPARE(job.value("page-set"), odd ? "odd" : "");
+    }
+
+    // A class set goes as one job of whole tests, collated by its making:
+    // one copy of a document of the pupils' tests, A and B by turns, and
+    // the keys; out of cups-pdf come all its pages.
+    void classSetOnTheQueue() {
+        PrintFixture f;
+        const QStringList before = QDir(kPdfOut).entryList({"*.pdf"}, QDir::Files);
+        f.testDialog->ui->CheckBox4->setChecked(true);
+        f.testDialog->ui->CheckBox5->setChecked(true);
+        f.testDialog->ui->LabeledEdit4->setText("30");
+        f.Print("Klassendrucker");
+        QCOMPARE(f.dialogs.Texts(Kind::ErrorReport), QStringList());
+        QVERIFY2(f.dialogs.shown().front().caption.endsWith("|30"),
+                 qPrintable(f.dialogs.shown().front().caption));
+        const QMap<QString, QString> job = JobAttributes(f.Job());
+        QCOMPARE(job.value("copies"), "1");
+        QCOMPARE(job.value("multiple-document-handling"), "separate-documents-collated-copies");
+        QStringList added;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < kJobMs) {
+            added = NewOutputs(before);
+            if (!added.isEmpty() && QFileInfo(kPdfOut + "/" + added.front()).size() > 0) {
+                QTest::qWait(500);
+                break;
+            }
+            QTest::qWait(200);
+        }
+        QCOMPARE(added.size(), 1);
+        QString info;
+        QVERIFY(Run("pdfinfo", {kPdfOut + "/" + added.front()}, &info));
+        // 30 tests of one page and two keys.
+        QVERIFY2(info.contains(QRegularExpression("Pages:\\s+32\\n")), qPrintable(info));
+    }
+
+    // A printer that jams: the job is reported as not gone through, with
+    // its number and the printer's own words, never as printed.
+    void failedJobIsReported() {
+        PrintFixture f;
+        f.Print("Kaputt");
+        QCOMPARE(f.dialogs.Texts(Kind::ErrorReport), QStringList());
+        const QStringList messages = f.dialogs.Texts(Kind::Message);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(
+            messages.front().contains(QRegularExpression(QString::fromUtf8(
+                "^Auftrag \\d+ an „Kaputt“ (ist angehalten|wurde abgebrochen)\\. Papierstau$"))),
+            qPrintable(messages.front()));
+    }
+
+    // The printer cannot be kept (a folder stands where drucker.ini goes,
+    // which stops root too): the job is reported as sent, the choice in a
+    // note of its own, no error.
+    void choiceNotKeptAfterAPrint() {
+        PrintFixture f;
+        QVERIFY(QDir().mkpath(f.folder.dataFolder() + "drucker.ini"));
+        f.Print("Wartend");
+        QCOMPARE(f.dialogs.Texts(Kind::ErrorReport), QStringList());
+        const QStringList messages = f.dialogs.Texts(Kind::Message);
+        QCOMPARE(messages.size(), 2);
+        QVERIFY(f.Job() > 0);
+        QVERIFY2(messages[1].startsWith(
+                     QString::fromUtf8("Die Druckerwahl kann nicht für das nächste Mal")),
+                 qPrintable(messages[1]));
+    }
+
+    // CUPS stopped during the session: no queue is left, which the learner
+    // hears before any dialog, with the offer of a PDF; declined, no file is
+    // written anywhere.
     void schedulerGone() {
         PrintFixture f;
         scheduler_.Stop();
         const QStringList home = QDir(QDir::homePath()).entryList(QDir::Files);
-        f.Print("Klassendrucker");
-        const QStringList errors = f.dialogs.Texts(Kind::ErrorReport);
-        QCOMPARE(errors.size(), 1);
-        QVERIFY2(errors.front().contains("Klassendrucker") || errors.front().contains("Drucker"),
-                 qPrintable(errors.front()));
+        f.dialogs.AnswerConfirm(false);
+        f.testDialog->Output().Drucken1->trigger();
+        QVERIFY(f.dialogs.AllAnswersUsed());
+        const QStringList asked = f.dialogs.Texts(Kind::Confirm);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked.front().startsWith("Es ist kein Drucker eingerichtet"),
+                 qPrintable(asked.front()));
+        QVERIFY(f.dialogs.Texts(Kind::Print).isEmpty());
+        QVERIFY(f.dialogs.Texts(Kind::ErrorReport).isEmpty());
         QVERIFY(f.dialogs.Texts(Kind::Message).isEmpty());
         QCOMPARE(QDir(QDir::homePath()).entryList(QDir::Files), home);
     }

@@ -1,4 +1,5 @@
 #include <QTest>
+#include <algorithm>
 #include <random>
 
 #include "error_of.h"
@@ -21,8 +22,19 @@ struct Read {
     Text firstLanguage;
     Text secondLanguage;
     TextList firstWords;
+    TextList answers;  // of each different first word, in order of first turning up
     QString error;
 };
+
+TextList Different(const TextList& words) {
+    TextList different;
+    for (const Text& word : words) {
+        if (std::find(different.begin(), different.end(), word) == different.end()) {
+            different.push_back(word);
+        }
+    }
+    return different;
+}
 
 Read ByListFile(const QString& path) {
     Read read;
@@ -32,6 +44,13 @@ Read ByListFile(const QString& path) {
         ReadListFile(path, read.firstLanguage, read.secondLanguage, read.firstWords, second,
                      counts);
     });
+    // A word's answer is the second word of its first pair.
+    for (const Text& word : Different(read.firstWords)) {
+        const auto at =
+            std::size_t(std::find(read.firstWords.begin(), read.firstWords.end(), word) -
+                        read.firstWords.begin());
+        read.answers.push_back(at < second.size() ? second[at] : Text());
+    }
     if (!error.isEmpty()) {
         read = Read{};
         read.error = error;
@@ -46,6 +65,11 @@ Read BySheetList(const QString& path) {
         read.firstLanguage = list.firstLanguage;
         read.secondLanguage = list.secondLanguage;
         read.firstWords = Texts(list.firstWords);
+        // Asked in another order than the list's, as a draw asks.
+        TextList asked = Different(read.firstWords);
+        std::reverse(asked.begin(), asked.end());
+        read.answers = list.AnswersOf(asked);
+        std::reverse(read.answers.begin(), read.answers.end());
     });
     return read;
 }
@@ -94,7 +118,7 @@ class SheetListTest : public QObject {
         }
     }
 
-    // The same names, first-language words and errors as ReadListFile.
+    // The same names, first-language words, answers and errors as ReadListFile.
     void readsAsListFilesAreRead_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
@@ -106,6 +130,14 @@ class SheetListTest : public QObject {
             << "a.pauko1" << QByteArray("t\r\nE\r\nD\r\na\r\nb\r\nA\r\nB\r\n3\r\n3\r\nx\r\ny\r\n");
         QTest::newRow("current, a repeated word")
             << "a.pauko1" << QByteArray("t\nE\nD\ncat\ncat\nKatze\nKatze\n3\n3\n");
+        QTest::newRow("current, a repeated word with two answers")
+            << "a.pauko1" << QByteArray("t\nE\nD\ncat\ndog\ncat\nKatze\nHund\nMieze\n3\n3\n3\n");
+        QTest::newRow("current, CR only")
+            << "a.pauko1" << QByteArray("t\rE\rD\rcat\rdog\rKatze\rHund\r3\r3\r");
+        QTest::newRow("current, LF then CR")
+            << "a.pauko1" << QByteArray("t\nE\nD\ncat\ndog\n\rHund\n3\n3");
+        QTest::newRow("current, CR LF, a last word of CR")
+            << "a.pauko1" << QByteArray("t\r\nE\r\nD\r\ncat\r\ndog\r\r\nHund\r\n3\r\n3\r\n");
         QTest::newRow("current, header only") << "a.pauko1" << QByteArray("t\r\nE\r\nD\r\n");
         QTest::newRow("current, five lines") << "a.pauko1" << QByteArray("t\nE\nD\nx\ny\n");
         QTest::newRow("current, two lines") << "a.pauko1" << QByteArray("t\r\nE\r\n");
@@ -150,6 +182,7 @@ class SheetListTest : public QObject {
         QCOMPARE(got.firstLanguage, expected.firstLanguage);
         QCOMPARE(got.secondLanguage, expected.secondLanguage);
         QCOMPARE(got.firstWords, expected.firstWords);
+        QCOMPARE(got.answers, expected.answers);
     }
 };
 

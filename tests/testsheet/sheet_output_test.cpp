@@ -55,6 +55,8 @@ struct SheetFixture : WindowFixture {
             box->setChecked(true);
         }
         testDialog->Timer1Timer();
+        // A queue, as a desktop with a printer has; the tests print into files.
+        output().SetQueues([] { return QStringList{"Klassenraum"}; });
     }
     SheetOutput& output() { return testDialog->Output(); }
     void Preview() { testDialog->Button1Click(); }
@@ -473,9 +475,10 @@ class SheetOutputTest : public QObject {
         QVERIFY2(text.contains(ToQString(row).trimmed()), qPrintable(text));
     }
 
-    // The printer, paper and copies of the last print come back in the
-    // dialog, from drucker.ini beside konfig.ini, which stays untouched; a
-    // print into a file keeps the printer chosen before.
+    // The printer and paper of the last print come back in the dialog, from
+    // drucker.ini beside konfig.ini, which stays untouched; a print into a
+    // file keeps the printer chosen before. The copies are one, whatever the
+    // last print had: a proof never turns into a class set unasked.
     void printChoiceIsRemembered() {
         SheetFixture f;
         f.Preview();
@@ -488,13 +491,13 @@ class SheetOutputTest : public QObject {
         QVERIFY(f.dialogs.Texts(Kind::ErrorReport).isEmpty());
         QCOMPARE(f.dialogs.shown().front().kind, Kind::Print);
         // No queue of that name here, so Qt's default stands for it.
-        QVERIFY2(f.dialogs.shown().front().caption.endsWith("|Letter|3"),
+        QVERIFY2(f.dialogs.shown().front().caption.endsWith("|Letter|1"),
                  qPrintable(f.dialogs.shown().front().caption));
         QCOMPARE(ReadBytes(file), QByteArray("Drucker=Klassenraum\r\nPapier=A4\r\nKopien=2\r\n"));
 
         f.dialogs.AnswerPrint(std::nullopt);
         f.output().Drucken1->trigger();
-        QVERIFY(f.dialogs.shown().back().caption.endsWith("|A4|2"));
+        QVERIFY(f.dialogs.shown().back().caption.endsWith("|A4|1"));
         QCOMPARE(QDir(dataFolder).entryList(QDir::Files), QStringList{"drucker.ini"});
     }
 
