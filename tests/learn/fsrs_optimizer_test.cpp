@@ -4,6 +4,7 @@
 
 #include "error_of.h"
 #include "learn/fsrs_optimizer.h"
+#include "learn/learn_session.h"
 #include "learn/learner_weights.h"
 #include "learn/review_log_reader.h"
 #include "learn/review_store.h"
@@ -15,6 +16,7 @@ Q_DECLARE_METATYPE(SimulatedLearner)
 Q_DECLARE_METATYPE(ReferenceFit)
 Q_DECLARE_METATYPE(CardHistory)
 Q_DECLARE_METATYPE(std::vector<TimedReview>)
+Q_DECLARE_METATYPE(std::vector<FittedWeights>)
 
 namespace {
 
@@ -41,9 +43,10 @@ void AddSecondAnswers(std::vector<CardHistory>& histories, int firstRating, int 
         histories.push_back({{firstRating, 0}, {i < recalled ? 3 : 1, days}});
 }
 
-FittedWeights Set(const Text& first, const Text& second, double w0) {
+FittedWeights Set(const Text& first, const Text& second, double w0, double w3 = 8.2956) {
     FittedWeights set{first, second, kFsrsDefaultWeights};
     set.weights[0] = w0;
+    set.weights[3] = w3;
     return set;
 }
 
@@ -233,6 +236,36 @@ class FsrsOptimizerTest : public QObject {
             store.SetFittedWeights({});
         }
         QVERIFY(ReviewStore(path, ReviewStore::Access::Read).AllFittedWeights().empty());
+    }
+
+    // A learning session schedules with the kept weights of its pair, else
+    // with those for all: a new word rated Easy comes back after its first
+    // stability (w3) in days.
+    void sessionSchedulesWithKeptWeights_data() {
+        QTest::addColumn<std::vector<FittedWeights>>("kept");
+        QTest::addColumn<int>("easyDays");
+        QTest::newRow("none kept") << std::vector<FittedWeights>{} << 8;
+        QTest::newRow("for all") << std::vector<FittedWeights>{Set("", "", 0.2, 30)} << 30;
+        QTest::newRow("the pair's own, either order")
+            << std::vector<FittedWeights>{Set("", "", 0.2, 30), Set("Englisch", "Deutsch", 0.2, 50)}
+            << 50;
+        QTest::newRow("another pair's only")
+            << std::vector<FittedWeights>{Set("Deutsch", "Latein", 0.2, 50)} << 8;
+    }
+    void sessionSchedulesWithKeptWeights() {
+        QFETCH(std::vector<FittedWeights>, kept);
+        QFETCH(int, easyDays);
+        TempDataFolder folder;
+        QDir().mkpath(folder.dataFolder());
+        ReviewStore store(ReviewStore::DatabasePath(folder.dataFolder()),
+                          ReviewStore::Access::Learn);
+        store.SetFittedWeights(kept);
+        const TextList first{"Haus"}, second{"house"};
+        LearnSession session(store, first, second, "Deutsch", "Englisch",
+                             DirectionsAsked::FirstToSecond, kMidnight + 10 * kHour);
+        const std::optional<LearnCard> card = session.Next(kMidnight + 10 * kHour);
+        QVERIFY(card);
+        QCOMPARE(session.Intervals(*card, kMidnight + 10 * kHour)[3], easyDays * kMsPerDay);
     }
 };
 
