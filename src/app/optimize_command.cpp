@@ -29,17 +29,11 @@ ParameterRun FromFile(const CommandLine& commandLine) {
 }
 
 ParameterRun FromOwnLog() {
-    const QString path = ReviewStore::DatabasePath(DataFolderPath());
-    LearnerFit fit;
-    {
-        const ReviewStore store(path, ReviewStore::Access::Read);
-        fit = FitLearnerWeights(store);
-    }
+    const LearnerFit fit = FitOwnLog(DataFolderPath());
     if (MissingReviews(fit.scored) > 0) {
         throw AppError(TooFewText(fit.scored) + QStringLiteral(" Nichts wurde gespeichert."));
     }
-    ReviewStore store(path, ReviewStore::Access::Learn);
-    store.SetFittedWeights(WeightsToKeep(fit));
+    KeepFit(DataFolderPath(), fit);
     return {0, WeightsLine(fit.all.weights) + '\n', LearnerFitText(fit) + '\n'};
 }
 

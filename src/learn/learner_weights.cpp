@@ -94,3 +94,27 @@ std::array<double, 21> WeightsForPair(const std::vector<FittedWeights>& kept, co
     }
     return forAll ? ClampWeights(forAll->weights) : kFsrsDefaultWeights;
 }
+
+LearnerFit FitOwnLog(const QString& dataFolder, const OptimizerOptions& options) {
+    const ReviewStore store(ReviewStore::DatabasePath(dataFolder), ReviewStore::Access::Read);
+    return FitLearnerWeights(store, options);
+}
+
+void KeepFit(const QString& dataFolder, const LearnerFit& fit) {
+    ReviewStore store(ReviewStore::DatabasePath(dataFolder), ReviewStore::Access::Learn);
+    store.SetFittedWeights(WeightsToKeep(fit));
+}
+
+void RestoreDefaultWeights(const QString& dataFolder) {
+    const QString path = ReviewStore::DatabasePath(dataFolder);
+    if (KeptWeights(dataFolder).empty()) {
+        return;  // nothing to undo; no database made for it
+    }
+    ReviewStore store(path, ReviewStore::Access::Learn);
+    store.SetFittedWeights({});
+}
+
+std::vector<FittedWeights> KeptWeights(const QString& dataFolder) {
+    const ReviewStore store(ReviewStore::DatabasePath(dataFolder), ReviewStore::Access::Read);
+    return store.AllFittedWeights();
+}

@@ -4,6 +4,7 @@
 // the pairs with too few answers use. What is kept, and which weights a
 // pair's cards are scheduled with.
 
+#include <QString>
 #include <array>
 #include <vector>
 
@@ -38,3 +39,12 @@ std::vector<FittedWeights> WeightsToKeep(const LearnerFit& fit);
 // pair's own set, else the one for all, else the defaults.
 std::array<double, 21> WeightsForPair(const std::vector<FittedWeights>& kept, const Text& first,
                                       const Text& second);
+
+// The same for the learner's own database in `dataFolder`: the fit of its
+// log (read only; nothing is made where there is none), keeping a fit's
+// sets (AppError when the database cannot take them, e.g. while another
+// program learns with it), going back to the defaults, and the kept sets.
+LearnerFit FitOwnLog(const QString& dataFolder, const OptimizerOptions& options = {});
+void KeepFit(const QString& dataFolder, const LearnerFit& fit);
+void RestoreDefaultWeights(const QString& dataFolder);
+std::vector<FittedWeights> KeptWeights(const QString& dataFolder);
