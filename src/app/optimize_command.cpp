@@ -9,6 +9,7 @@
 #include "learn/review_log_reader.h"
 #include "learn/review_store.h"
 #include "platform/errors.h"
+#include "platform/file_paths.h"
 
 namespace {
 
@@ -20,6 +21,10 @@ ParameterRun FromFile(const CommandLine& commandLine) {
     }
     const OptimizerResult result = OptimizeWeights(histories);
     if (commandLine.apply) {
+        // The data folder, as the program makes it at its first start.
+        if (!FolderExists(DataFolderPath())) {
+            CreateFolder(DataFolderPath());
+        }
         ReviewStore store(ReviewStore::DatabasePath(DataFolderPath()), ReviewStore::Access::Learn);
         store.SetFittedWeights(result.weights == kFsrsDefaultWeights
                                    ? std::vector<FittedWeights>{}

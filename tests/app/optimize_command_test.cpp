@@ -84,9 +84,8 @@ class OptimizeCommandTest : public QObject {
         QFETCH(int, exitCode);
         QFETCH(QString, err);
         QFETCH(bool, kept);
-        qputenv("TZ", "UTC");  // days from 4:00 UTC, as the reference counted them
-        TempDataFolder folder;
-        QDir().mkpath(folder.dataFolder());
+        qputenv("TZ", "UTC");   // days from 4:00 UTC, as the reference counted them
+        TempDataFolder folder;  // no data folder until the first answer or --apply
         const std::vector<ReviewLogEntry> simulated = SimulateReviewLog(ForgetfulLearner());
         const QString csvPath = folder.path("verlauf.csv");
         const QByteArray header =
@@ -97,8 +96,10 @@ class OptimizeCommandTest : public QObject {
             WriteBytes(csvPath, header + "1,1767261600000,3,0,0\r\n1,1767348000000,3,2,0\r\n");
         if (log == "bad")
             WriteBytes(csvPath, header + "1,1767261600000,3,0,0\r\n1,1767348000000,5,2,0\r\n");
-        if (learned)
+        if (learned) {
+            QDir().mkpath(folder.dataFolder());
             Learn(folder.dataFolder(), simulated);
+        }
         QStringList arguments{"--optimize-parameters"};
         if (apply)
             arguments << "--apply";
