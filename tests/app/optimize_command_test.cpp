@@ -20,21 +20,6 @@ QByteArray Csv(const std::vector<ReviewLogEntry>& log) {
     return QByteArray::fromStdString(csv);
 }
 
-// The learner's answers recorded in the database of `dataFolder`, as the
-// learning window records them.
-void Learn(const QString& dataFolder, const std::vector<ReviewLogEntry>& log) {
-    ReviewStore store(ReviewStore::DatabasePath(dataFolder), ReviewStore::Access::Learn);
-    FsrsParameters params;
-    std::map<qint64, CardMemory> memories;
-    for (ReviewLogEntry entry : log) {
-        const CardKey key{"Deutsch", "Englisch", "Wort " + std::to_string(entry.cardId),
-                          "word " + std::to_string(entry.cardId), CardDirection::FirstToSecond};
-        CardMemory& memory = memories[entry.cardId];
-        memory = NextCard(params, memory, entry.rating, entry.reviewTime, kNoFuzz);
-        store.RecordAnswer(key, memory, entry);
-    }
-}
-
 QStringList Weights(const std::array<double, 21>& weights) {
     QStringList values;
     for (double w : weights)
@@ -98,7 +83,9 @@ class OptimizeCommandTest : public QObject {
             WriteBytes(csvPath, header + "1,1767261600000,3,0,0\r\n1,1767348000000,5,2,0\r\n");
         if (learned) {
             QDir().mkpath(folder.dataFolder());
-            Learn(folder.dataFolder(), simulated);
+            ReviewStore store(ReviewStore::DatabasePath(folder.dataFolder()),
+                              ReviewStore::Access::Learn);
+            RecordLog(store, simulated, "Deutsch", "Englisch");
         }
         QStringList arguments{"--optimize-parameters"};
         if (apply)

@@ -238,6 +238,34 @@ class FsrsOptimizerTest : public QObject {
         QVERIFY(ReviewStore(path, ReviewStore::Access::Read).AllFittedWeights().empty());
     }
 
+    // The learner's own log: a pair with enough answers of its own gets its
+    // own weights, one with too few uses those fitted over all.
+    void fitsPerLanguagePair() {
+        TempDataFolder folder;
+        QDir().mkpath(folder.dataFolder());
+        {
+            ReviewStore store(ReviewStore::DatabasePath(folder.dataFolder()),
+                              ReviewStore::Access::Learn);
+            RecordLog(store, SimulateReviewLog(ForgetfulLearner()), "Englisch", "Deutsch");
+            SimulatedLearner few = SteadyLearner();
+            few.cards = 30;
+            few.days = 20;
+            RecordLog(store, SimulateReviewLog(few), "Deutsch", "Latein");
+        }
+        const LearnerFit fit = FitOwnLog(folder.dataFolder());
+        QVERIFY(fit.scored >= kMinScoredReviews);
+        QCOMPARE(fit.pairs.size(), std::size_t(1));
+        QCOMPARE(fit.pairs[0].firstLanguage, Text("Deutsch"));
+        QCOMPARE(fit.pairs[0].secondLanguage, Text("Englisch"));
+        QVERIFY(fit.pairs[0].result.weights != fit.all.weights);
+        KeepFit(folder.dataFolder(), fit);
+        const auto kept = KeptWeights(folder.dataFolder());
+        QCOMPARE(WeightsForPair(kept, "Englisch", "Deutsch"), fit.pairs[0].result.weights);
+        QCOMPARE(WeightsForPair(kept, "Latein", "Deutsch"), fit.all.weights);
+        RestoreDefaultWeights(folder.dataFolder());
+        QVERIFY(KeptWeights(folder.dataFolder()).empty());
+    }
+
     // A learning session schedules with the kept weights of its pair, else
     // with those for all: a new word rated Easy comes back after its first
     // stability (w3) in days.

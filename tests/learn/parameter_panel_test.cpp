@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <map>
 
 #include "learn/learner_weights.h"
 #include "learn/parameter_panel.h"
@@ -18,17 +17,7 @@ namespace {
 void Learn(const QString& dataFolder, std::size_t answers) {
     QDir().mkpath(dataFolder);
     ReviewStore store(ReviewStore::DatabasePath(dataFolder), ReviewStore::Access::Learn);
-    const std::vector<ReviewLogEntry> log = SimulateReviewLog(ForgetfulLearner());
-    FsrsParameters params;
-    std::map<qint64, CardMemory> memories;
-    for (std::size_t i = 0; i < std::min(answers, log.size()); ++i) {
-        const ReviewLogEntry& entry = log[i];
-        const CardKey key{"Deutsch", "Englisch", "Wort " + std::to_string(entry.cardId),
-                          "word " + std::to_string(entry.cardId), CardDirection::FirstToSecond};
-        CardMemory& memory = memories[entry.cardId];
-        memory = NextCard(params, memory, entry.rating, entry.reviewTime, kNoFuzz);
-        store.RecordAnswer(key, memory, entry);
-    }
+    RecordLog(store, SimulateReviewLog(ForgetfulLearner()), "Deutsch", "Englisch", answers);
 }
 
 QPushButton* Button(ParameterPanel& panel, const QString& text) {

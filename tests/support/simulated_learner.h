@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "learn/fsrs.h"
@@ -86,6 +88,23 @@ inline std::vector<ReviewLogEntry> SimulateReviewLog(const SimulatedLearner& lea
         }
     }
     return log;
+}
+
+// The first `most` answers of `log` recorded in `store` as the learning
+// window records them, the cards of the language pair `first`/`second`
+// ("Wort 7"/"word 7" for card 7).
+inline void RecordLog(ReviewStore& store, const std::vector<ReviewLogEntry>& log, const Text& first,
+                      const Text& second, std::size_t most = SIZE_MAX) {
+    FsrsParameters params;
+    std::map<qint64, CardMemory> memories;
+    for (std::size_t i = 0; i < std::min(most, log.size()); ++i) {
+        const ReviewLogEntry& entry = log[i];
+        const CardKey key{first, second, "Wort " + std::to_string(entry.cardId),
+                          "word " + std::to_string(entry.cardId), CardDirection::FirstToSecond};
+        CardMemory& memory = memories[entry.cardId];
+        memory = NextCard(params, memory, entry.rating, entry.reviewTime, kNoFuzz);
+        store.RecordAnswer(key, memory, entry);
+    }
 }
 
 inline std::vector<TimedReview> TimedReviews(const std::vector<ReviewLogEntry>& log) {
