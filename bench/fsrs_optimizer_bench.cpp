@@ -27,8 +27,11 @@ std::string Csv(const std::vector<ReviewLogEntry>& log) {
 void Measure(const char* name, const SimulatedLearner& learner, const ReferenceFit& reference) {
     const std::vector<ReviewLogEntry> log = SimulateReviewLog(learner);
     OptimizerResult result;
-    const Timings timings = TimeRuns(
-        3, [&] { result = OptimizeWeights(BuildHistories(TimedReviews(log), SimulatedDay)); });
+    std::vector<double> processor;
+    const Timings timings = TimeRuns(5, [&] {
+        processor.push_back(ProcessorMs(
+            [&] { result = OptimizeWeights(BuildHistories(TimedReviews(log), SimulatedDay)); }));
+    });
     std::printf("%s: %zu answers, %lld scored\n", name, log.size(), result.before.predictions);
     std::printf("  defaults:  log loss %.5f (reference: %.5f)  RMSE(bins) %.4f\n",
                 result.before.logLoss, reference.defaultLogLoss, result.before.rmseBins);
@@ -36,8 +39,10 @@ void Measure(const char* name, const SimulatedLearner& learner, const ReferenceF
                 result.after.logLoss, reference.logLoss, result.after.rmseBins);
     std::printf("  reference's own report: log loss %.5f, RMSE(bins) %.4f (recency-weighted)\n",
                 reference.reportedLogLoss, reference.reportedRmseBins);
-    std::printf("  time:      %.0f ms median (reference: %.0f ms)\n", timings.median,
-                reference.milliseconds);
+    std::printf(
+        "  time:      %.0f ms median (reference: %.0f ms), processor %.1f ms "
+        "(reference: %.0f ms)\n",
+        timings.median, reference.milliseconds, Median(processor), reference.processorMs);
     std::printf("  weights:  ");
     for (int i = 0; i < 21; ++i)
         std::printf("%s%.4f", i ? "," : "", result.weights[i]);
@@ -47,6 +52,8 @@ void Measure(const char* name, const SimulatedLearner& learner, const ReferenceF
     GoalRow(row, result.after.logLoss, "", reference.logLoss * 1.01);
     std::snprintf(row, sizeof row, "optimiser: %s time vs reference x2 (median)", name);
     GoalRow(row, timings.median, "ms", reference.milliseconds * 2);
+    std::snprintf(row, sizeof row, "optimiser: %s processor time vs reference x2", name);
+    GoalRow(row, Median(processor), "ms", reference.processorMs * 2);
 }
 
 }  // namespace

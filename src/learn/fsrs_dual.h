@@ -64,6 +64,35 @@ inline Dual operator/(const Dual& a, const Dual& b) {
         r.d[i] = (a.d[i] - r.v * b.d[i]) * inv;
     return r;
 }
+// With plain numbers, which carry no derivatives.
+inline Dual operator+(const Dual& a, double b) {
+    Dual r = a;
+    r.v += b;
+    return r;
+}
+inline Dual operator+(double a, const Dual& b) {
+    return b + a;
+}
+inline Dual operator-(const Dual& a, double b) {
+    return a + -b;
+}
+inline Dual operator-(double a, const Dual& b) {
+    return Chain(b, a - b.v, -1.0);
+}
+inline Dual operator*(const Dual& a, double b) {
+    return Chain(a, a.v * b, b);
+}
+inline Dual operator*(double a, const Dual& b) {
+    return b * a;
+}
+inline Dual operator/(const Dual& a, double b) {
+    return a * (1.0 / b);
+}
+inline Dual operator/(double a, const Dual& b) {
+    const double r = a / b.v;
+    return Chain(b, r, -r / b.v);
+}
+
 inline Dual exp(const Dual& x) {
     const double e = std::exp(x.v);
     return Chain(x, e, e);

@@ -34,34 +34,41 @@ using Weights = std::array<T, 21>;
 template <class T>
 struct Model {
     const Weights<T>& w;
+    // Worked out once per set of weights, not once per answer.
+    T decay;
+    T factor;        // makes the curve pass 90 % at t = S
+    T easyStart;     // the difficulty a first Easy gives, unclamped
+    T sameDayLapse;  // the most a lapse keeps: 1 / exp(w17 * w18)
 
-    T Decay() const { return -w[20]; }
-    T Factor() const { return pow(0.9, T(1.0) / Decay()) - T(1.0); }
-    T Recall(double days, const T& s) const {
-        return pow(T(1.0) + Factor() * T(days) / s, Decay());
-    }
-    T InitialDifficulty(int rating) const { return w[4] - exp(w[5] * T(rating - 1)) + T(1.0); }
+    explicit Model(const Weights<T>& weights)
+        : w(weights),
+          decay(-weights[20]),
+          factor(pow(0.9, 1.0 / decay) - 1.0),
+          easyStart(InitialDifficulty(4)),
+          sameDayLapse(1.0 / exp(weights[17] * weights[18])) {}
+
+    T Recall(double days, const T& s) const { return pow(1.0 + factor * days / s, decay); }
+    T InitialDifficulty(int rating) const { return w[4] - exp(w[5] * double(rating - 1)) + 1.0; }
     T NextDifficulty(const T& d, int rating) const {
-        const T delta = -w[6] * T(rating - 3);
-        const T damped = d + delta * (T(10.0) - d) / T(9.0);
-        return ClampValue(w[7] * InitialDifficulty(4) + (T(1.0) - w[7]) * damped, 1.0, 10.0);
+        const T damped = d + w[6] * double(3 - rating) * (10.0 - d) / 9.0;
+        return ClampValue(w[7] * easyStart + (1.0 - w[7]) * damped, 1.0, 10.0);
     }
     T RecallStability(const T& d, const T& s, const T& r, int rating) const {
-        T factor = exp(w[8]) * (T(11.0) - d) * pow(s, -w[9]) * (exp((T(1.0) - r) * w[10]) - T(1.0));
+        T factorUp = exp(w[8]) * (11.0 - d) * pow(s, -w[9]) * (exp((1.0 - r) * w[10]) - 1.0);
         if (rating == 2)
-            factor = factor * w[15];
+            factorUp = factorUp * w[15];
         if (rating == 4)
-            factor = factor * w[16];
-        return s * (T(1.0) + factor);
+            factorUp = factorUp * w[16];
+        return s * (1.0 + factorUp);
     }
     T ForgetStability(const T& d, const T& s, const T& r) const {
         const T forgotten =
-            w[11] * pow(d, -w[12]) * (pow(s + T(1.0), w[13]) - T(1.0)) * exp((T(1.0) - r) * w[14]);
-        const T sameDay = s / exp(w[17] * w[18]);
+            w[11] * pow(d, -w[12]) * (pow(s + 1.0, w[13]) - 1.0) * exp((1.0 - r) * w[14]);
+        const T sameDay = s * sameDayLapse;
         return MinValue(forgotten, sameDay);
     }
     T ShortTermStability(const T& s, int rating) const {
-        T increase = exp(w[17] * (T(rating - 3) + w[18])) * pow(s, -w[19]);
+        T increase = exp(w[17] * (double(rating - 3) + w[18])) * pow(s, -w[19]);
         if (rating > 1 && Value(increase) < 1.0)
             increase = T(1.0);
         return s * increase;
@@ -175,7 +182,7 @@ double LossAndGradient(const FsrsWeights& w, const FsrsWeights& anchor,
     Weights<Dual> dw;
     for (int i = 0; i < 21; ++i)
         dw[i] = Dual::Variable(w[i], i);
-    const Model<Dual> model{dw};
+    const Model<Dual> model(dw);
     Dual total(0.0);
     for (const CardHistory& history : histories) {
         model.Walk(history, [&](const Dual& r, bool recalled) {
@@ -235,7 +242,7 @@ long long ScoredReviewCount(const std::vector<CardHistory>& histories) {
 }
 
 FitQuality EvaluateWeights(const FsrsWeights& w, const std::vector<CardHistory>& histories) {
-    const Model<double> model{w};
+    const Model<double> model(w);
     std::vector<std::pair<double, bool>> predictions;
     double loss = 0;
     for (const CardHistory& history : histories) {
@@ -352,7 +359,9 @@ OptimizerResult OptimizeWeights(const std::vector<CardHistory>& histories,
     FsrsWeights w = start;
     FsrsWeights m{}, v{}, gradient{};
     constexpr double kBeta1 = 0.9, kBeta2 = 0.999, kEpsilon = 1e-8;
-    const int steps = std::max(options.steps, 1);
+    const int steps = options.steps > 0
+                          ? options.steps
+                          : static_cast<int>(std::clamp<long long>(scored / 128, 10, 250));
     for (int t = 1; t <= steps; ++t) {
         LossAndGradient(w, start, histories, scored, gradient);
         // The step shrinks along a half cosine to a tenth of its start.
@@ -367,7 +376,7 @@ OptimizerResult OptimizeWeights(const std::vector<CardHistory>& histories,
             w[i] -= rate * (m[i] / fix1) / (std::sqrt(v[i] / fix2) + kEpsilon);
         }
         w = ClampWeights(w);
-        if (options.progress && (t % 10 == 0 || t == steps) && !options.progress(t, steps)) {
+        if (options.progress && !options.progress(t, steps)) {
             result.cancelled = true;
             return result;
         }

@@ -57,10 +57,14 @@ long long ScoredReviewCount(const std::vector<CardHistory>& histories);
 constexpr long long kMinScoredReviews = 400;
 
 struct OptimizerOptions {
-    int steps = 250;
+    // Steps of descent over the whole log; 0: one per 128 scored answers,
+    // at least 10 and at most 250 (a bigger log earns more steps, as it
+    // tells the weights more).
+    int steps = 0;
     double learningRate = 0.04;
-    // Called now and then with the steps done; returning false stops early
-    // (the weights found so far are then dropped: the result is the start).
+    // Called after every step with the steps done; returning false stops
+    // early (the weights found so far are then dropped: the result is the
+    // defaults).
     std::function<bool(int done, int total)> progress;
 };
 

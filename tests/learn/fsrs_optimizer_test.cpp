@@ -141,11 +141,12 @@ class FsrsOptimizerTest : public QObject {
 
         OptimizerOptions stop;
         int calls = 0;
-        stop.progress = [&calls](int, int) { return ++calls < 2; };
+        stop.progress = [&calls](int done, int) { return done == ++calls && calls < 3; };
         const OptimizerResult cancelled = OptimizeWeights(
             BuildHistories(TimedReviews(SimulateReviewLog(ForgetfulLearner())), SimulatedDay),
             stop);
         QVERIFY(cancelled.cancelled);
+        QCOMPARE(calls, 3);
         QCOMPARE(cancelled.weights, kFsrsDefaultWeights);
     }
 

@@ -149,13 +149,16 @@ inline SimulatedLearner SteadyLearner() {
 // fitted weights (our evaluator gives the very same figure for the
 // defaults); its own report weighs later answers more, so those figures
 // and its RMSE (bins) are kept beside them only for the record. Time: the
-// median of five fits on the machine that runs the benchmarks.
+// median of five fits on the machine that runs the benchmarks, on the clock
+// on the wall (its Node binding waits for the result in steps of about half
+// a second) and in processor time (its own work, all threads).
 struct ReferenceFit {
     double defaultLogLoss;
     double logLoss;
     double reportedLogLoss;
     double reportedRmseBins;
     double milliseconds;
+    double processorMs;
 };
-constexpr ReferenceFit kForgetfulReference = {0.39752, 0.39154, 0.37706, 0.03603, 513};
-constexpr ReferenceFit kSteadyReference = {0.27795, 0.27230, 0.27536, 0.03963, 516};
+constexpr ReferenceFit kForgetfulReference = {0.39752, 0.39154, 0.37706, 0.03603, 513, 6};
+constexpr ReferenceFit kSteadyReference = {0.27795, 0.27230, 0.27536, 0.03963, 516, 6};
