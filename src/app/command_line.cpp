@@ -53,6 +53,7 @@ QString HelpText(const QString& program) {
                "Aufruf: %1 [Optionen] [Datei ...]\n"
                "       %1 --convert [--overwrite] QUELLE ZIEL\n"
                "       %1 --export-reviews [--overwrite] DATEI.csv\n"
+               "       %1 --optimize-parameters [--apply] [DATEI.csv]\n"
                "%2\n"
                "\n"
                "Optionen:\n"
@@ -65,7 +66,21 @@ QString HelpText(const QString& program) {
                "                         review_time, review_rating, review_state und\n"
                "                         review_duration nach DATEI.csv, ohne ein Fenster\n"
                "                         zu öffnen; eine Datei, die es schon gibt, nur mit\n"
-               "                         --overwrite.\n"
+               "                         --overwrite. Die Zeiten sind Millisekunden seit\n"
+               "                         1970 (UTC); ein Lerntag beginnt um\n"
+               "                         4:00 Uhr Ortszeit (Zeitzone des Rechners); so\n"
+               "                         sollte ein Optimierer die Tage zählen.\n"
+               "  --optimize-parameters [--apply] [DATEI.csv]\n"
+               "                         Passt die 21 Gewichte des Zeitplans (FSRS-6) an\n"
+               "                         den Lernverlauf in DATEI.csv an (im Format von\n"
+               "                         --export-reviews) und schreibt sie durch Kommas\n"
+               "                         getrennt in die Standardausgabe, den Log-Loss\n"
+               "                         vorher und nachher in die Standardfehlerausgabe.\n"
+               "                         Mit --apply werden sie gespeichert und beim\n"
+               "                         Lernen verwendet; ohne DATEI.csv dann aus dem\n"
+               "                         eigenen Lernverlauf, je Sprachpaar, wo es genug\n"
+               "                         Antworten gibt.\n"
+               "  --apply                Speichert bei --optimize-parameters die Gewichte.\n"
                "  --overwrite            Ersetzt bei --convert und --export-reviews eine\n"
                "                         Datei, die es schon gibt.\n"
                "\n"
@@ -95,6 +110,10 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
     parser.addOption(overwrite);
     const QCommandLineOption exportReviews(QStringLiteral("export-reviews"));
     parser.addOption(exportReviews);
+    const QCommandLineOption optimize(QStringLiteral("optimize-parameters"));
+    parser.addOption(optimize);
+    const QCommandLineOption apply(QStringLiteral("apply"));
+    parser.addOption(apply);
 
     CommandLine result;
     // A mistake: its German text and the pointer to the help, exit status 1.
@@ -145,6 +164,26 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
         result.target = files[0];
         result.overwrite = parser.isSet(overwrite);
         return result;
+    }
+    if (parser.isSet(optimize)) {
+        const QStringList files = parser.positionalArguments();
+        if (files.size() > 1 || (files.isEmpty() && !parser.isSet(apply))) {
+            return failure(QStringLiteral(
+                "--optimize-parameters braucht eine Datei, DATEI.csv, oder --apply für den "
+                "eigenen Lernverlauf."));
+        }
+        if (parser.isSet(overwrite)) {
+            return failure(QStringLiteral(
+                "--overwrite gilt nur zusammen mit --convert oder --export-reviews."));
+        }
+        result.action = CommandLine::Action::OptimizeParameters;
+        result.program = program;
+        result.source = files.value(0);
+        result.apply = parser.isSet(apply);
+        return result;
+    }
+    if (parser.isSet(apply)) {
+        return failure(QStringLiteral("--apply gilt nur zusammen mit --optimize-parameters."));
     }
     if (parser.isSet(overwrite)) {
         return failure(

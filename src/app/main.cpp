@@ -13,9 +13,9 @@
 #include "platform/qt_dialogs.h"
 
 int main(int argc, char** argv) {
-    // Help, version, conversions, the export of the learning history and
-    // mistakes are answered before any window exists, so they work on a
-    // terminal without a display too.
+    // Help, version, conversions, the export of the learning history, the
+    // fit of the scheduler's weights and mistakes are answered before any
+    // window exists, so they work on a terminal without a display too.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -33,6 +33,13 @@ int main(int argc, char** argv) {
         const QString error = RunReviewExport(commandLine);
         std::fputs(error.toLocal8Bit().constData(), stderr);
         return error.isEmpty() ? 0 : 1;
+    }
+    if (commandLine.action == CommandLine::Action::OptimizeParameters) {
+        const QCoreApplication core(argc, argv);
+        const ParameterRun run = RunParameterOptimization(commandLine);
+        std::fputs(run.output.toLocal8Bit().constData(), stdout);
+        std::fputs(run.message.toLocal8Bit().constData(), stderr);
+        return run.exitCode;
     }
     if (commandLine.action != CommandLine::Action::Run) {
         std::FILE* out = commandLine.action == CommandLine::Action::Fail ? stderr : stdout;

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "learn/learner_weights.h"
+
 namespace {
 
 bool IsLearningStep(CardState state) {
@@ -43,6 +45,8 @@ LearnSession::LearnSession(ReviewStore& store, const TextList& firstWords,
     const LearnSettings settings = store.Settings();
     dailyNewLimit_ = settings.dailyNewLimit;
     params_.desiredRetention = ClampDesiredRetention(settings.desiredRetention);
+    // The weights fitted to the learner's answers, once there are any.
+    params_.w = WeightsForPair(store.AllFittedWeights(), firstLanguage, secondLanguage);
     NewLeftToday(nowMs);
 
     // The cards of this language pair answered before, found among the

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "app/app_state.h"
+#include "learn/parameter_panel.h"
 #include "learn/review_store.h"
 #include "platform/busy_cursor.h"
 
@@ -205,6 +206,7 @@ ProgressWindow* ShowLearningProgress(QWidget* parent, const AppState& state,
                                state.SecondLanguage, directions, now);
     }
     auto* window = new ProgressWindow(figures, now, parent);
+    window->layout()->addWidget(new ParameterPanel(state.DataFolder, window));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     window->raise();

@@ -3,6 +3,7 @@
 // cards (new, in their steps, in review, due today), a bar chart of the
 // reviews due on each of the next 30 days and a line of the true retention
 // per week, drawn with Qt Charts. It shows figures read once when opened.
+// Below them, the weights of the scheduler fitted to the learner's answers.
 
 #include <QWidget>
 #include <cstdint>

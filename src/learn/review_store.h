@@ -63,6 +63,14 @@ struct LearnSettings {
     QByteArray windowGeometry;  // QWidget::saveGeometry(); empty: not yet placed
 };
 
+// Scheduler weights fitted to the learner's own answers: for one language
+// pair (as the cards keep their names) or, with both names empty, for all.
+struct FittedWeights {
+    Text firstLanguage;
+    Text secondLanguage;
+    std::array<double, 21> weights{};
+};
+
 class ReviewStore {
   public:
     // Learn: reads and writes; the database is created when missing, and
@@ -109,6 +117,12 @@ class ReviewStore {
     void SetDailyNewLimit(int limit);
     void SetDesiredRetention(double retention);
     void SetWindowGeometry(const QByteArray& geometry);
+
+    // The fitted weights kept (none in a database that never had any).
+    std::vector<FittedWeights> AllFittedWeights() const;
+    // Replaces all kept weights by `sets` in one transaction; an empty list
+    // goes back to the defaults. Throws AppError like RecordAnswer.
+    void SetFittedWeights(const std::vector<FittedWeights>& sets);
 
   private:
     struct Connection;

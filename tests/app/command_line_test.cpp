@@ -11,6 +11,7 @@
 #include "app/command_line.h"
 #include "formats/list_formats.h"
 #include "learn/review_store.h"
+#include "program_run.h"
 #include "temp_data_folder.h"
 #include "test_main.h"
 
@@ -29,29 +30,6 @@ const QByteArray kRichKvtml =
     "<translation id=\"1\"><text>house</text><comment>Gebäude</comment></translation>"
     "<translation id=\"2\"><text>maison</text></translation></entry></entries>\n"
     "</kvtml>\n";
-
-struct Finished {
-    int exitCode = -1;
-    QString err;
-    QString out;
-};
-
-// The program run as from a terminal without a display.
-Finished RunProgram(const QStringList& arguments) {
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(PAUKOMAT_PROGRAM), arguments);
-    if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit) {
-        return {};
-    }
-    return {program.exitCode(), QString::fromUtf8(program.readAllStandardError()),
-            QString::fromUtf8(program.readAllStandardOutput())};
-}
 
 QByteArray BytesOf(const QString& path) {
     QFile file(path);
@@ -110,6 +88,24 @@ class CommandLineTest : public QObject {
         QTest::newRow("--convert with one file")
             << QStringList{"--convert", "alt.pauko"} << A::Fail << QStringList{}
             << "paukomat: --convert braucht genau zwei Dateien, QUELLE und ZIEL.\n"
+            << 1;
+        QTest::newRow("--optimize-parameters")
+            << QStringList{"--optimize-parameters", "verlauf.csv"} << A::OptimizeParameters
+            << QStringList{} << "" << 0;
+        QTest::newRow("--optimize-parameters --apply, own log")
+            << QStringList{"--optimize-parameters", "--apply"} << A::OptimizeParameters
+            << QStringList{} << "" << 0;
+        QTest::newRow("--optimize-parameters without a log")
+            << QStringList{"--optimize-parameters"} << A::Fail << QStringList{}
+            << "paukomat: --optimize-parameters braucht eine Datei, DATEI.csv, oder --apply für "
+               "den eigenen Lernverlauf.\n"
+            << 1;
+        QTest::newRow("--optimize-parameters with two logs")
+            << QStringList{"--optimize-parameters", "a.csv", "b.csv"} << A::Fail << QStringList{}
+            << "--optimize-parameters braucht eine Datei" << 1;
+        QTest::newRow("--apply alone")
+            << QStringList{"--apply", "a.csv"} << A::Fail << QStringList{}
+            << "paukomat: --apply gilt nur zusammen mit --optimize-parameters.\n"
             << 1;
         QTest::newRow("a value for a switch")
             << QStringList{"--help=ja"} << A::Fail << QStringList{} << "paukomat: " << 1;
