@@ -241,6 +241,7 @@ void LearnSession::Answer(const LearnCard& card, Rating rating, std::int64_t now
     NewLeftToday(nowMs);
     store_.RecordAnswer(card.key, after, entry);  // throws: nothing changed here
 
+    const std::size_t cursorBefore = cursor_;
     int slot = card.slot;
     if (slot < 0) {
         const auto [pair, direction] = PeekNew();
@@ -265,6 +266,45 @@ void LearnSession::Answer(const LearnCard& card, Rating rating, std::int64_t now
     if (slots_[static_cast<std::size_t>(slot)].pair >= 0) {
         Enqueue(slot);
     }
+    answers_.push_back(GivenAnswer{card, slot, cursorBefore});
+}
+
+std::optional<LearnCard> LearnSession::TakeBack() {
+    if (answers_.empty()) {
+        return std::nullopt;
+    }
+    const GivenAnswer last = answers_.back();
+    const bool first = last.card.slot < 0;
+    store_.TakeBackAnswer(last.card.key,
+                          first ? std::nullopt : std::optional<CardMemory>(last.card.memory));
+    answers_.pop_back();
+    const auto index = static_cast<std::size_t>(last.slot);
+    if (slots_[index].pair >= 0) {
+        Dequeue(last.slot);
+    }
+    if (first) {
+        // Answers are taken back last first, so the slot its first answer
+        // made is the last one.
+        const Slot& made = slots_[index];
+        if (made.pair >= 0) {
+            const auto range = slotsByHash_.equal_range(HashOf(made.pair, made.direction));
+            for (auto it = range.first; it != range.second; ++it) {
+                if (it->second == last.slot) {
+                    slotsByHash_.erase(it);
+                    break;
+                }
+            }
+        }
+        slots_.pop_back();
+        cursor_ = last.cursor;
+    } else {
+        slots_[index].memory = last.card.memory;
+        Enqueue(last.slot);
+    }
+    // Counted again from the database, which no longer has the answer.
+    newCountedDay_ = -1;
+    aheadCount_ = -1;
+    return last.card;
 }
 
 TodayCounts LearnSession::Counts(std::int64_t nowMs) const {

@@ -67,6 +67,15 @@ class LearnSession {
     void Answer(const LearnCard& card, Rating rating, std::int64_t nowMs, std::int64_t durationMs,
                 double fuzzDraw);
 
+    // Whether an answer of this sitting can be taken back.
+    bool CanTakeBack() const { return !answers_.empty(); }
+    // Takes back the last answer of this sitting: the card's memory before
+    // it (here and in the database), its review row goes, the day's counts
+    // are as before. Returns the card to ask again, or none when no answer
+    // is left to take back. When the store refuses (AppError), nothing
+    // changes.
+    std::optional<LearnCard> TakeBack();
+
     TodayCounts Counts(std::int64_t nowMs) const;
     // Whether any loaded card has never been answered.
     bool NewCardsRemain() const { return NewCardsAhead(1) > 0; }
@@ -84,6 +93,13 @@ class LearnSession {
         CardMemory memory;
     };
     using Queue = std::set<std::pair<std::int64_t, int>>;  // due, slot
+    // An answer of this sitting as it can be taken back: the card as it was
+    // asked, the slot it went to and where the new cards stood.
+    struct GivenAnswer {
+        LearnCard card;
+        int slot;
+        std::size_t cursor;
+    };
 
     CardKey KeyOf(int pair, CardDirection direction) const;
     std::size_t HashOf(int pair, CardDirection direction) const;
@@ -122,4 +138,5 @@ class LearnSession {
     mutable int aheadCap_ = 0;
     mutable std::int64_t newCountedDay_ = -1;
     mutable int newAnsweredToday_ = 0;
+    std::vector<GivenAnswer> answers_;  // the last on top
 };

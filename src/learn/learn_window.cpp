@@ -70,6 +70,7 @@ LearnWindow::LearnWindow(std::unique_ptr<ReviewStore> store, const LearnWords& w
       verdict_(PlainLabel(this)),
       newLimit_(new QSpinBox(this)),
       retention_(new QSpinBox(this)),
+      takeBack_(new QPushButton("&Rückgängig", this)),
       close_(new QPushButton("S&chließen", this)),
       wait_(new QTimer(this)) {
     setWindowTitle(ShownTitle("Lernen - " + ToQString(words.firstLanguage) + " und " +
@@ -128,6 +129,9 @@ LearnWindow::LearnWindow(std::unique_ptr<ReviewStore> store, const LearnWords& w
     settingsRow->addWidget(retentionLabel);
     settingsRow->addWidget(retention_);
     settingsRow->addStretch(1);
+    takeBack_->setAutoDefault(false);
+    takeBack_->setToolTip("Nimmt die letzte Antwort zurück (Strg+Z).");
+    settingsRow->addWidget(takeBack_);
     close_->setAutoDefault(false);
     settingsRow->addWidget(close_);
 
@@ -142,10 +146,13 @@ LearnWindow::LearnWindow(std::unique_ptr<ReviewStore> store, const LearnWords& w
     layout->addStretch(1);
     layout->addLayout(settingsRow);
 
-    counts_->setAccessibleName("Heute noch");
-    question_->setAccessibleName("Frage");
+    // The labels' names are their texts, so a screen reader reads what is
+    // shown; what each of them is goes in the description.
+    counts_->setAccessibleDescription("Heute noch");
+    languages_->setAccessibleDescription("Richtung");
+    question_->setAccessibleDescription("Gefragtes Wort");
     answer_->setAccessibleName("Antwort");
-    verdict_->setAccessibleName("Ergebnis");
+    verdict_->setAccessibleDescription("Ergebnis");
 
     const LearnSettings settings = store_->Settings();
     newLimit_->setValue(session_.DailyNewLimit());
@@ -155,6 +162,11 @@ LearnWindow::LearnWindow(std::unique_ptr<ReviewStore> store, const LearnWords& w
     connect(retention_, qOverload<int>(&QSpinBox::valueChanged), this,
             [this](int percent) { Guarded([&] { RetentionChanged(percent); }); });
     answer_->installEventFilter(this);
+    connect(takeBack_, &QPushButton::clicked, this, [this] { Guarded([&] { TakeBack(); }); });
+    // A shortcut of its own: the button's would take back only after its
+    // animated click.
+    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this,
+            [this] { Guarded([&] { TakeBack(); }); });
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
     wait_->setInterval(30 * 1000);
     connect(wait_, &QTimer::timeout, this, [this] { Guarded([&] { ShowNext(); }); });
@@ -169,6 +181,12 @@ LearnWindow::LearnWindow(std::unique_ptr<ReviewStore> store, const LearnWords& w
 LearnWindow::~LearnWindow() = default;
 
 bool LearnWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Strg+Z takes back an answer, never an edit of the answer box: the box
+    // would put the answer of the card before back.
+    if (watched == answer_ && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
+        return true;  // not taken by the box, so the window's shortcut runs
+    }
     // Enter in the answer box judges the answer and goes no further: the
     // dialog would take it for the rating button just proposed.
     if (watched == answer_ && event->type() == QEvent::KeyPress) {
@@ -224,10 +242,22 @@ void LearnWindow::ShowCounts() {
 }
 
 void LearnWindow::ShowNext() {
+    ShowCard(session_.Next(Now()));
+}
+
+void LearnWindow::TakeBack() {
+    if (session_.CanTakeBack()) {
+        ShowCard(session_.TakeBack());
+    }
+}
+
+void LearnWindow::ShowCard(std::optional<LearnCard> card) {
     verdictShown_.reset();
-    card_ = session_.Next(Now());
+    card_ = std::move(card);
     SetRatingButtons(false);
-    answer_->clear();
+    takeBack_->setEnabled(session_.CanTakeBack());
+    // setText, not clear(): no undo step that would bring the last answer back.
+    answer_->setText(QString());
     verdict_->clear();
     ShowCounts();
     if (!card_) {

@@ -57,6 +57,7 @@ class LearnWindow : public QDialog {
     QPushButton* ratingButton(Rating rating) const;
     QSpinBox* newLimitBox() const { return newLimit_; }
     QSpinBox* retentionBox() const { return retention_; }
+    QPushButton* takeBackButton() const { return takeBack_; }
 
   public slots:
     void done(int result) override;
@@ -66,6 +67,11 @@ class LearnWindow : public QDialog {
 
   private:
     void ShowNext();
+    // Asks `card`, or says that nothing is due for now.
+    void ShowCard(std::optional<LearnCard> card);
+    // "Rückgängig": the last answer of the sitting taken back, its card
+    // asked again.
+    void TakeBack();
     void Judge();
     void Rate(Rating rating);
     void ShowCounts();
@@ -98,6 +104,7 @@ class LearnWindow : public QDialog {
     std::array<QShortcut*, 4> ratingKeys_{};
     QSpinBox* newLimit_;
     QSpinBox* retention_;
+    QPushButton* takeBack_;
     QPushButton* close_;
     QTimer* wait_;  // looks again now and then while nothing is due
 };

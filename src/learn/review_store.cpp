@@ -269,6 +269,46 @@ qint64 ReviewStore::RecordAnswer(const CardKey& key, const CardMemory& after,
     return entry.cardId;
 }
 
+void ReviewStore::TakeBackAnswer(const CardKey& key, const std::optional<CardMemory>& before) {
+    if (access_ != Access::Learn || !connection_) {
+        throw AppError("Die Lerndatenbank ist nur zum Lesen geöffnet.");
+    }
+    const std::optional<StoredCard> card = FindCard(key);
+    if (!card) {
+        return;  // nothing stored to take back
+    }
+    QSqlDatabase& db = connection_->sql.db;
+    InTransaction(db, "Die Antwort konnte nicht zurückgenommen werden", [&](const auto& fail) {
+        QSqlQuery review(db);
+        review.prepare(
+            "DELETE FROM reviews WHERE id = (SELECT MAX(id) FROM reviews WHERE card_id = ?)");
+        review.addBindValue(card->id);
+        Exec(review, fail);
+        QSqlQuery restore(db);
+        if (!before) {
+            // Only a card no other answer speaks of.
+            restore.prepare(
+                "DELETE FROM cards WHERE id = ? AND NOT EXISTS "
+                "(SELECT 1 FROM reviews WHERE card_id = ?)");
+            restore.addBindValue(card->id);
+        } else {
+            restore.prepare(
+                "UPDATE cards SET stability = ?, difficulty = ?, due = ?, last_review = ?, "
+                "reps = ?, lapses = ?, state = ?, step = ? WHERE id = ?");
+            restore.addBindValue(before->stability);
+            restore.addBindValue(before->difficulty);
+            restore.addBindValue(static_cast<qint64>(before->dueMs));
+            restore.addBindValue(static_cast<qint64>(before->lastReviewMs));
+            restore.addBindValue(before->reps);
+            restore.addBindValue(before->lapses);
+            restore.addBindValue(static_cast<int>(before->state));
+            restore.addBindValue(before->step);
+        }
+        restore.addBindValue(card->id);
+        Exec(restore, fail);
+    });
+}
+
 int ReviewStore::NewCardsAnsweredSince(qint64 since) const {
     if (!connection_) {
         return 0;

@@ -98,6 +98,10 @@ class ReviewStore {
     // here). Returns the card's id. On failure (a full disk, say) nothing of
     // this answer is kept, every earlier one is, and AppError says so.
     qint64 RecordAnswer(const CardKey& key, const CardMemory& after, ReviewLogEntry entry);
+    // Takes back the card's last answer in one transaction: its latest
+    // review row goes and the card gets `before` again (none: the answer was
+    // its first, and the card goes too). AppError like RecordAnswer.
+    void TakeBackAnswer(const CardKey& key, const std::optional<CardMemory>& before);
 
     // How many cards got their first answer at or after `since` (ms).
     int NewCardsAnsweredSince(qint64 since) const;

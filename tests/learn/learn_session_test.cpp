@@ -236,6 +236,81 @@ class LearnSessionTest : public QObject {
         QCOMPARE(session.Counts(kNow).review, 1);
     }
 
+    // Answers taken back last first: each card comes back with its memory
+    // before the answer, here and in the database, the review row goes,
+    // the counts are those before, and the card is asked again; answering
+    // it then stores it as any answer.
+    void takeBackRestoresCardCountsAndLog_data() {
+        QTest::addColumn<bool>("reviewDue");
+        QTest::addColumn<int>("answers");
+        QTest::addColumn<int>("rating");
+        QTest::newRow("a new card's first answer") << false << 1 << int(Rating::Good);
+        QTest::newRow("a review forgotten") << true << 1 << int(Rating::Again);
+        QTest::newRow("five answers, all Nochmal, back in turn") << true << 5 << int(Rating::Again);
+        QTest::newRow("new cards rated Leicht, back in turn") << false << 3 << int(Rating::Easy);
+    }
+    void takeBackRestoresCardCountsAndLog() {
+        QFETCH(bool, reviewDue);
+        QFETCH(int, answers);
+        QFETCH(int, rating);
+        Fixture f;
+        f.store.SetDailyNewLimit(3);
+        if (reviewDue) {
+            f.Learned(2, kNow - kMsPerDay);  // Katze
+        }
+        LearnSession session = f.Session();
+        const auto logSize = [&] {
+            int size = 0;
+            f.store.ForEachReview([&](const ReviewLogEntry&) { ++size; });
+            return size;
+        };
+        struct Before {
+            LearnCard card;
+            TodayCounts counts;
+            int log;
+            std::optional<StoredCard> stored;
+        };
+        std::vector<Before> before;
+        std::int64_t now = kNow;
+        for (int i = 0; i < answers; ++i) {
+            now += 2 * kMsPerMinute;
+            const std::optional<LearnCard> card = session.Next(now);
+            QVERIFY(card);
+            before.push_back(
+                Before{*card, session.Counts(now), logSize(), f.store.FindCard(card->key)});
+            session.Answer(*card, static_cast<Rating>(rating), now, 1000, kNoFuzz);
+        }
+        QVERIFY(session.CanTakeBack());
+        for (auto it = before.rbegin(); it != before.rend(); ++it) {
+            const std::optional<LearnCard> back = session.TakeBack();
+            QVERIFY(back);
+            QVERIFY(back->key == it->card.key);
+            QCOMPARE(back->memory.dueMs, it->card.memory.dueMs);
+            QCOMPARE(back->memory.state, it->card.memory.state);
+            QCOMPARE(logSize(), it->log);
+            const std::optional<StoredCard> stored = f.store.FindCard(it->card.key);
+            QCOMPARE(stored.has_value(), it->stored.has_value());
+            if (stored) {
+                QCOMPARE(stored->memory.dueMs, it->stored->memory.dueMs);
+                QCOMPARE(stored->memory.reps, it->stored->memory.reps);
+                QCOMPARE(stored->memory.lapses, it->stored->memory.lapses);
+                QCOMPARE(stored->memory.state, it->stored->memory.state);
+            }
+            const TodayCounts counts = session.Counts(now);
+            QCOMPARE(counts.newCards, it->counts.newCards);
+            QCOMPARE(counts.learning, it->counts.learning);
+            QCOMPARE(counts.review, it->counts.review);
+        }
+        QVERIFY(!session.CanTakeBack());
+        QVERIFY(!session.TakeBack());
+        const std::optional<LearnCard> again = session.Next(now);
+        QVERIFY(again);
+        QVERIFY(again->key == before.front().card.key);
+        session.Answer(*again, Rating::Good, now, 1000, kNoFuzz);
+        QCOMPARE(logSize(), before.front().log + 1);
+        QVERIFY(f.store.FindCard(again->key));
+    }
+
     // The verdict and the rating it proposes.
     void verdicts_data() {
         QTest::addColumn<QString>("typed");

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
@@ -113,6 +114,95 @@ class LearnWindowTest : public QObject {
         QCOMPARE(log[0].reviewTime, kStart + 4000);
         QCOMPARE(log[0].stateBefore, CardState::New);
         QVERIFY(log[0].durationMs >= 0);
+    }
+
+    // What the window shows reaches a screen reader: each label's name is
+    // its text, each rating button's name has its interval.
+    void accessibleTexts_data() {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("word asked") << "question"
+                                    << "Haus";
+        QTest::newRow("direction") << "languages"
+                                   << "Deutsch → Englisch";
+        QTest::newRow("counts") << "counts"
+                                << "Heute noch: 3 neu, 0 in Lernschritten, 0 zu wiederholen";
+        QTest::newRow("verdict with the answer expected")
+            << "verdict"
+            << "Falsch. Richtig ist: house. Deine Antwort: Maus";
+        QTest::newRow("Nochmal") << "1"
+                                 << "Nochmal, 1 Min, Taste 1";
+        QTest::newRow("Schwer") << "2"
+                                << "Schwer, 6 Min, Taste 2";
+        QTest::newRow("Gut") << "3"
+                             << "Gut, 10 Min, Taste 3";
+        QTest::newRow("Rückgängig") << "takeBack"
+                                    << "Rückgängig";
+    }
+    void accessibleTexts() {
+        QFETCH(QString, part);
+        QFETCH(QString, name);
+        LearnFixture f;
+        LearnWindow& w = f.Open();
+        f.Type("Maus");
+        QWidget* widget = nullptr;
+        if (part == "question") {
+            widget = w.questionLabel();
+        } else if (part == "languages") {
+            widget = w.languagesLabel();
+        } else if (part == "counts") {
+            widget = w.countsLabel();
+        } else if (part == "verdict") {
+            widget = w.verdictLabel();
+        } else if (part == "takeBack") {
+            widget = w.takeBackButton();
+        } else {
+            widget = w.ratingButton(static_cast<Rating>(part.toInt()));
+        }
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name).remove('&'), name);
+    }
+
+    // "Rückgängig" (Strg+Z, also from the answer box) takes back the last
+    // answer: its card is asked again with an empty box, the counts and the
+    // log are as before; the answer typed never comes back into the box.
+    void takeBackAnswer_data() {
+        QTest::addColumn<QString>("typedAfter");
+        QTest::addColumn<bool>("judged");
+        QTest::newRow("at once") << "" << false;
+        QTest::newRow("with a word typed for the next card") << "geh" << false;
+        QTest::newRow("with the next card judged") << "go, walk" << true;
+    }
+    void takeBackAnswer() {
+        QFETCH(QString, typedAfter);
+        QFETCH(bool, judged);
+        LearnFixture f;
+        LearnWindow& w = f.Open();
+        QVERIFY(!w.takeBackButton()->isEnabled());
+        const QString counts = w.countsLabel()->text();
+        f.Type("house");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.Question(), QString("gehen"));
+        QVERIFY(w.takeBackButton()->isEnabled());
+        QTest::keyClicks(w.answerEdit(), typedAfter);
+        if (judged) {
+            QTest::keyClick(w.answerEdit(), Qt::Key_Return);
+            QCOMPARE(f.Verdict(), QString("Richtig!"));
+        }
+        w.answerEdit()->setFocus();
+        QTest::keyClick(w.answerEdit(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.Question(), QString("Haus"));
+        QCOMPARE(w.answerEdit()->text(), QString());
+        QCOMPARE(f.Verdict(), QString());
+        QCOMPARE(w.countsLabel()->text(), counts);
+        QVERIFY(!w.ratingButton(Rating::Good)->isEnabled());
+        QVERIFY(!w.takeBackButton()->isEnabled());
+        // Nothing more to take back, and nothing comes into the box.
+        QTest::keyClick(w.answerEdit(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.Question(), QString("Haus"));
+        QCOMPARE(w.answerEdit()->text(), QString());
+        QVERIFY(f.Log().empty());
     }
 
     // A different number of alternatives asks the same card again; words
