@@ -5,6 +5,8 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "practice/answer_check.h"
+
 namespace {
 
 bool IsLearningStep(CardState state) {
@@ -13,6 +15,17 @@ bool IsLearningStep(CardState state) {
 
 std::size_t Combine(std::size_t seed, std::size_t value) {
     return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+}
+
+// Whether the answer check takes `a` and `b` for the same words.
+bool SameWords(const Text& a, const Text& b, bool ignoreSpaces) {
+    if (a == b) {
+        return true;
+    }
+    int wrongLetters = 0;
+    bool sameNumber = false;
+    CheckAnswer(a, b, ignoreSpaces, wrongLetters, sameNumber);
+    return sameNumber && wrongLetters == 0;
 }
 
 }  // namespace
@@ -267,6 +280,28 @@ void LearnSession::Answer(const LearnCard& card, Rating rating, std::int64_t now
         Enqueue(slot);
     }
     answers_.push_back(GivenAnswer{card, slot, cursorBefore});
+}
+
+Verdict LearnSession::Judge(const LearnCard& card, const Text& typed, bool ignoreSpaces,
+                            int typoAllowance) const {
+    Verdict verdict = JudgeAnswer(typed, card.ExpectedAnswer(), ignoreSpaces, typoAllowance);
+    if (verdict.kind != VerdictKind::Wrong && verdict.kind != VerdictKind::AlmostRight) {
+        return verdict;
+    }
+    const bool forward = card.key.direction == CardDirection::FirstToSecond;
+    const TextList& questions = forward ? firstWords_ : secondWords_;
+    const TextList& answers = forward ? secondWords_ : firstWords_;
+    for (std::size_t pair = 0; pair < pairCount_; ++pair) {
+        if (SameWords(questions[pair], card.QuestionWord(), ignoreSpaces) &&
+            !SameWords(answers[pair], card.ExpectedAnswer(), ignoreSpaces) &&
+            SameWords(typed, answers[pair], ignoreSpaces)) {
+            verdict.kind = VerdictKind::OtherPair;
+            verdict.wrongLetters = 0;
+            verdict.proposed = Rating::Again;
+            break;
+        }
+    }
+    return verdict;
 }
 
 std::optional<LearnCard> LearnSession::TakeBack() {

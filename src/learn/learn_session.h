@@ -21,6 +21,7 @@
 
 #include "learn/fsrs.h"
 #include "learn/review_store.h"
+#include "learn/verdict.h"
 #include "platform/text.h"
 
 // The directions asked, by the index of the quiz's direction choice: first
@@ -66,6 +67,12 @@ class LearnSession {
     // store refuses (AppError), the session stays as it was.
     void Answer(const LearnCard& card, Rating rating, std::int64_t nowMs, std::int64_t durationMs,
                 double fuzzDraw);
+
+    // The verdict on `typed` for the card (see JudgeAnswer); an answer that
+    // is not right for the card but right for another loaded pair of the
+    // same question word (as the answer check compares words) is OtherPair.
+    Verdict Judge(const LearnCard& card, const Text& typed, bool ignoreSpaces,
+                  int typoAllowance) const;
 
     // Whether an answer of this sitting can be taken back.
     bool CanTakeBack() const { return !answers_.empty(); }

@@ -308,9 +308,9 @@ void LearnWindow::Judge() {
     }
     const Text typed = FromQString(answer_->text());
     const Verdict verdict =
-        JudgeAnswer(typed, card_->ExpectedAnswer(), words_.ignoreSpaces, words_.typoAllowance);
+        session_.Judge(*card_, typed, words_.ignoreSpaces, words_.typoAllowance);
     verdict_->setText(Shown(VerdictText(verdict, typed, card_->ExpectedAnswer())));
-    if (verdict.kind == VerdictKind::AskAgain) {
+    if (verdict.kind == VerdictKind::AskAgain || verdict.kind == VerdictKind::OtherPair) {
         answer_->selectAll();
         return;
     }

@@ -311,6 +311,56 @@ class LearnSessionTest : public QObject {
         QVERIFY(f.store.FindCard(again->key));
     }
 
+    // An answer right for another loaded pair of the same question word
+    // is no wrong answer: the question stays and nothing is proposed.
+    void otherPairOfTheQuestionWord_data() {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("kind");
+        const int right = int(VerdictKind::Right), wrong = int(VerdictKind::Wrong),
+                  other = int(VerdictKind::OtherPair), almost = int(VerdictKind::AlmostRight);
+        QTest::newRow("the other translation") << 0 << "Haus"
+                                               << "home" << other;
+        QTest::newRow("question word in another case") << 0 << "Haus"
+                                                       << "building" << other;
+        QTest::newRow("other translation typed in another case") << 0 << "Haus"
+                                                                 << "Home" << other;
+        QTest::newRow("the one asked for") << 0 << "Haus"
+                                           << "house" << right;
+        QTest::newRow("a word of another question") << 0 << "Haus"
+                                                    << "dog" << wrong;
+        QTest::newRow("near the other translation only") << 0 << "Haus"
+                                                         << "hom" << wrong;
+        QTest::newRow("a typo of the one asked for") << 0 << "Haus"
+                                                     << "hause" << almost;
+        QTest::newRow("the other way round") << 1 << "house"
+                                             << "Heim" << other;
+    }
+    void otherPairOfTheQuestionWord() {
+        QFETCH(int, direction);
+        QFETCH(QString, question);
+        QFETCH(QString, typed);
+        QFETCH(int, kind);
+        Fixture f;
+        f.first = {"Haus", "Hund", "Haus", "haus", "Heim"};
+        f.second = {"house", "dog", "home", "building", "house"};
+        LearnSession session = f.Session(DirectionsAsked::Both);
+        const LearnCard card{
+            -1,
+            CardKey{"Deutsch", "Englisch", "Haus", "house", static_cast<CardDirection>(direction)},
+            CardMemory{}};
+        QCOMPARE(ToQString(card.QuestionWord()), question);
+        const Verdict verdict = session.Judge(card, FromQString(typed), true, 1);
+        QCOMPARE(int(verdict.kind), kind);
+        if (verdict.kind == VerdictKind::OtherPair) {
+            QCOMPARE(ToQString(VerdictText(verdict, FromQString(typed), card.ExpectedAnswer())),
+                     QString("„%1“ ist richtig, aber für ein anderes Paar. Gefragt ist: %2. Bitte "
+                             "noch einmal.")
+                         .arg(typed, ToQString(card.ExpectedAnswer())));
+        }
+    }
+
     // The verdict and the rating it proposes.
     void verdicts_data() {
         QTest::addColumn<QString>("typed");

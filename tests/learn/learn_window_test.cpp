@@ -226,6 +226,29 @@ class LearnWindowTest : public QObject {
         QCOMPARE(w.verdictLabel()->textFormat(), Qt::PlainText);
     }
 
+    // The other translation of the word asked is not wrong: the window
+    // says so, the learner types again and no lapse is stored.
+    void otherTranslationTypedAgain() {
+        LearnFixture f;
+        f.first = {"Haus", "Haus"};
+        f.second = {"home", "house"};
+        LearnWindow& w = f.Open();
+        QCOMPARE(f.Question(), QString("Haus"));
+        f.Type("house");
+        QCOMPARE(f.Verdict(),
+                 QString("„house“ ist richtig, aber für ein anderes Paar. Gefragt ist: home. Bitte "
+                         "noch einmal."));
+        QVERIFY(!w.ratingButton(Rating::Again)->isEnabled());
+        QTest::keyClick(w.answerEdit(), Qt::Key_Return);  // no rating from Enter
+        QCOMPARE(f.Question(), QString("Haus"));
+        f.Type("home");
+        QCOMPARE(f.Verdict(), QString("Richtig!"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        const std::vector<ReviewLogEntry> log = f.Log();
+        QCOMPARE(log.size(), std::size_t(1));
+        QCOMPARE(log[0].rating, Rating::Good);
+    }
+
     // When the new cards of the day are used, the window says so and when
     // the next card is due; the limit and the retention set in the window
     // and its place are kept in the database, konfig.ini is not written.
