@@ -1,10 +1,9 @@
 #include "learn/learn_session.h"
 
 #include <algorithm>
-#include <functional>
-#include <string_view>
 #include <unordered_set>
 
+#include "learn/card_identity.h"
 #include "practice/answer_check.h"
 
 namespace {
@@ -60,26 +59,32 @@ LearnSession::LearnSession(ReviewStore& store, const TextList& firstWords,
 
     // The cards of this language pair answered before, found among the
     // loaded pairs by a hash of their words; one pass over the pairs.
-    const std::vector<StoredCard> stored = store.CardsOfLanguages(firstLanguage, secondLanguage);
-    if (stored.empty()) {
-        return;
-    }
-    // Stored keys are canonical: with the languages the other way round the
-    // words and direction are too.
-    const bool swapped = Swapped();
+    const Text firstKey = CardLanguageKey(firstLanguage);
+    const Text secondKey = CardLanguageKey(secondLanguage);
+    const std::vector<StoredCard> stored = store.AllCards();
     std::unordered_multimap<std::size_t, const StoredCard*> byHash;
-    byHash.reserve(stored.size());
-    const std::hash<std::string_view> hash;
     for (const StoredCard& card : stored) {
-        const Text& first = swapped ? card.key.secondWord : card.key.firstWord;
-        const Text& second = swapped ? card.key.firstWord : card.key.secondWord;
+        const Text storedFirst = CardLanguageKey(card.key.firstLanguage);
+        const Text storedSecond = CardLanguageKey(card.key.secondLanguage);
+        const bool same = storedFirst == firstKey && storedSecond == secondKey;
+        if (!same && !(storedFirst == secondKey && storedSecond == firstKey)) {
+            continue;
+        }
+        // Hashed the way the loaded lists go: words and direction follow
+        // the languages.
+        const Text& first = same ? card.key.firstWord : card.key.secondWord;
+        const Text& second = same ? card.key.secondWord : card.key.firstWord;
         CardDirection direction = card.key.direction;
-        if (swapped) {
+        if (!same) {
             direction = direction == CardDirection::FirstToSecond ? CardDirection::SecondToFirst
                                                                   : CardDirection::FirstToSecond;
         }
-        byHash.emplace(Combine(Combine(hash(first), hash(second)), static_cast<int>(direction)),
+        byHash.emplace(Combine(Combine(CardWordsHash(first), CardWordsHash(second)),
+                               static_cast<int>(direction)),
                        &card);
+    }
+    if (byHash.empty()) {
+        return;
     }
     for (std::size_t pair = 0; pair < pairCount_; ++pair) {
         for (const CardDirection direction :
@@ -92,17 +97,29 @@ LearnSession::LearnSession(ReviewStore& store, const TextList& firstWords,
             }
             const std::size_t h = HashOf(static_cast<int>(pair), direction);
             const auto range = byHash.equal_range(h);
+            const StoredCard* match = nullptr;
             for (auto it = range.first; it != range.second; ++it) {
-                const CardKey key = KeyOf(static_cast<int>(pair), direction);
-                if (!(CanonicalKey(key) == it->second->key) ||
-                    FindSlot(static_cast<int>(pair), direction) >= 0) {
-                    continue;  // another card of the same hash, or a pair loaded twice
+                const CardKey& key = it->second->key;
+                const bool same = CardLanguageKey(key.firstLanguage) == firstKey;
+                const bool forward = (key.direction == CardDirection::FirstToSecond) == same;
+                if (forward != (direction == CardDirection::FirstToSecond) ||
+                    !SameCardWords(same ? key.firstWord : key.secondWord, firstWords[pair]) ||
+                    !SameCardWords(same ? key.secondWord : key.firstWord, secondWords[pair])) {
+                    continue;  // another card of the same hash
                 }
-                slots_.push_back(Slot{static_cast<int>(pair), direction, it->second->memory});
-                const int slot = static_cast<int>(slots_.size()) - 1;
-                slotsByHash_.emplace(h, slot);
-                Enqueue(slot);
+                // Of cards stored apart that are one card now, the one
+                // answered last.
+                if (!match || it->second->memory.lastReviewMs > match->memory.lastReviewMs) {
+                    match = it->second;
+                }
             }
+            if (!match || FindSlot(static_cast<int>(pair), direction) >= 0) {
+                continue;  // not learned yet, or a pair loaded twice
+            }
+            slots_.push_back(Slot{static_cast<int>(pair), direction, match->memory, match->key});
+            const int slot = static_cast<int>(slots_.size()) - 1;
+            slotsByHash_.emplace(h, slot);
+            Enqueue(slot);
         }
     }
 }
@@ -113,9 +130,8 @@ CardKey LearnSession::KeyOf(int pair, CardDirection direction) const {
 }
 
 std::size_t LearnSession::HashOf(int pair, CardDirection direction) const {
-    const std::hash<std::string_view> hash;
-    return Combine(Combine(hash(firstWords_[static_cast<std::size_t>(pair)]),
-                           hash(secondWords_[static_cast<std::size_t>(pair)])),
+    return Combine(Combine(CardWordsHash(firstWords_[static_cast<std::size_t>(pair)]),
+                           CardWordsHash(secondWords_[static_cast<std::size_t>(pair)])),
                    static_cast<int>(direction));
 }
 
@@ -125,8 +141,8 @@ int LearnSession::FindSlot(int pair, CardDirection direction) const {
     for (auto it = range.first; it != range.second; ++it) {
         const Slot& slot = slots_[static_cast<std::size_t>(it->second)];
         const auto q = static_cast<std::size_t>(slot.pair);
-        if (slot.direction == direction && firstWords_[q] == firstWords_[p] &&
-            secondWords_[q] == secondWords_[p]) {
+        if (slot.direction == direction && SameCardWords(firstWords_[q], firstWords_[p]) &&
+            SameCardWords(secondWords_[q], secondWords_[p])) {
             return it->second;
         }
     }
@@ -173,7 +189,8 @@ int LearnSession::NewCardsAhead(int limit) const {
     // Distinct cards not answered yet, from the cursor on; a pair loaded
     // twice is one card.
     const std::size_t total = asked_ == DirectionsAsked::Both ? 2 * pairCount_ : pairCount_;
-    std::unordered_set<std::string> seen;
+    // A pair loaded twice, in another case or order, is one card.
+    std::unordered_set<std::size_t> seen;
     int count = 0;
     for (std::size_t i = cursor_; i < total && count < limit; ++i) {
         const int pair = static_cast<int>(i % std::max<std::size_t>(pairCount_, 1));
@@ -185,12 +202,7 @@ int LearnSession::NewCardsAhead(int limit) const {
         if (FindSlot(pair, direction) >= 0) {
             continue;
         }
-        const auto p = static_cast<std::size_t>(pair);
-        std::string id = firstWords_[p];
-        id += '\0';
-        id += secondWords_[p];
-        id += static_cast<char>('0' + static_cast<int>(direction));
-        if (seen.insert(std::move(id)).second) {
+        if (seen.insert(HashOf(pair, direction)).second) {
             ++count;
         }
     }
@@ -213,7 +225,7 @@ std::optional<LearnCard> LearnSession::Next(std::int64_t nowMs) {
     if (slot < 0 && NewLeftToday(nowMs) > 0) {
         const auto [pair, direction] = PeekNew();
         if (pair >= 0) {
-            return LearnCard{-1, KeyOf(pair, direction), CardMemory{}};
+            return LearnCard{-1, KeyOf(pair, direction), CardMemory{}, std::nullopt};
         }
     }
     if (slot < 0 && !learningQueue_.empty() &&
@@ -224,7 +236,7 @@ std::optional<LearnCard> LearnSession::Next(std::int64_t nowMs) {
         return std::nullopt;
     }
     const Slot& s = slots_[static_cast<std::size_t>(slot)];
-    return LearnCard{slot, KeyOf(s.pair, s.direction), s.memory};
+    return LearnCard{slot, KeyOf(s.pair, s.direction), s.memory, s.stored};
 }
 
 std::int64_t LearnSession::NextDueMs() const {
@@ -252,7 +264,7 @@ void LearnSession::Answer(const LearnCard& card, Rating rating, std::int64_t now
     entry.elapsedDays = ElapsedDays(card.memory, nowMs);
     entry.durationMs = std::max<std::int64_t>(0, durationMs);
     NewLeftToday(nowMs);
-    store_.RecordAnswer(card.key, after, entry);  // throws: nothing changed here
+    store_.RecordAnswer(card.StoredKey(), after, entry);  // throws: nothing changed here
 
     const std::size_t cursorBefore = cursor_;
     int slot = card.slot;
@@ -260,7 +272,7 @@ void LearnSession::Answer(const LearnCard& card, Rating rating, std::int64_t now
         const auto [pair, direction] = PeekNew();
         // The card shown is the one under the cursor (nothing else moves it).
         const int p = pair >= 0 && KeyOf(pair, direction) == card.key ? pair : -1;
-        slots_.push_back(Slot{p, card.key.direction, after});
+        slots_.push_back(Slot{p, card.key.direction, after, card.stored});
         slot = static_cast<int>(slots_.size()) - 1;
         if (p >= 0) {
             slotsByHash_.emplace(HashOf(p, card.key.direction), slot);
@@ -310,7 +322,7 @@ std::optional<LearnCard> LearnSession::TakeBack() {
     }
     const GivenAnswer last = answers_.back();
     const bool first = last.card.slot < 0;
-    store_.TakeBackAnswer(last.card.key,
+    store_.TakeBackAnswer(last.card.StoredKey(),
                           first ? std::nullopt : std::optional<CardMemory>(last.card.memory));
     answers_.pop_back();
     const auto index = static_cast<std::size_t>(last.slot);

@@ -35,6 +35,10 @@ struct LearnCard {
     int slot = -1;  // -1: a new card
     CardKey key;    // as the loaded list has it
     CardMemory memory;
+    // The key the database knows the card by, when it may be written
+    // otherwise there ("English" for "Englisch", "cat" for "Cat").
+    std::optional<CardKey> stored;
+    const CardKey& StoredKey() const { return stored ? *stored : key; }
     const Text& QuestionWord() const;
     const Text& ExpectedAnswer() const;
     const Text& QuestionLanguage() const;
@@ -50,7 +54,9 @@ struct TodayCounts {
 
 class LearnSession {
   public:
-    // The loaded lists are read, not copied: they must outlive the session
+    // A stored card is the loaded pair's when its language names are the
+    // same languages (CardLanguageKey) and its words the same words
+    // (SameCardWords). The loaded lists are read, not copied: they must outlive the session
     // and only grow (as the loaded lists of the main window do).
     LearnSession(ReviewStore& store, const TextList& firstWords, const TextList& secondWords,
                  const Text& firstLanguage, const Text& secondLanguage, DirectionsAsked asked,
@@ -98,6 +104,7 @@ class LearnSession {
         int pair;  // index into the loaded lists
         CardDirection direction;
         CardMemory memory;
+        std::optional<CardKey> stored;  // see LearnCard
     };
     using Queue = std::set<std::pair<std::int64_t, int>>;  // due, slot
     // An answer of this sitting as it can be taken back: the card as it was
@@ -120,7 +127,6 @@ class LearnSession {
     // already learned), or -1 as the pair when none is left.
     std::pair<int, CardDirection> PeekNew();
     int NewLeftToday(std::int64_t nowMs) const;
-    bool Swapped() const { return secondLanguage_ < firstLanguage_; }
 
     ReviewStore& store_;
     const TextList& firstWords_;

@@ -27,7 +27,9 @@ struct CardCounts {
 };
 
 // The cards of the loaded pairs, each counted once however often its pair
-// was loaded. `storedCards` are the database's cards of the two languages.
+// was loaded. `storedCards` are the database's cards (of any languages: a
+// card counts when its languages are the same as the lists' by
+// CardLanguageKey and its words the same by CardWordsHash).
 CardCounts CountCards(const TextList& firstWords, const TextList& secondWords,
                       const Text& firstLanguage, const Text& secondLanguage,
                       DirectionsAsked directions, const std::vector<StoredCard>& storedCards,

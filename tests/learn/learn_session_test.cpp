@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "error_of.h"
+#include "learn/card_identity.h"
 #include "learn/learn_session.h"
 #include "learn/verdict.h"
 #include "temp_data_folder.h"
@@ -173,6 +174,130 @@ class LearnSessionTest : public QObject {
         QCOMPARE(card->QuestionLanguage(), Text("Deutsch"));
         QCOMPARE(card->memory.state, CardState::Review);
         QCOMPARE(again.Counts(kNow).review, 1);
+    }
+
+    // German and English names and codes of a language are one language,
+    // in any case; other names stay as written.
+    void languageKeys_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("Deutsch") << "Deutsch"
+                                 << "de";
+        QTest::newRow("German") << "German"
+                                << "de";
+        QTest::newRow("de") << "de"
+                            << "de";
+        QTest::newRow("ENGLISCH") << "ENGLISCH"
+                                  << "en";
+        QTest::newRow("english with spaces") << " english "
+                                             << "en";
+        QTest::newRow("Spanish") << "Spanish"
+                                 << "es";
+        QTest::newRow("Italienisch") << "Italienisch"
+                                     << "it";
+        QTest::newRow("FRANZ\u00d6SISCH") << "FRANZ\u00d6SISCH"
+                                          << "fr";
+        QTest::newRow("French") << "French"
+                                << "fr";
+        QTest::newRow("unknown, as written") << "Klingonisch"
+                                             << "Klingonisch";
+        QTest::newRow("unknown in capitals, as written") << "KLINGONISCH"
+                                                         << "KLINGONISCH";
+    }
+    void languageKeys() {
+        QFETCH(QString, name);
+        QFETCH(QString, key);
+        QCOMPARE(ToQString(CardLanguageKey(FromQString(name))), key);
+    }
+
+    // A card learned under one spelling is the same card under another:
+    // language names and codes of one language, words in another case, with
+    // spaces or alternatives in another order. Its answer goes to the card
+    // as stored, no new card is made.
+    void sameCardUnderAnotherSpelling_data() {
+        QTest::addColumn<QString>("firstLanguage");
+        QTest::addColumn<QString>("secondLanguage");
+        QTest::addColumn<QString>("firstWord");
+        QTest::addColumn<QString>("secondWord");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("as stored") << "Deutsch"
+                                   << "Englisch"
+                                   << "gehen, laufen"
+                                   << "go" << 0 << "gehen, laufen" << true;
+        QTest::newRow("English names") << "German"
+                                       << "English"
+                                       << "gehen, laufen"
+                                       << "go" << 0 << "gehen, laufen" << true;
+        QTest::newRow("codes in capitals") << "DE"
+                                           << "en"
+                                           << "gehen, laufen"
+                                           << "go" << 0 << "gehen, laufen" << true;
+        QTest::newRow("languages the other way round")
+            << "English"
+            << "Deutsch"
+            << "go"
+            << "gehen, laufen" << 1 << "gehen, laufen" << true;
+        QTest::newRow("words in another case, order, spacing")
+            << "deutsch"
+            << "Englisch"
+            << "Laufen;Gehen"
+            << "G o" << 0 << "Laufen;Gehen" << true;
+        QTest::newRow("other direction is another card") << "Deutsch"
+                                                         << "Englisch"
+                                                         << "gehen, laufen"
+                                                         << "go" << 1 << "go" << false;
+        QTest::newRow("another language") << "Deutsch"
+                                          << "Spanisch"
+                                          << "gehen, laufen"
+                                          << "go" << 0 << "gehen, laufen" << false;
+        QTest::newRow("a letter more") << "Deutsch"
+                                       << "Englisch"
+                                       << "gehen, laufen"
+                                       << "goo" << 0 << "gehen, laufen" << false;
+        QTest::newRow("an umlaut is not folded") << "Deutsch"
+                                                 << "Englisch"
+                                                 << "gehen, l\u00e4ufen"
+                                                 << "go" << 0 << "gehen, l\u00e4ufen" << false;
+    }
+    void sameCardUnderAnotherSpelling() {
+        QFETCH(QString, firstLanguage);
+        QFETCH(QString, secondLanguage);
+        QFETCH(QString, firstWord);
+        QFETCH(QString, secondWord);
+        QFETCH(int, asked);
+        QFETCH(QString, question);
+        QFETCH(bool, same);
+        Fixture f;
+        const CardKey stored{"Deutsch", "Englisch", "gehen, laufen", "go",
+                             CardDirection::FirstToSecond};
+        CardMemory memory;
+        memory.state = CardState::Review;
+        memory.stability = 4;
+        memory.difficulty = 5;
+        memory.reps = 2;
+        memory.lastReviewMs = kNow - 4 * kMsPerDay;
+        memory.dueMs = kNow - kHour;
+        f.store.RecordAnswer(stored, memory, ReviewLogEntry{});
+        f.first = {FromQString(firstWord)};
+        f.second = {FromQString(secondWord)};
+        LearnSession session(f.store, f.first, f.second, FromQString(firstLanguage),
+                             FromQString(secondLanguage), static_cast<DirectionsAsked>(asked),
+                             kNow);
+        QCOMPARE(session.Counts(kNow).review, same ? 1 : 0);
+        const std::optional<LearnCard> card = session.Next(kNow);
+        QVERIFY(card);
+        QCOMPARE(ToQString(card->QuestionWord()), question);  // as loaded
+        QCOMPARE(card->memory.state, same ? CardState::Review : CardState::New);
+        session.Answer(*card, Rating::Good, kNow, 1000, kNoFuzz);
+        QCOMPARE(int(f.store.AllCards().size()), same ? 1 : 2);
+        const std::optional<StoredCard> after = f.store.FindCard(stored);
+        QVERIFY(after);
+        QCOMPARE(after->memory.reps, same ? 3 : 2);
+        QVERIFY(session.TakeBack());
+        QCOMPARE(int(f.store.AllCards().size()), 1);
+        QCOMPARE(f.store.FindCard(stored)->memory.reps, 2);
     }
 
     // The daily limit counts the new cards of the whole learning day, over
@@ -349,7 +474,7 @@ class LearnSessionTest : public QObject {
         const LearnCard card{
             -1,
             CardKey{"Deutsch", "Englisch", "Haus", "house", static_cast<CardDirection>(direction)},
-            CardMemory{}};
+            CardMemory{}, std::nullopt};
         QCOMPARE(ToQString(card.QuestionWord()), question);
         const Verdict verdict = session.Judge(card, FromQString(typed), true, 1);
         QCOMPARE(int(verdict.kind), kind);
