@@ -7,9 +7,13 @@
 // more than the cards already learned.
 //
 // Order: cards due (learning steps due now, reviews due this learning day),
-// most overdue first; then new cards in list order up to the daily limit;
-// then, when only cards in their learning steps remain, the next of them up
-// to 20 minutes early.
+// most overdue first; then new cards up to the daily limit, pair by pair in
+// list order, the direction asked first alternating from pair to pair; when
+// only cards in their learning steps remain, the next of them up to 20
+// minutes early if the learner asks for it. The two directions of a pair
+// are never asked on the same learning day: a card whose other direction
+// was answered today waits for the next day. The card just rated is never
+// asked again before its time.
 
 #include <array>
 #include <cstdint>
@@ -62,10 +66,14 @@ class LearnSession {
                  const Text& firstLanguage, const Text& secondLanguage, DirectionsAsked asked,
                  std::int64_t nowMs);
 
-    // The next card at `nowMs`, or none when nothing is left for now.
-    std::optional<LearnCard> Next(std::int64_t nowMs);
+    // The next card at `nowMs`, or none when nothing is due now; with
+    // `learnAhead` also a card in its steps due within 20 minutes.
+    std::optional<LearnCard> Next(std::int64_t nowMs, bool learnAhead = false);
+    // Whether Next with `learnAhead` would give a card Next without gives
+    // none for.
+    bool CanLearnAhead(std::int64_t nowMs) const;
     // When the next card falls due after Next gave none (none at all: 0).
-    std::int64_t NextDueMs() const;
+    std::int64_t NextDueMs(std::int64_t nowMs) const;
 
     // The intervals the four ratings would give the card now, before fuzz.
     std::array<std::int64_t, 4> Intervals(const LearnCard& card, std::int64_t nowMs) const;
@@ -91,7 +99,7 @@ class LearnSession {
 
     TodayCounts Counts(std::int64_t nowMs) const;
     // Whether any loaded card has never been answered.
-    bool NewCardsRemain() const { return NewCardsAhead(1) > 0; }
+    bool NewCardsRemain() const { return NewCardsAhead(1, 0, 0) > 0; }
 
     int DailyNewLimit() const { return dailyNewLimit_; }
     double DesiredRetention() const { return params_.desiredRetention; }
@@ -121,11 +129,26 @@ class LearnSession {
     int FindSlot(int pair, CardDirection direction) const;
     void Enqueue(int slot);
     void Dequeue(int slot);
-    // The new cards still to come today, looking at most `limit` ahead.
-    int NewCardsAhead(int limit) const;
-    // The next new card from the cursor on (moves the cursor past cards
-    // already learned), or -1 as the pair when none is left.
-    std::pair<int, CardDirection> PeekNew();
+    bool Asked(CardDirection direction) const;
+    // The new cards in the order they come: index to pair and direction.
+    std::size_t NewTotal() const;
+    std::pair<int, CardDirection> NewAt(std::size_t index) const;
+    // Whether the other direction of the pair was answered in the learning
+    // day [dayStart, dayEnd) and this card not: then it waits.
+    bool Waits(int pair, CardDirection direction, const CardMemory* own, std::int64_t dayStart,
+               std::int64_t dayEnd) const;
+    // The first card of `queue` due at or before `latest` that may be asked
+    // at `nowMs`, or null.
+    const std::pair<std::int64_t, int>* FirstFree(const Queue& queue, std::int64_t latest,
+                                                  std::int64_t nowMs) const;
+    // The new cards still to come today, looking at most `limit` ahead (a
+    // pair counts once: its other direction waits for another day); with
+    // dayEnd <= dayStart every card never answered counts.
+    int NewCardsAhead(int limit, std::int64_t dayStart, std::int64_t dayEnd) const;
+    // The next new card from the cursor on that may be asked in the day
+    // (moves the cursor past cards already learned), or -1 as the pair
+    // when none is left.
+    std::pair<int, CardDirection> PeekNew(std::int64_t dayStart, std::int64_t dayEnd);
     int NewLeftToday(std::int64_t nowMs) const;
 
     ReviewStore& store_;
@@ -152,4 +175,6 @@ class LearnSession {
     mutable std::int64_t newCountedDay_ = -1;
     mutable int newAnsweredToday_ = 0;
     std::vector<GivenAnswer> answers_;  // the last on top
+    int justRated_ = -1;                // the slot of the card rated last, and when
+    std::int64_t justRatedMs_ = 0;
 };

@@ -86,12 +86,6 @@ LearnSession::LearnSession(ReviewStore& store, const TextList& firstWords,
     for (std::size_t pair = 0; pair < pairCount_; ++pair) {
         for (const CardDirection direction :
              {CardDirection::FirstToSecond, CardDirection::SecondToFirst}) {
-            if ((asked == DirectionsAsked::FirstToSecond &&
-                 direction != CardDirection::FirstToSecond) ||
-                (asked == DirectionsAsked::SecondToFirst &&
-                 direction != CardDirection::SecondToFirst)) {
-                continue;
-            }
             const std::size_t h = HashOf(static_cast<int>(pair), direction);
             const auto range = byHash.equal_range(h);
             const StoredCard* match = nullptr;
@@ -178,9 +172,7 @@ std::optional<LearnCard> LearnSession::TakeBack() {
                           first ? std::nullopt : std::optional<CardMemory>(last.card.memory));
     answers_.pop_back();
     const auto index = static_cast<std::size_t>(last.slot);
-    if (slots_[index].pair >= 0) {
-        Dequeue(last.slot);
-    }
+    Dequeue(last.slot);
     if (first) {
         // Answers are taken back last first, so the slot its first answer
         // made is the last one.
@@ -203,5 +195,6 @@ std::optional<LearnCard> LearnSession::TakeBack() {
     // Counted again from the database, which no longer has the answer.
     newCountedDay_ = -1;
     aheadCount_ = -1;
+    justRated_ = -1;
     return last.card;
 }

@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/cp1252_validator.h"
@@ -70,6 +71,7 @@ LearnWindow::LearnWindow(std::unique_ptr<ReviewStore> store, const LearnWords& w
       verdict_(PlainLabel(this)),
       newLimit_(new QSpinBox(this)),
       retention_(new QSpinBox(this)),
+      learnAhead_(new QPushButton("&Trotzdem weiter", this)),
       takeBack_(new QPushButton("&Rückgängig", this)),
       close_(new QPushButton("S&chließen", this)),
       wait_(new QTimer(this)) {
@@ -135,6 +137,14 @@ LearnWindow::LearnWindow(std::unique_ptr<ReviewStore> store, const LearnWords& w
     close_->setAutoDefault(false);
     settingsRow->addWidget(close_);
 
+    learnAhead_->setAutoDefault(false);
+    learnAhead_->setToolTip("Fragt die nächste Karte in ihren Lernschritten schon jetzt.");
+    learnAhead_->hide();
+    auto* learnAheadRow = new QHBoxLayout;
+    learnAheadRow->addStretch(1);
+    learnAheadRow->addWidget(learnAhead_);
+    learnAheadRow->addStretch(1);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(counts_);
     layout->addStretch(1);
@@ -143,6 +153,7 @@ LearnWindow::LearnWindow(std::unique_ptr<ReviewStore> store, const LearnWords& w
     layout->addLayout(answerRow);
     layout->addWidget(verdict_);
     layout->addLayout(ratingRow);
+    layout->addLayout(learnAheadRow);
     layout->addStretch(1);
     layout->addLayout(settingsRow);
 
@@ -162,13 +173,14 @@ LearnWindow::LearnWindow(std::unique_ptr<ReviewStore> store, const LearnWords& w
     connect(retention_, qOverload<int>(&QSpinBox::valueChanged), this,
             [this](int percent) { Guarded([&] { RetentionChanged(percent); }); });
     answer_->installEventFilter(this);
+    connect(learnAhead_, &QPushButton::clicked, this, [this] { Guarded([&] { ShowNext(true); }); });
     connect(takeBack_, &QPushButton::clicked, this, [this] { Guarded([&] { TakeBack(); }); });
     // A shortcut of its own: the button's would take back only after its
     // animated click.
     connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this,
             [this] { Guarded([&] { TakeBack(); }); });
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
-    wait_->setInterval(30 * 1000);
+    wait_->setSingleShot(true);
     connect(wait_, &QTimer::timeout, this, [this] { Guarded([&] { ShowNext(); }); });
 
     resize(620, 420);
@@ -241,8 +253,8 @@ void LearnWindow::ShowCounts() {
                          .arg(counts.review));
 }
 
-void LearnWindow::ShowNext() {
-    ShowCard(session_.Next(Now()));
+void LearnWindow::ShowNext(bool learnAhead) {
+    ShowCard(session_.Next(Now(), learnAhead));
 }
 
 void LearnWindow::TakeBack() {
@@ -256,6 +268,7 @@ void LearnWindow::ShowCard(std::optional<LearnCard> card) {
     card_ = std::move(card);
     SetRatingButtons(false);
     takeBack_->setEnabled(session_.CanTakeBack());
+    learnAhead_->hide();
     // setText, not clear(): no undo step that would bring the last answer back.
     answer_->setText(QString());
     verdict_->clear();
@@ -278,18 +291,27 @@ void LearnWindow::ShowNothingDue() {
     question_->setText("Für jetzt ist alles gelernt.");
     answer_->setEnabled(false);
     const std::int64_t now = Now();
-    const std::int64_t next = session_.NextDueMs();
+    const std::int64_t next = session_.NextDueMs(now);
     QString text;
     if (next > 0) {
         text = "Die nächste Karte ist " + DueText(next, now) + " fällig.";
+    }
+    const bool ahead = session_.CanLearnAhead(now);
+    if (ahead) {
+        text += " Mit „Trotzdem weiter“ geht es schon jetzt weiter.";
     }
     if (session_.NewCardsRemain() && session_.Counts(now).newCards == 0) {
         text += QString(text.isEmpty() ? "" : " ") +
                 "Die neuen Karten für heute sind gelernt; morgen ab 4 Uhr kommen weitere.";
     }
     verdict_->setText(text.isEmpty() ? QString("In dieser Liste ist keine Karte fällig.") : text);
-    close_->setFocus();
-    wait_->start();
+    learnAhead_->setVisible(ahead);
+    (ahead ? learnAhead_ : close_)->setFocus();
+    // Looks again when the next card is due, and at least twice a minute
+    // (the clock may be set).
+    constexpr std::int64_t kLookMs = 30 * 1000;
+    wait_->start(static_cast<int>(next > now ? std::clamp<std::int64_t>(next - now, 1000, kLookMs)
+                                             : kLookMs));
 }
 
 void LearnWindow::ShowIntervals() {

@@ -58,6 +58,8 @@ class LearnWindow : public QDialog {
     QSpinBox* newLimitBox() const { return newLimit_; }
     QSpinBox* retentionBox() const { return retention_; }
     QPushButton* takeBackButton() const { return takeBack_; }
+    QPushButton* learnAheadButton() const { return learnAhead_; }
+    QTimer* waitTimer() const { return wait_; }
 
   public slots:
     void done(int result) override;
@@ -66,7 +68,9 @@ class LearnWindow : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void ShowNext();
+    // The next card due; with `learnAhead` also one in its steps that is
+    // not due yet ("Trotzdem weiter").
+    void ShowNext(bool learnAhead = false);
     // Asks `card`, or says that nothing is due for now.
     void ShowCard(std::optional<LearnCard> card);
     // "Rückgängig": the last answer of the sitting taken back, its card
@@ -104,7 +108,8 @@ class LearnWindow : public QDialog {
     std::array<QShortcut*, 4> ratingKeys_{};
     QSpinBox* newLimit_;
     QSpinBox* retention_;
+    QPushButton* learnAhead_;
     QPushButton* takeBack_;
     QPushButton* close_;
-    QTimer* wait_;  // looks again now and then while nothing is due
+    QTimer* wait_;  // looks again when the next card is due
 };

@@ -81,29 +81,40 @@ class LearnSessionTest : public QObject {
         QCOMPARE(counts.learning, 0);
         QCOMPARE(Asked(session, Rating::Easy), (QStringList{"Katze", "Baum", "Maus", "Hund"}));
         QCOMPARE(session.Counts(kNow).Total(), 0);
-        QCOMPARE(session.NextDueMs(), dayEnd + kMsPerMinute);
+        QCOMPARE(session.NextDueMs(kNow), dayEnd + kMsPerMinute);
     }
 
-    // With only cards in their learning steps left, the next comes up to
-    // 20 minutes early, never earlier.
+    // With only cards in their learning steps left, the next comes when it
+    // is due, or up to 20 minutes early when the learner asks for it, never
+    // earlier; the card just rated is never the next one before its time.
     void learningStepsComeUpToTwentyMinutesEarly() {
         Fixture f;
         f.store.SetDailyNewLimit(2);
         LearnSession session = f.Session();
         // Good on a new card: the second step, ten minutes on; the two come
-        // back early, in the order they fall due.
+        // back early when asked for, in the order they fall due.
         QCOMPARE(Asked(session, Rating::Good, kNow, 2), (QStringList{"Haus", "Hund"}));
         QCOMPARE(session.Counts(kNow).learning, 2);
-        std::optional<LearnCard> card = session.Next(kNow);
+        QVERIFY(!session.Next(kNow));
+        QVERIFY(session.CanLearnAhead(kNow));
+        QCOMPARE(session.NextDueMs(kNow), kNow + 10 * kMsPerMinute);
+        std::optional<LearnCard> card = session.Next(kNow, true);
         QVERIFY(card);
         QCOMPARE(card->QuestionWord(), Text("Haus"));
         QCOMPARE(card->memory.state, CardState::Learning);
         session.Answer(*card, Rating::Easy, kNow, 1000, kNoFuzz);
-        card = session.Next(kNow);
+        card = session.Next(kNow, true);
         QVERIFY(card);
         QCOMPARE(card->QuestionWord(), Text("Hund"));
-        session.Answer(*card, Rating::Easy, kNow, 1000, kNoFuzz);
-        QVERIFY(!session.Next(kNow));
+        // Nochmal: a minute on; not asked again at once, also not early.
+        session.Answer(*card, Rating::Again, kNow, 1000, kNoFuzz);
+        QVERIFY(!session.Next(kNow, true));
+        QVERIFY(!session.CanLearnAhead(kNow));
+        QCOMPARE(session.NextDueMs(kNow), kNow + kMsPerMinute);
+        QVERIFY(!session.Next(kNow + kMsPerMinute - 1, true));
+        card = session.Next(kNow + kMsPerMinute);
+        QVERIFY(card);
+        QCOMPARE(card->QuestionWord(), Text("Hund"));
 
         // A step 25 minutes away waits until it is 20 minutes away.
         Fixture g;
@@ -118,23 +129,24 @@ class LearnSessionTest : public QObject {
         g.store.RecordAnswer(CardKey{"Deutsch", "Englisch", "Haus", "house", {}}, memory, {});
         g.store.SetDailyNewLimit(0);
         LearnSession waiting = g.Session();
-        QVERIFY(!waiting.Next(kNow));
-        QCOMPARE(waiting.NextDueMs(), kNow + 25 * kMsPerMinute);
+        QVERIFY(!waiting.Next(kNow, true));
+        QCOMPARE(waiting.NextDueMs(kNow), kNow + 25 * kMsPerMinute);
         QCOMPARE(waiting.Counts(kNow).learning, 1);
-        QVERIFY(!waiting.Next(kNow + 5 * kMsPerMinute - 1));
-        card = waiting.Next(kNow + 5 * kMsPerMinute);
+        QVERIFY(!waiting.Next(kNow + 5 * kMsPerMinute - 1, true));
+        QVERIFY(!waiting.Next(kNow + 5 * kMsPerMinute));
+        card = waiting.Next(kNow + 5 * kMsPerMinute, true);
         QVERIFY(card);
         QCOMPARE(card->QuestionWord(), Text("Haus"));
     }
 
-    // The direction choice decides which cards are asked; new cards go
-    // direction by direction.
+    // The direction choice decides which cards are asked.
     void directionsAsked_data() {
         QTest::addColumn<int>("asked");
         QTest::addColumn<QStringList>("words");
         QTest::newRow("first to second") << 0 << QStringList{"Haus", "Hund"};
         QTest::newRow("second to first") << 1 << QStringList{"house", "dog"};
-        QTest::newRow("both") << 2 << QStringList{"Haus", "Hund", "house", "dog"};
+        // the other direction of each pair waits for the next day
+        QTest::newRow("both") << 2 << QStringList{"Haus", "dog"};
     }
     void directionsAsked() {
         QFETCH(int, asked);
@@ -144,6 +156,41 @@ class LearnSessionTest : public QObject {
         f.second.resize(2);
         LearnSession session = f.Session(static_cast<DirectionsAsked>(asked));
         QCOMPARE(Asked(session, Rating::Easy), words);
+    }
+
+    // Over learning days, with a sitting each day (all answered Leicht):
+    // new cards come pair by pair, the direction first asked alternating,
+    // and the two directions of a pair are never asked on the same day,
+    // also when both are due for review.
+    void siblingsOnDifferentDays_data() {
+        QTest::addColumn<int>("newLimit");
+        QTest::addColumn<bool>("bothDue");
+        QTest::addColumn<QStringList>("days");  // the words asked, a day each
+        QTest::newRow("new cards")
+            << 20 << false
+            << QStringList{"Haus dog Katze mouse Baum", "house Hund cat Maus tree", ""};
+        QTest::newRow("new cards, three a day")
+            << 3 << false
+            << QStringList{"Haus dog Katze", "house Hund cat", "mouse Baum", "Maus tree", ""};
+        QTest::newRow("both directions due") << 0 << true << QStringList{"house", "Haus", ""};
+    }
+    void siblingsOnDifferentDays() {
+        QFETCH(int, newLimit);
+        QFETCH(bool, bothDue);
+        QFETCH(QStringList, days);
+        Fixture f;
+        f.store.SetDailyNewLimit(newLimit);
+        if (bothDue) {
+            f.Learned(0, kNow - kHour);
+            f.Learned(0, kNow - 2 * kHour, CardDirection::SecondToFirst);
+        }
+        for (int day = 0; day < days.size(); ++day) {
+            const std::int64_t now = kNow + day * kMsPerDay;
+            LearnSession session = f.Session(DirectionsAsked::Both, now);
+            const QStringList expected = days[day].split(' ', Qt::SkipEmptyParts);
+            QCOMPARE(session.Counts(now).Total(), int(expected.size()));
+            QCOMPARE(Asked(session, Rating::Easy, now), expected);
+        }
     }
 
     // A pair loaded twice is one card, and a card learned from a list of

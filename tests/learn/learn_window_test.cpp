@@ -249,6 +249,42 @@ class LearnWindowTest : public QObject {
         QCOMPARE(log[0].rating, Rating::Good);
     }
 
+    // Cards in their steps keep their time: the window says when the next
+    // is due and asks it then; "Trotzdem weiter" asks it early, but never
+    // the card just rated.
+    void stepsKeepTheirTime() {
+        LearnFixture f;
+        LearnWindow& w = f.Open();
+        w.newLimitBox()->setValue(2);
+        f.Type("house");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);  // Gut: 10 minutes on
+        f.now += kMsPerMinute;
+        f.Type("go, walk");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);  // Nochmal: a minute on
+        QCOMPARE(f.Question(), QString("Für jetzt ist alles gelernt."));
+        QVERIFY2(f.Verdict().startsWith("Die nächste Karte ist in 1 Minute fällig. Mit "
+                                        "„Trotzdem weiter“ geht es schon jetzt weiter. "),
+                 qPrintable(f.Verdict()));
+        QVERIFY(w.learnAheadButton()->isVisible());
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(w.learnAheadButton());
+        QCOMPARE(button->text(QAccessible::Name).remove('&'), QString("Trotzdem weiter"));
+        // Not due yet: the timer changes nothing.
+        f.now += 30 * 1000;
+        QVERIFY(QMetaObject::invokeMethod(w.waitTimer(), "timeout"));
+        QCOMPARE(f.Question(), QString("Für jetzt ist alles gelernt."));
+        // Early on the learner's word: the card rated before, not the last.
+        QTest::mouseClick(w.learnAheadButton(), Qt::LeftButton);
+        QCOMPARE(f.Question(), QString("Haus"));
+        QVERIFY(w.learnAheadButton()->isHidden());
+        f.Type("house");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
+        QCOMPARE(f.Question(), QString("Für jetzt ist alles gelernt."));
+        QVERIFY(w.learnAheadButton()->isVisible());  // "gehen", due in half a minute
+        f.now += 30 * 1000;
+        QVERIFY(QMetaObject::invokeMethod(w.waitTimer(), "timeout"));
+        QCOMPARE(f.Question(), QString("gehen"));
+    }
+
     // When the new cards of the day are used, the window says so and when
     // the next card is due; the limit and the retention set in the window
     // and its place are kept in the database, konfig.ini is not written.
@@ -259,7 +295,14 @@ class LearnWindowTest : public QObject {
             w.newLimitBox()->setValue(1);
             f.Type("house");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);  // Nochmal: a minute on
-            QCOMPARE(f.Question(), QString("Haus"));                  // within reach early
+            QCOMPARE(f.Question(), QString("Für jetzt ist alles gelernt."));
+            QVERIFY2(f.Verdict().startsWith("Die nächste Karte ist in 1 Minute fällig. Die "),
+                     qPrintable(f.Verdict()));
+            QVERIFY(w.learnAheadButton()->isHidden());
+            // Asked when it is due.
+            f.now += kMsPerMinute;
+            QVERIFY(QMetaObject::invokeMethod(w.waitTimer(), "timeout"));
+            QCOMPARE(f.Question(), QString("Haus"));
             f.Type("house");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
             QCOMPARE(f.Question(), QString("Für jetzt ist alles gelernt."));
