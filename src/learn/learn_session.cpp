@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "learn/card_identity.h"
 #include "learn/learn_session_parts.h"
 
 using namespace learn_session_parts;
@@ -74,7 +75,14 @@ const std::pair<std::int64_t, int>* LearnSession::FirstFree(const Queue& queue, 
 int LearnSession::NewLeftToday(std::int64_t nowMs) const {
     const std::int64_t day = LearningDayStart(nowMs);
     if (day != newCountedDay_) {
-        newAnsweredToday_ = store_.NewCardsAnsweredSince(day);
+        // The limit is a language pair's: other pairs' new cards are theirs.
+        const Text first = CardLanguageKey(firstLanguage_);
+        const Text second = CardLanguageKey(secondLanguage_);
+        newAnsweredToday_ = store_.NewCardsAnsweredSince(day, [&](const Text& a, const Text& b) {
+            const Text keyA = CardLanguageKey(a);
+            const Text keyB = CardLanguageKey(b);
+            return (keyA == first && keyB == second) || (keyA == second && keyB == first);
+        });
         newCountedDay_ = day;
         aheadCount_ = -1;
     }

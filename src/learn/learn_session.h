@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -60,11 +61,11 @@ class LearnSession {
   public:
     // A stored card is the loaded pair's when its language names are the
     // same languages (CardLanguageKey) and its words the same words
-    // (SameCardWords). The loaded lists are read, not copied: they must outlive the session
-    // and only grow (as the loaded lists of the main window do).
-    LearnSession(ReviewStore& store, const TextList& firstWords, const TextList& secondWords,
-                 const Text& firstLanguage, const Text& secondLanguage, DirectionsAsked asked,
-                 std::int64_t nowMs);
+    // (SameCardWords). The session shares the loaded words (null: none);
+    // they do not change while it lasts.
+    LearnSession(ReviewStore& store, std::shared_ptr<const TextList> firstWords,
+                 std::shared_ptr<const TextList> secondWords, const Text& firstLanguage,
+                 const Text& secondLanguage, DirectionsAsked asked, std::int64_t nowMs);
 
     // The next card at `nowMs`, or none when nothing is due now; with
     // `learnAhead` also a card in its steps due within 20 minutes.
@@ -152,8 +153,8 @@ class LearnSession {
     int NewLeftToday(std::int64_t nowMs) const;
 
     ReviewStore& store_;
-    const TextList& firstWords_;
-    const TextList& secondWords_;
+    std::shared_ptr<const TextList> firstWords_;
+    std::shared_ptr<const TextList> secondWords_;
     Text firstLanguage_;
     Text secondLanguage_;
     DirectionsAsked asked_;

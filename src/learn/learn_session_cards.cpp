@@ -39,16 +39,16 @@ const Text& LearnCard::AnswerLanguage() const {
     return key.direction == CardDirection::FirstToSecond ? key.secondLanguage : key.firstLanguage;
 }
 
-LearnSession::LearnSession(ReviewStore& store, const TextList& firstWords,
-                           const TextList& secondWords, const Text& firstLanguage,
+LearnSession::LearnSession(ReviewStore& store, std::shared_ptr<const TextList> firstWords,
+                           std::shared_ptr<const TextList> secondWords, const Text& firstLanguage,
                            const Text& secondLanguage, DirectionsAsked asked, std::int64_t nowMs)
     : store_(store),
-      firstWords_(firstWords),
-      secondWords_(secondWords),
+      firstWords_(firstWords ? std::move(firstWords) : std::make_shared<const TextList>()),
+      secondWords_(secondWords ? std::move(secondWords) : std::make_shared<const TextList>()),
       firstLanguage_(firstLanguage),
       secondLanguage_(secondLanguage),
       asked_(asked),
-      pairCount_(std::min(firstWords.size(), secondWords.size())) {
+      pairCount_(std::min(firstWords_->size(), secondWords_->size())) {
     const LearnSettings settings = store.Settings();
     dailyNewLimit_ = settings.dailyNewLimit;
     params_.desiredRetention = ClampDesiredRetention(settings.desiredRetention);
@@ -94,8 +94,8 @@ LearnSession::LearnSession(ReviewStore& store, const TextList& firstWords,
                 const bool same = CardLanguageKey(key.firstLanguage) == firstKey;
                 const bool forward = (key.direction == CardDirection::FirstToSecond) == same;
                 if (forward != (direction == CardDirection::FirstToSecond) ||
-                    !SameCardWords(same ? key.firstWord : key.secondWord, firstWords[pair]) ||
-                    !SameCardWords(same ? key.secondWord : key.firstWord, secondWords[pair])) {
+                    !SameCardWords(same ? key.firstWord : key.secondWord, (*firstWords_)[pair]) ||
+                    !SameCardWords(same ? key.secondWord : key.firstWord, (*secondWords_)[pair])) {
                     continue;  // another card of the same hash
                 }
                 // Of cards stored apart that are one card now, the one
@@ -116,13 +116,13 @@ LearnSession::LearnSession(ReviewStore& store, const TextList& firstWords,
 }
 
 CardKey LearnSession::KeyOf(int pair, CardDirection direction) const {
-    return CardKey{firstLanguage_, secondLanguage_, firstWords_[static_cast<std::size_t>(pair)],
-                   secondWords_[static_cast<std::size_t>(pair)], direction};
+    return CardKey{firstLanguage_, secondLanguage_, (*firstWords_)[static_cast<std::size_t>(pair)],
+                   (*secondWords_)[static_cast<std::size_t>(pair)], direction};
 }
 
 std::size_t LearnSession::HashOf(int pair, CardDirection direction) const {
-    return Combine(Combine(CardWordsHash(firstWords_[static_cast<std::size_t>(pair)]),
-                           CardWordsHash(secondWords_[static_cast<std::size_t>(pair)])),
+    return Combine(Combine(CardWordsHash((*firstWords_)[static_cast<std::size_t>(pair)]),
+                           CardWordsHash((*secondWords_)[static_cast<std::size_t>(pair)])),
                    static_cast<int>(direction));
 }
 
@@ -132,8 +132,8 @@ int LearnSession::FindSlot(int pair, CardDirection direction) const {
     for (auto it = range.first; it != range.second; ++it) {
         const Slot& slot = slots_[static_cast<std::size_t>(it->second)];
         const auto q = static_cast<std::size_t>(slot.pair);
-        if (slot.direction == direction && SameCardWords(firstWords_[q], firstWords_[p]) &&
-            SameCardWords(secondWords_[q], secondWords_[p])) {
+        if (slot.direction == direction && SameCardWords((*firstWords_)[q], (*firstWords_)[p]) &&
+            SameCardWords((*secondWords_)[q], (*secondWords_)[p])) {
             return it->second;
         }
     }
@@ -147,8 +147,8 @@ Verdict LearnSession::Judge(const LearnCard& card, const Text& typed, bool ignor
         return verdict;
     }
     const bool forward = card.key.direction == CardDirection::FirstToSecond;
-    const TextList& questions = forward ? firstWords_ : secondWords_;
-    const TextList& answers = forward ? secondWords_ : firstWords_;
+    const TextList& questions = forward ? *firstWords_ : *secondWords_;
+    const TextList& answers = forward ? *secondWords_ : *firstWords_;
     for (std::size_t pair = 0; pair < pairCount_; ++pair) {
         if (SameWords(questions[pair], card.QuestionWord(), ignoreSpaces) &&
             !SameWords(answers[pair], card.ExpectedAnswer(), ignoreSpaces) &&

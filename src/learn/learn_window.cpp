@@ -112,7 +112,7 @@ LearnWindow::LearnWindow(std::unique_ptr<ReviewStore> store, const LearnWords& w
     }
 
     newLimit_->setRange(0, kMaxDailyNewLimit);
-    newLimit_->setAccessibleName("Neue Karten pro Tag");
+    newLimit_->setAccessibleName("Neue Karten pro Tag und Sprachpaar");
     retention_->setRange(static_cast<int>(std::lround(kMinDesiredRetention * 100)),
                          static_cast<int>(std::lround(kMaxDesiredRetention * 100)));
     retention_->setSuffix(" %");
@@ -120,7 +120,9 @@ LearnWindow::LearnWindow(std::unique_ptr<ReviewStore> store, const LearnWords& w
     retention_->setToolTip(
         "Der Anteil der Wiederholungen, die du richtig wissen möchtest. Höher heißt: öfter "
         "wiederholen.");
-    auto* newLimitLabel = new QLabel("&Neue Karten pro Tag:", this);
+    newLimit_->setToolTip(
+        "Gilt für jedes Sprachpaar für sich: neue Karten anderer Sprachen zählen nicht mit.");
+    auto* newLimitLabel = new QLabel("&Neue Karten pro Tag und Sprachpaar:", this);
     newLimitLabel->setBuddy(newLimit_);
     auto* retentionLabel = new QLabel("&Erinnerungsquote:", this);
     retentionLabel->setBuddy(retention_);
@@ -301,8 +303,9 @@ void LearnWindow::ShowNothingDue() {
         text += " Mit „Trotzdem weiter“ geht es schon jetzt weiter.";
     }
     if (session_.NewCardsRemain() && session_.Counts(now).newCards == 0) {
-        text += QString(text.isEmpty() ? "" : " ") +
-                "Die neuen Karten für heute sind gelernt; morgen ab 4 Uhr kommen weitere.";
+        text += QString(text.isEmpty() ? "" : " ") + "Die neuen Karten für heute in " +
+                ToQString(words_.firstLanguage) + " und " + ToQString(words_.secondLanguage) +
+                " sind gelernt; morgen ab 4 Uhr kommen weitere.";
     }
     verdict_->setText(text.isEmpty() ? QString("In dieser Liste ist keine Karte fällig.") : text);
     learnAhead_->setVisible(ahead);

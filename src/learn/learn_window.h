@@ -25,11 +25,12 @@ class QShortcut;
 class QSpinBox;
 class QTimer;
 
-// What the window asks from the main window: the loaded words (read, not
-// copied: they must outlive the window) and the options of the quiz.
+// What the window asks from the main window: the loaded words (shared with
+// the learning session, not changed while it lasts) and the options of the
+// quiz.
 struct LearnWords {
-    const TextList& firstWords;
-    const TextList& secondWords;
+    std::shared_ptr<const TextList> firstWords;
+    std::shared_ptr<const TextList> secondWords;
     Text firstLanguage;
     Text secondLanguage;
     DirectionsAsked asked = DirectionsAsked::Both;

@@ -130,7 +130,7 @@ namespace {
 
 std::vector<StoredCard> CardsOf(QSqlQuery& q, const QString& path) {
     if (!q.exec()) {
-        throw Damaged(path, q.lastError().databaseText());
+        throw Damaged(path);
     }
     std::vector<StoredCard> cards;
     while (q.next()) {
@@ -309,17 +309,28 @@ void ReviewStore::TakeBackAnswer(const CardKey& key, const std::optional<CardMem
     });
 }
 
-int ReviewStore::NewCardsAnsweredSince(qint64 since) const {
+int ReviewStore::NewCardsAnsweredSince(
+    qint64 since, const std::function<bool(const Text&, const Text&)>& ofLanguages) const {
     if (!connection_) {
         return 0;
     }
     QSqlQuery q(connection_->sql.db);
-    q.prepare("SELECT COUNT(*) FROM reviews WHERE review_time >= ? AND state_before = 0");
+    q.setForwardOnly(true);
+    q.prepare(
+        "SELECT c.first_language, c.second_language FROM reviews r JOIN cards c "
+        "ON c.id = r.card_id WHERE r.review_time >= ? AND r.state_before = 0");
     q.addBindValue(since);
-    if (!q.exec() || !q.next()) {
-        throw Damaged(path_, q.lastError().databaseText());
+    if (!q.exec()) {
+        throw Damaged(path_);
     }
-    return q.value(0).toInt();
+    int count = 0;
+    while (q.next()) {
+        if (!ofLanguages ||
+            ofLanguages(FromQString(q.value(0).toString()), FromQString(q.value(1).toString()))) {
+            ++count;
+        }
+    }
+    return count;
 }
 
 void ReviewStore::ForEachReview(const std::function<void(const ReviewLogEntry&)>& visit) const {
@@ -330,7 +341,7 @@ void ReviewStore::ForEachReview(const std::function<void(const ReviewLogEntry&)>
     q.setForwardOnly(true);
     if (!q.exec("SELECT card_id, review_time, rating, state_before, elapsed_days, duration_ms "
                 "FROM reviews ORDER BY id")) {
-        throw Damaged(path_, q.lastError().databaseText());
+        throw Damaged(path_);
     }
     while (q.next()) {
         ReviewLogEntry entry;
@@ -354,7 +365,7 @@ LearnSettings ReviewStore::Settings() const {
     }
     QSqlQuery q(connection_->sql.db);
     if (!q.exec("SELECT name, value FROM settings")) {
-        throw Damaged(path_, q.lastError().databaseText());
+        throw Damaged(path_);
     }
     while (q.next()) {
         const QString name = q.value(0).toString();

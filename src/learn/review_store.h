@@ -103,8 +103,10 @@ class ReviewStore {
     // its first, and the card goes too). AppError like RecordAnswer.
     void TakeBackAnswer(const CardKey& key, const std::optional<CardMemory>& before);
 
-    // How many cards got their first answer at or after `since` (ms).
-    int NewCardsAnsweredSince(qint64 since) const;
+    // How many cards got their first answer at or after `since` (ms); with
+    // `ofLanguages`, only cards whose two language names it accepts.
+    int NewCardsAnsweredSince(
+        qint64 since, const std::function<bool(const Text&, const Text&)>& ofLanguages = {}) const;
     // The whole review log in the order of the answers.
     void ForEachReview(const std::function<void(const ReviewLogEntry&)>& visit) const;
 

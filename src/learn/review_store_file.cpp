@@ -79,14 +79,21 @@ const char* const kSchema[] = {
 
 }  // namespace
 
+// What SQLite says of a damaged file is no help to a learner: these say
+// what to do instead.
 AppError NotALearningDatabase(const QString& path) {
     return AppError("Die Datei " + Quoted(path) +
-                    " ist keine Lerndatenbank von Paukomat. Sie bleibt unverändert.");
+                    " ist keine Lerndatenbank von Paukomat. So geht es weiter: Verschiebe die "
+                    "Datei an einen anderen Ort oder benenne sie um; beim nächsten Lernen legt "
+                    "Paukomat eine neue Lerndatenbank an. Sie bleibt unverändert.");
 }
 
-AppError Damaged(const QString& path, const QString& detail) {
-    return AppError("Die Lerndatenbank " + Quoted(path) + " ist beschädigt (" + detail +
-                    "). Sie bleibt unverändert.");
+AppError Damaged(const QString& path) {
+    return AppError("Die Lerndatenbank " + Quoted(path) +
+                    " ist beschädigt und kann nicht gelesen werden. So geht es weiter: Hole unter "
+                    "„Extras > Lernstand...“ eine Sicherung zurück, oder verschiebe die Datei an "
+                    "einen anderen Ort; dann beginnt Paukomat eine neue Lerndatenbank. Sie bleibt "
+                    "unverändert.");
 }
 
 AppError InUse(const QString& path) {
@@ -140,14 +147,14 @@ Found Inspect(const QString& path) {
             case kSqliteNotADatabase:
                 return NotALearningDatabase(path);
             case kSqliteCorrupt:
-                return Damaged(path, error.databaseText());
+                return Damaged(path);
             case kSqliteBusy:
             case kSqliteLocked:
                 return InUse(path);
             case kSqliteCantOpen:
                 return FileOpenError(path, error.databaseText());
             default:
-                return Damaged(path, error.databaseText());
+                return Damaged(path);
         }
     };
     if (!c.db.open()) {
@@ -160,27 +167,31 @@ Found Inspect(const QString& path) {
     }
     QSqlQuery id = Run(c.db, "PRAGMA application_id", classify);
     const qint64 applicationId = id.next() ? id.value(0).toLongLong() : 0;
+    QSqlQuery version = Run(c.db, "PRAGMA user_version", classify);
+    const int schemaVersion = version.next() ? version.value(0).toInt() : 0;
     if (applicationId != kApplicationId) {
-        if (names.isEmpty() && applicationId == 0) {
+        // Only a file with nothing in it, as a first start cut short leaves
+        // it, is ours to set up; one another program marked is not.
+        if (names.isEmpty() && applicationId == 0 && schemaVersion == 0) {
             return Found::Empty;
         }
         throw NotALearningDatabase(path);
     }
-    QSqlQuery version = Run(c.db, "PRAGMA user_version", classify);
-    const int schemaVersion = version.next() ? version.value(0).toInt() : 0;
     if (schemaVersion > kSchemaVersion) {
         throw AppError("Die Lerndatenbank " + Quoted(path) +
                        " stammt von einer neueren Version von Paukomat (Version " +
                        QString::number(schemaVersion) + ", diese kennt Version " +
-                       QString::number(kSchemaVersion) + "). Sie bleibt unverändert.");
+                       QString::number(kSchemaVersion) +
+                       "). So geht es weiter: Lerne mit der neueren Version von Paukomat "
+                       "weiter. Sie bleibt unverändert.");
     }
     QSqlQuery check = Run(c.db, "PRAGMA quick_check", classify);
     if (!check.next() || check.value(0).toString() != "ok") {
-        throw Damaged(path, check.isValid() ? check.value(0).toString() : QString());
+        throw Damaged(path);
     }
     for (const char* table : {"cards", "reviews", "settings"}) {
         if (!names.contains(table)) {
-            throw Damaged(path, QString("Tabelle %1 fehlt").arg(table));
+            throw Damaged(path);
         }
     }
     return Found::Ours;

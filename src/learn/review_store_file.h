@@ -47,7 +47,7 @@ Found InspectLeavingNoTrace(const QString& path);
 void CreateSchema(QSqlDatabase& db, const QString& path);
 
 AppError NotALearningDatabase(const QString& path);
-AppError Damaged(const QString& path, const QString& detail);
+AppError Damaged(const QString& path);
 AppError InUse(const QString& path);
 // The reason of a failed write in words a learner understands.
 QString WriteReason(const QSqlError& error);

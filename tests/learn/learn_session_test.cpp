@@ -13,6 +13,10 @@ namespace {
 constexpr std::int64_t kNow = 1'800'000'000'000;  // a morning in 2027
 constexpr std::int64_t kHour = 60 * kMsPerMinute;
 
+std::shared_ptr<const TextList> Shared(const TextList& words) {
+    return std::make_shared<const TextList>(words);
+}
+
 // A temporary data folder with its learning database.
 struct Fixture {
     TempDataFolder folder;
@@ -39,7 +43,8 @@ struct Fixture {
     }
     LearnSession Session(DirectionsAsked asked = DirectionsAsked::FirstToSecond,
                          std::int64_t now = kNow) {
-        return LearnSession(store, first, second, "Deutsch", "Englisch", asked, now);
+        return LearnSession(store, Shared(first), Shared(second), "Deutsch", "Englisch", asked,
+                            now);
     }
 };
 
@@ -329,7 +334,7 @@ class LearnSessionTest : public QObject {
         f.store.RecordAnswer(stored, memory, ReviewLogEntry{});
         f.first = {FromQString(firstWord)};
         f.second = {FromQString(secondWord)};
-        LearnSession session(f.store, f.first, f.second, FromQString(firstLanguage),
+        LearnSession session(f.store, Shared(f.first), Shared(f.second), FromQString(firstLanguage),
                              FromQString(secondLanguage), static_cast<DirectionsAsked>(asked),
                              kNow);
         QCOMPARE(session.Counts(kNow).review, same ? 1 : 0);
@@ -365,6 +370,40 @@ class LearnSessionTest : public QObject {
         QCOMPARE(Asked(next, Rating::Easy, tomorrow), (QStringList{"Katze", "Maus"}));
     }
 
+    // The daily limit is each language pair's own: new cards of another
+    // pair leave it alone, those of the same languages under other names
+    // count.
+    void newLimitPerLanguagePair_data() {
+        QTest::addColumn<QString>("firstLanguage");
+        QTest::addColumn<QString>("secondLanguage");
+        QTest::addColumn<int>("newLeft");
+        QTest::newRow("another pair") << "Deutsch"
+                                      << "Spanisch" << 2;
+        QTest::newRow("one language the same") << "Englisch"
+                                               << "Italienisch" << 2;
+        QTest::newRow("the same pair") << "Deutsch"
+                                       << "Englisch" << 0;
+        QTest::newRow("the same, named otherwise") << "English"
+                                                   << "de" << 0;
+    }
+    void newLimitPerLanguagePair() {
+        QFETCH(QString, firstLanguage);
+        QFETCH(QString, secondLanguage);
+        QFETCH(int, newLeft);
+        Fixture f;
+        f.store.SetDailyNewLimit(2);
+        for (const Text& word : {Text("Wolke"), Text("Regen")}) {
+            ReviewLogEntry entry;
+            entry.reviewTime = kNow - kHour;
+            f.store.RecordAnswer(CardKey{FromQString(firstLanguage), FromQString(secondLanguage),
+                                         word, word + "x", CardDirection::FirstToSecond},
+                                 CardMemory{}, entry);
+        }
+        LearnSession session = f.Session();
+        QCOMPARE(session.Counts(kNow).newCards, newLeft);
+        QCOMPARE(Asked(session, Rating::Easy).size(), newLeft);
+    }
+
     // A clock set back behind the last answer counts as no time passed:
     // the log holds no negative days or durations, and only cards of the
     // loaded words are asked, however many the database holds.
@@ -396,7 +435,7 @@ class LearnSessionTest : public QObject {
         Fixture f;
         f.Learned(1, kNow - kHour);
         ReviewStore reader(f.store.path(), ReviewStore::Access::Read);
-        LearnSession session(reader, f.first, f.second, "Deutsch", "Englisch",
+        LearnSession session(reader, Shared(f.first), Shared(f.second), "Deutsch", "Englisch",
                              DirectionsAsked::FirstToSecond, kNow);
         for (int i = 0; i < 2; ++i) {
             const std::optional<LearnCard> card = session.Next(kNow);

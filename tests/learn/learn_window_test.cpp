@@ -33,9 +33,13 @@ struct LearnFixture {
     LearnWindow& Open(int typoAllowance = 1) {
         QDir().mkpath(folder.dataFolder());
         auto store = std::make_unique<ReviewStore>(databasePath(), ReviewStore::Access::Learn);
-        const LearnWords words{
-            first, second,       "Deutsch", "Englisch", DirectionsAsked::FirstToSecond,
-            true,  typoAllowance};
+        const LearnWords words{std::make_shared<const TextList>(first),
+                               std::make_shared<const TextList>(second),
+                               "Deutsch",
+                               "Englisch",
+                               DirectionsAsked::FirstToSecond,
+                               true,
+                               typoAllowance};
         window = std::make_unique<LearnWindow>(std::move(store), words, dialogs, nullptr,
                                                [this] { return now; });
         window->show();
@@ -308,7 +312,8 @@ class LearnWindowTest : public QObject {
             QCOMPARE(f.Question(), QString("Für jetzt ist alles gelernt."));
             QVERIFY2(f.Verdict().startsWith("Die nächste Karte ist am "), qPrintable(f.Verdict()));
             QVERIFY(f.Verdict().endsWith(
-                "Die neuen Karten für heute sind gelernt; morgen ab 4 Uhr kommen weitere."));
+                "Die neuen Karten für heute in Deutsch und Englisch sind gelernt; morgen ab 4 Uhr "
+                "kommen weitere."));
             QVERIFY(!w.answerEdit()->isEnabled());
             w.retentionBox()->setValue(85);
             w.resize(700, 500);

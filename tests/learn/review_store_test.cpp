@@ -181,6 +181,9 @@ class ReviewStoreTest : public QObject {
                                        << "stammt von einer neueren Version";
         QTest::newRow("another program's database") << "foreign"
                                                     << "ist keine Lerndatenbank von Paukomat";
+        QTest::newRow("another program's empty database, versioned")
+            << "foreign empty"
+            << "ist keine Lerndatenbank von Paukomat";
         QTest::newRow("not a database") << "text"
                                         << "ist keine Lerndatenbank von Paukomat";
         QTest::newRow("damaged page") << "damaged"
@@ -197,6 +200,8 @@ class ReviewStoreTest : public QObject {
         const QString path = ReviewStore::DatabasePath(folder.root() + "/");
         if (kind == "text") {
             WriteBytes(path, QByteArray("Haus\r\nhouse\r\n").repeated(400));
+        } else if (kind == "foreign empty") {
+            RunSql(path, {"PRAGMA user_version = 5"});
         } else if (kind == "foreign") {
             RunSql(path, {"CREATE TABLE notes (body TEXT)", "INSERT INTO notes VALUES ('x')"});
         } else {
@@ -225,6 +230,10 @@ class ReviewStoreTest : public QObject {
             const QString error = ErrorOf([&] { ReviewStore store(path, access); });
             QVERIFY2(error.contains(message), qPrintable(error));
             QVERIFY(error.contains(path));
+            QVERIFY(error.contains("So geht es weiter: "));
+            QVERIFY2(!error.contains("error") && !error.contains("malformed") &&
+                         !error.contains("btree"),
+                     qPrintable(error));
             QVERIFY(error.endsWith("Sie bleibt unverändert."));
         }
         QCOMPARE(ReadBytes(path), before);
