@@ -31,7 +31,7 @@ bool LearnSession::Asked(CardDirection direction) const {
 // known for their days of answering.
 void LearnSession::Enqueue(int slot) {
     const Slot& s = slots_[static_cast<std::size_t>(slot)];
-    if (s.pair >= 0 && Asked(s.direction)) {
+    if (s.pair >= 0 && !s.suspended && Asked(s.direction)) {
         (IsLearningStep(s.memory.state) ? learningQueue_ : reviewQueue_)
             .emplace(s.memory.dueMs, slot);
     }
@@ -219,7 +219,7 @@ void LearnSession::Answer(const LearnCard& card, Rating rating, std::int64_t now
             PeekNew(LearningDayStart(nowMs), NextLearningDayStart(nowMs));
         // The card shown is the first new one (nothing else moves them).
         const int p = pair >= 0 && KeyOf(pair, direction) == card.key ? pair : -1;
-        slots_.push_back(Slot{p, card.key.direction, after, card.stored});
+        slots_.push_back(Slot{p, card.key.direction, after, card.stored, false});
         slot = static_cast<int>(slots_.size()) - 1;
         if (p >= 0) {
             slotsByHash_.emplace(HashOf(p, card.key.direction), slot);
@@ -277,4 +277,20 @@ void LearnSession::SetDesiredRetention(double retention) {
     retention = ClampDesiredRetention(retention);
     store_.SetDesiredRetention(retention);
     params_.desiredRetention = retention;
+}
+
+void LearnSession::Suspend(const LearnCard& card, std::int64_t nowMs) {
+    store_.SetSuspended(card.StoredKey(), card.memory, true);  // throws: nothing changed
+    if (card.slot >= 0) {
+        Dequeue(card.slot);
+        slots_[static_cast<std::size_t>(card.slot)].suspended = true;
+        return;
+    }
+    const auto [pair, direction] = PeekNew(LearningDayStart(nowMs), NextLearningDayStart(nowMs));
+    const int p = pair >= 0 && KeyOf(pair, direction) == card.key ? pair : -1;
+    slots_.push_back(Slot{p, card.key.direction, card.memory, card.stored, true});
+    if (p >= 0) {
+        slotsByHash_.emplace(HashOf(p, card.key.direction), static_cast<int>(slots_.size()) - 1);
+    }
+    aheadCount_ = -1;
 }

@@ -34,6 +34,8 @@
 enum class DirectionsAsked { FirstToSecond = 0, SecondToFirst = 1, Both = 2 };
 
 constexpr std::int64_t kLearnAheadMs = 20 * kMsPerMinute;
+// A card forgotten this often is hard to remember, and the learner is told.
+constexpr int kHardToRememberLapses = 8;
 
 // The card in front of the learner.
 struct LearnCard {
@@ -89,6 +91,11 @@ class LearnSession {
     Verdict Judge(const LearnCard& card, const Text& typed, bool ignoreSpaces,
                   int typoAllowance) const;
 
+    // "Aussetzen": takes the card out of learning until the learner brings
+    // it back (kept in the database; AppError when that fails, and nothing
+    // changes).
+    void Suspend(const LearnCard& card, std::int64_t nowMs);
+
     // Whether an answer of this sitting can be taken back.
     bool CanTakeBack() const { return !answers_.empty(); }
     // Takes back the last answer of this sitting: the card's memory before
@@ -114,6 +121,7 @@ class LearnSession {
         CardDirection direction;
         CardMemory memory;
         std::optional<CardKey> stored;  // see LearnCard
+        bool suspended = false;         // in no queue until brought back
     };
     using Queue = std::set<std::pair<std::int64_t, int>>;  // due, slot
     // An answer of this sitting as it can be taken back: the card as it was

@@ -107,7 +107,8 @@ LearnSession::LearnSession(ReviewStore& store, std::shared_ptr<const TextList> f
             if (!match || FindSlot(static_cast<int>(pair), direction) >= 0) {
                 continue;  // not learned yet, or a pair loaded twice
             }
-            slots_.push_back(Slot{static_cast<int>(pair), direction, match->memory, match->key});
+            slots_.push_back(Slot{static_cast<int>(pair), direction, match->memory, match->key,
+                                  match->suspended});
             const int slot = static_cast<int>(slots_.size()) - 1;
             slotsByHash_.emplace(h, slot);
             Enqueue(slot);
@@ -174,9 +175,8 @@ std::optional<LearnCard> LearnSession::TakeBack() {
     const auto index = static_cast<std::size_t>(last.slot);
     Dequeue(last.slot);
     if (first) {
-        // Answers are taken back last first, so the slot its first answer
-        // made is the last one.
-        const Slot& made = slots_[index];
+        // The slot its first answer made goes out of use: the card is new.
+        Slot& made = slots_[index];
         if (made.pair >= 0) {
             const auto range = slotsByHash_.equal_range(HashOf(made.pair, made.direction));
             for (auto it = range.first; it != range.second; ++it) {
@@ -186,7 +186,7 @@ std::optional<LearnCard> LearnSession::TakeBack() {
                 }
             }
         }
-        slots_.pop_back();
+        made.pair = -1;
         cursor_ = last.cursor;
     } else {
         slots_[index].memory = last.card.memory;

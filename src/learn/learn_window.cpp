@@ -72,6 +72,8 @@ LearnWindow::LearnWindow(std::unique_ptr<ReviewStore> store, const LearnWords& w
       newLimit_(new QSpinBox(this)),
       retention_(new QSpinBox(this)),
       learnAhead_(new QPushButton("&Trotzdem weiter", this)),
+      hard_(PlainLabel(this)),
+      suspend_(new QPushButton("Aus&setzen", this)),
       takeBack_(new QPushButton("&Rückgängig", this)),
       close_(new QPushButton("S&chließen", this)),
       wait_(new QTimer(this)) {
@@ -142,9 +144,15 @@ LearnWindow::LearnWindow(std::unique_ptr<ReviewStore> store, const LearnWords& w
     learnAhead_->setAutoDefault(false);
     learnAhead_->setToolTip("Fragt die nächste Karte in ihren Lernschritten schon jetzt.");
     learnAhead_->hide();
+    hard_->setAlignment(Qt::AlignCenter);
+    hard_->hide();
+    suspend_->setAutoDefault(false);
+    suspend_->setToolTip(
+        "Nimmt die Karte aus dem Lernen, bis du sie unter „Lernstand...“ zurückholst.");
     auto* learnAheadRow = new QHBoxLayout;
     learnAheadRow->addStretch(1);
     learnAheadRow->addWidget(learnAhead_);
+    learnAheadRow->addWidget(suspend_);
     learnAheadRow->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
@@ -154,6 +162,7 @@ LearnWindow::LearnWindow(std::unique_ptr<ReviewStore> store, const LearnWords& w
     layout->addWidget(question_);
     layout->addLayout(answerRow);
     layout->addWidget(verdict_);
+    layout->addWidget(hard_);
     layout->addLayout(ratingRow);
     layout->addLayout(learnAheadRow);
     layout->addStretch(1);
@@ -175,6 +184,7 @@ LearnWindow::LearnWindow(std::unique_ptr<ReviewStore> store, const LearnWords& w
     connect(retention_, qOverload<int>(&QSpinBox::valueChanged), this,
             [this](int percent) { Guarded([&] { RetentionChanged(percent); }); });
     answer_->installEventFilter(this);
+    connect(suspend_, &QPushButton::clicked, this, [this] { Guarded([&] { Suspend(); }); });
     connect(learnAhead_, &QPushButton::clicked, this, [this] { Guarded([&] { ShowNext(true); }); });
     connect(takeBack_, &QPushButton::clicked, this, [this] { Guarded([&] { TakeBack(); }); });
     // A shortcut of its own: the button's would take back only after its
@@ -265,12 +275,25 @@ void LearnWindow::TakeBack() {
     }
 }
 
+void LearnWindow::Suspend() {
+    if (card_) {
+        session_.Suspend(*card_, Now());
+        ShowNext();
+    }
+}
+
 void LearnWindow::ShowCard(std::optional<LearnCard> card) {
     verdictShown_.reset();
     card_ = std::move(card);
     SetRatingButtons(false);
     takeBack_->setEnabled(session_.CanTakeBack());
     learnAhead_->hide();
+    const int lapses = card_ ? card_->memory.lapses : 0;
+    hard_->setVisible(lapses >= kHardToRememberLapses);
+    hard_->setText(QString("Schwer zu merken: %1-mal vergessen. „Aussetzen“ nimmt die Karte aus "
+                           "dem Lernen, bis du sie unter „Lernstand...“ zurückholst.")
+                       .arg(lapses));
+    suspend_->setEnabled(card_.has_value());
     // setText, not clear(): no undo step that would bring the last answer back.
     answer_->setText(QString());
     verdict_->clear();

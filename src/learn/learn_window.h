@@ -60,6 +60,8 @@ class LearnWindow : public QDialog {
     QSpinBox* retentionBox() const { return retention_; }
     QPushButton* takeBackButton() const { return takeBack_; }
     QPushButton* learnAheadButton() const { return learnAhead_; }
+    QPushButton* suspendButton() const { return suspend_; }
+    QLabel* hardLabel() const { return hard_; }
     QTimer* waitTimer() const { return wait_; }
 
   public slots:
@@ -77,6 +79,8 @@ class LearnWindow : public QDialog {
     // "Rückgängig": the last answer of the sitting taken back, its card
     // asked again.
     void TakeBack();
+    // "Aussetzen": the card shown out of learning, the next one asked.
+    void Suspend();
     void Judge();
     void Rate(Rating rating);
     void ShowCounts();
@@ -110,6 +114,8 @@ class LearnWindow : public QDialog {
     QSpinBox* newLimit_;
     QSpinBox* retention_;
     QPushButton* learnAhead_;
+    QLabel* hard_;
+    QPushButton* suspend_;
     QPushButton* takeBack_;
     QPushButton* close_;
     QTimer* wait_;  // looks again when the next card is due

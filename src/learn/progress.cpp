@@ -63,7 +63,7 @@ CardCounts CountCards(const TextList& firstWords, const TextList& secondWords,
             continue;
         }
         int direction = static_cast<int>(card.key.direction);
-        if (memory.state == CardState::New || direction < 0 || direction > 1) {
+        if ((memory.state == CardState::New && !card.suspended) || direction < 0 || direction > 1) {
             continue;
         }
         if (!same) {
@@ -76,6 +76,13 @@ CardCounts CountCards(const TextList& firstWords, const TextList& secondWords,
                                         : PairHash(card.key.secondWord, card.key.firstWord);
         if (!std::binary_search(loaded.begin(), loaded.end(), pair))
             continue;
+        if (card.suspended) {
+            ++counts.suspended;
+            continue;
+        }
+        if (memory.lapses >= kHardToRememberLapses) {
+            ++counts.hard;
+        }
         if (memory.state == CardState::Review) {
             ++counts.review;
         } else {
@@ -85,7 +92,7 @@ CardCounts CountCards(const TextList& firstWords, const TextList& secondWords,
         if (day != dayEnds.end())
             ++counts.dueOnDay[day - dayEnds.begin()];
     }
-    counts.newCards = cards - counts.review - counts.learning;
+    counts.newCards = cards - counts.review - counts.learning - counts.suspended;
     counts.dueToday = counts.dueOnDay[0];
     return counts;
 }
@@ -146,4 +153,19 @@ ProgressFigures ReadProgress(const ReviewStore& store, const TextList& firstWord
     figures.weeks = RetentionByWeek(
         [&store](const ReviewVisitor& visit) { store.ForEachReview(visit); }, nowMs);
     return figures;
+}
+
+int BringBackSuspended(ReviewStore& store, const Text& firstLanguage, const Text& secondLanguage) {
+    const Text first = CardLanguageKey(firstLanguage);
+    const Text second = CardLanguageKey(secondLanguage);
+    int count = 0;
+    for (const StoredCard& card : store.AllCards()) {
+        const Text a = CardLanguageKey(card.key.firstLanguage);
+        const Text b = CardLanguageKey(card.key.secondLanguage);
+        if (card.suspended && ((a == first && b == second) || (a == second && b == first))) {
+            store.SetSuspended(card.key, card.memory, false);
+            ++count;
+        }
+    }
+    return count;
 }

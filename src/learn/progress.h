@@ -18,10 +18,12 @@
 constexpr int kForecastDays = 30;
 
 struct CardCounts {
-    long long newCards = 0;  // never answered
-    long long learning = 0;  // in the learning or relearning steps
-    long long review = 0;    // in review
-    long long dueToday = 0;  // answered before and due by the end of today
+    long long newCards = 0;   // never answered
+    long long learning = 0;   // in the learning or relearning steps
+    long long review = 0;     // in review
+    long long dueToday = 0;   // answered before and due by the end of today
+    long long hard = 0;       // forgotten kHardToRememberLapses times or more
+    long long suspended = 0;  // taken out of learning ("Aussetzen"), in no other count
     // Day 0 is today (overdue cards included), day i the i-th learning day after.
     std::array<long long, kForecastDays> dueOnDay{};
 };
@@ -58,3 +60,8 @@ ProgressFigures ReadProgress(const ReviewStore& store, const TextList& firstWord
                              const TextList& secondWords, const Text& firstLanguage,
                              const Text& secondLanguage, DirectionsAsked directions,
                              std::int64_t nowMs);
+
+// Brings back every suspended card of the two languages (as CardLanguageKey
+// knows them) into learning; returns how many. AppError when the database
+// does not take it.
+int BringBackSuspended(ReviewStore& store, const Text& firstLanguage, const Text& secondLanguage);

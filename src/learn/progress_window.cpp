@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QLocale>
+#include <QPushButton>
 #include <QScatterSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -19,6 +20,7 @@
 #include "app/app_state.h"
 #include "learn/review_store.h"
 #include "platform/busy_cursor.h"
+#include "platform/guard.h"
 
 namespace {
 
@@ -162,7 +164,8 @@ QChartView* RetentionChart(const std::vector<WeekRetention>& allWeeks, std::int6
 
 }  // namespace
 
-ProgressWindow::ProgressWindow(const ProgressFigures& figures, std::int64_t nowMs, QWidget* parent)
+ProgressWindow::ProgressWindow(const ProgressFigures& figures, std::int64_t nowMs, QWidget* parent,
+                               std::function<void()> bringBack)
     : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Lernstand"));
     setAccessibleName(QStringLiteral("Lernstand"));
@@ -173,7 +176,9 @@ ProgressWindow::ProgressWindow(const ProgressFigures& figures, std::int64_t nowM
         {QStringLiteral("Neue Karten:"), counts.newCards},
         {QStringLiteral("In den Lernschritten:"), counts.learning},
         {QStringLiteral("In der Wiederholung:"), counts.review},
-        {QStringLiteral("Heute fällig:"), counts.dueToday}};
+        {QStringLiteral("Heute fällig:"), counts.dueToday},
+        {QStringLiteral("Schwer zu merken (8-mal oder öfter vergessen):"), counts.hard},
+        {QStringLiteral("Ausgesetzt:"), counts.suspended}};
     int row = 0;
     for (const auto& [caption, value] : rows) {
         auto* label = new QLabel(caption, this);
@@ -187,6 +192,15 @@ ProgressWindow::ProgressWindow(const ProgressFigures& figures, std::int64_t nowM
         ++row;
     }
     numbers->setColumnStretch(2, 1);
+    if (bringBack && counts.suspended > 0) {
+        auto* button = new QPushButton(QStringLiteral("Ausgesetzte Karten &zurückholen"), this);
+        button->setObjectName(QStringLiteral("bringBack"));
+        connect(button, &QPushButton::clicked, this, [button, bringBack] {
+            bringBack();
+            button->setEnabled(false);
+        });
+        numbers->addWidget(button, row, 0, 1, 2, Qt::AlignLeft);
+    }
     layout->addLayout(numbers);
     layout->addWidget(DueChart(counts, nowMs), 1);
     layout->addWidget(RetentionChart(figures.weeks, nowMs), 1);
@@ -194,7 +208,7 @@ ProgressWindow::ProgressWindow(const ProgressFigures& figures, std::int64_t nowM
 }
 
 ProgressWindow* ShowLearningProgress(QWidget* parent, const AppState& state,
-                                     DirectionsAsked directions) {
+                                     DirectionsAsked directions, Dialogs* dialogs) {
     const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
     ProgressFigures figures;
     {
@@ -204,7 +218,17 @@ ProgressWindow* ShowLearningProgress(QWidget* parent, const AppState& state,
         figures = ReadProgress(store, state.FirstWords, state.SecondWords, state.FirstLanguage,
                                state.SecondLanguage, directions, now);
     }
-    auto* window = new ProgressWindow(figures, now, parent);
+    std::function<void()> bringBack;
+    if (dialogs) {
+        const QString path = ReviewStore::DatabasePath(state.DataFolder);
+        bringBack = [dialogs, path, first = state.FirstLanguage, second = state.SecondLanguage] {
+            RunGuarded(*dialogs, [&] {
+                ReviewStore store(path, ReviewStore::Access::Learn);
+                BringBackSuspended(store, first, second);
+            });
+        };
+    }
+    auto* window = new ProgressWindow(figures, now, parent, std::move(bringBack));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     window->raise();

@@ -20,9 +20,14 @@ QVariant Str(const Text& text) {
     return ToQString(text);
 }
 
-const char kCardColumns[] =
-    "id, first_language, second_language, first_word, second_word, direction, stability, "
-    "difficulty, due, last_review, reps, lapses, state, step";
+// The columns CardFromRow reads; a database before version 2 has no
+// suspended cards.
+QString CardColumns(int version) {
+    return QString(
+               "id, first_language, second_language, first_word, second_word, direction, "
+               "stability, difficulty, due, last_review, reps, lapses, state, step, ") +
+           (version >= 2 ? "suspended" : "0");
+}
 
 StoredCard CardFromRow(const QSqlQuery& q) {
     StoredCard card;
@@ -42,6 +47,7 @@ StoredCard CardFromRow(const QSqlQuery& q) {
     const int state = q.value(12).toInt();
     card.memory.state = state >= 0 && state <= 3 ? static_cast<CardState>(state) : CardState::New;
     card.memory.step = q.value(13).toInt();
+    card.suspended = q.value(14).toInt() != 0;
     return card;
 }
 
@@ -66,6 +72,7 @@ CardKey CanonicalKey(const CardKey& key) {
 struct ReviewStore::Connection {
     std::unique_ptr<QLockFile> lock;
     SqlConnection sql;
+    int version = kSchemaVersion;  // a reader reads older ones as they are
     Connection(std::unique_ptr<QLockFile> held, const QString& path, bool readOnly)
         : lock(std::move(held)), sql(path, readOnly) {}
 };
@@ -103,11 +110,15 @@ ReviewStore::ReviewStore(const QString& path, Access access) : path_(path), acce
         throw FileOpenError(path, db.lastError().databaseText());
     }
     if (access == Access::Read) {
+        connection_->version = VersionOf(db, path);
         return;
     }
     if (found == Found::Empty) {
         CreateSchema(db, path);
+    } else {
+        Upgrade(db, path, VersionOf(db, path));
     }
+    connection_->version = kSchemaVersion;
     const auto fail = [&](const QSqlError& error) {
         return FileOpenError(path, WriteReason(error));
     };
@@ -149,7 +160,7 @@ std::vector<StoredCard> ReviewStore::CardsOfLanguages(const Text& firstLanguage,
     const CardKey pair = CanonicalKey(CardKey{firstLanguage, secondLanguage, {}, {}, {}});
     QSqlQuery q(connection_->sql.db);
     q.prepare(QString("SELECT %1 FROM cards WHERE first_language = ? AND second_language = ?")
-                  .arg(kCardColumns));
+                  .arg(CardColumns(connection_->version)));
     q.addBindValue(Str(pair.firstLanguage));
     q.addBindValue(Str(pair.secondLanguage));
     return CardsOf(q, path_);
@@ -160,7 +171,7 @@ std::vector<StoredCard> ReviewStore::AllCards() const {
         return {};
     }
     QSqlQuery q(connection_->sql.db);
-    q.prepare(QString("SELECT %1 FROM cards ORDER BY id").arg(kCardColumns));
+    q.prepare(QString("SELECT %1 FROM cards ORDER BY id").arg(CardColumns(connection_->version)));
     return CardsOf(q, path_);
 }
 
@@ -172,7 +183,7 @@ std::optional<StoredCard> ReviewStore::FindCard(const CardKey& key) const {
     QSqlQuery q(connection_->sql.db);
     q.prepare(QString("SELECT %1 FROM cards WHERE first_language = ? AND second_language = ? "
                       "AND first_word = ? AND second_word = ? AND direction = ?")
-                  .arg(kCardColumns));
+                  .arg(CardColumns(connection_->version)));
     q.addBindValue(Str(canonical.firstLanguage));
     q.addBindValue(Str(canonical.secondLanguage));
     q.addBindValue(Str(canonical.firstWord));
@@ -306,6 +317,52 @@ void ReviewStore::TakeBackAnswer(const CardKey& key, const std::optional<CardMem
         }
         restore.addBindValue(card->id);
         Exec(restore, fail);
+    });
+}
+
+void ReviewStore::SetSuspended(const CardKey& key, const CardMemory& memory, bool suspended) {
+    if (access_ != Access::Learn || !connection_) {
+        throw AppError("Die Lerndatenbank ist nur zum Lesen geöffnet.");
+    }
+    const CardKey canonical = CanonicalKey(key);
+    QSqlDatabase& db = connection_->sql.db;
+    InTransaction(db, "Die Karte konnte nicht ausgesetzt werden", [&](const auto& fail) {
+        QSqlQuery card(db);
+        card.prepare(
+            "INSERT INTO cards (first_language, second_language, first_word, second_word, "
+            "direction, stability, difficulty, due, last_review, reps, lapses, state, step, "
+            "suspended) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+            "ON CONFLICT (first_language, second_language, first_word, second_word, direction) "
+            "DO UPDATE SET suspended = excluded.suspended");
+        card.addBindValue(Str(canonical.firstLanguage));
+        card.addBindValue(Str(canonical.secondLanguage));
+        card.addBindValue(Str(canonical.firstWord));
+        card.addBindValue(Str(canonical.secondWord));
+        card.addBindValue(static_cast<int>(canonical.direction));
+        card.addBindValue(memory.stability);
+        card.addBindValue(memory.difficulty);
+        card.addBindValue(static_cast<qint64>(memory.dueMs));
+        card.addBindValue(static_cast<qint64>(memory.lastReviewMs));
+        card.addBindValue(memory.reps);
+        card.addBindValue(memory.lapses);
+        card.addBindValue(static_cast<int>(memory.state));
+        card.addBindValue(memory.step);
+        card.addBindValue(suspended ? 1 : 0);
+        Exec(card, fail);
+        if (!suspended) {
+            // A card never answered, brought back, is a new card again.
+            QSqlQuery unanswered(db);
+            unanswered.prepare(
+                "DELETE FROM cards WHERE first_language = ? AND second_language = ? AND "
+                "first_word = ? AND second_word = ? AND direction = ? AND state = 0 AND NOT "
+                "EXISTS (SELECT 1 FROM reviews WHERE card_id = cards.id)");
+            unanswered.addBindValue(Str(canonical.firstLanguage));
+            unanswered.addBindValue(Str(canonical.secondLanguage));
+            unanswered.addBindValue(Str(canonical.firstWord));
+            unanswered.addBindValue(Str(canonical.secondWord));
+            unanswered.addBindValue(static_cast<int>(canonical.direction));
+            Exec(unanswered, fail);
+        }
     });
 }
 

@@ -41,6 +41,7 @@ struct StoredCard {
     qint64 id = 0;
     CardKey key;  // canonical form
     CardMemory memory;
+    bool suspended = false;  // out of learning until brought back
 };
 
 // Ratings as stored and exported: 1 Again, 2 Hard, 3 Good, 4 Easy.
@@ -102,6 +103,11 @@ class ReviewStore {
     // review row goes and the card gets `before` again (none: the answer was
     // its first, and the card goes too). AppError like RecordAnswer.
     void TakeBackAnswer(const CardKey& key, const std::optional<CardMemory>& before);
+
+    // Takes a card out of learning (`suspended`) or brings it back. A card
+    // never answered is stored with `memory` (that of a new card). AppError
+    // like RecordAnswer.
+    void SetSuspended(const CardKey& key, const CardMemory& memory, bool suspended);
 
     // How many cards got their first answer at or after `since` (ms); with
     // `ofLanguages`, only cards whose two language names it accepts.

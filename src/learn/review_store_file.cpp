@@ -77,6 +77,11 @@ const char* const kSchema[] = {
     "CREATE TABLE settings (name TEXT PRIMARY KEY, value NOT NULL)",
 };
 
+// What each version adds to the one before (the first: kSchema).
+const char* const kVersion2[] = {
+    "ALTER TABLE cards ADD COLUMN suspended INTEGER NOT NULL DEFAULT 0",
+};
+
 }  // namespace
 
 // What SQLite says of a damaged file is no help to a learner: these say
@@ -233,7 +238,45 @@ void CreateSchema(QSqlDatabase& db, const QString& path) {
         for (const char* statement : kSchema) {
             Run(db, statement, fail);
         }
+        for (const char* statement : kVersion2) {
+            Run(db, statement, fail);
+        }
         Run(db, QString("PRAGMA application_id = %1").arg(kApplicationId), fail);
+        Run(db, QString("PRAGMA user_version = %1").arg(kSchemaVersion), fail);
+        if (!db.commit()) {
+            throw fail(db.lastError());
+        }
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+}
+
+int VersionOf(const QSqlDatabase& db, const QString& path) {
+    QSqlQuery version =
+        Run(db, "PRAGMA user_version", [&](const QSqlError&) { return Damaged(path); });
+    return version.next() ? version.value(0).toInt() : 0;
+}
+
+void Upgrade(QSqlDatabase& db, const QString& path, int fromVersion) {
+    if (fromVersion >= kSchemaVersion) {
+        return;
+    }
+    const auto fail = [&](const QSqlError& error) {
+        return FileOpenError(path,
+                             "Die Lerndatenbank kann nicht auf den Stand dieser Version "
+                             "gebracht werden: " +
+                                 WriteReason(error));
+    };
+    if (!db.transaction()) {
+        throw fail(db.lastError());
+    }
+    try {
+        if (fromVersion < 2) {
+            for (const char* statement : kVersion2) {
+                Run(db, statement, fail);
+            }
+        }
         Run(db, QString("PRAGMA user_version = %1").arg(kSchemaVersion), fail);
         if (!db.commit()) {
             throw fail(db.lastError());

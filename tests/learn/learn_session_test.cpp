@@ -3,6 +3,7 @@
 #include "error_of.h"
 #include "learn/card_identity.h"
 #include "learn/learn_session.h"
+#include "learn/progress.h"
 #include "learn/verdict.h"
 #include "temp_data_folder.h"
 #include "test_main.h"
@@ -350,6 +351,37 @@ class LearnSessionTest : public QObject {
         QVERIFY(session.TakeBack());
         QCOMPARE(int(f.store.AllCards().size()), 1);
         QCOMPARE(f.store.FindCard(stored)->memory.reps, 2);
+    }
+
+    // "Aussetzen" takes a card out of learning, a review or a new one, in
+    // this sitting and the next, until the learner brings the language
+    // pair's suspended cards back.
+    void suspendedUntilBroughtBack() {
+        Fixture f;
+        f.store.SetDailyNewLimit(2);
+        f.Learned(2, kNow - kHour);  // Katze
+        {
+            LearnSession session = f.Session();
+            QCOMPARE(session.Counts(kNow).Total(), 3);
+            std::optional<LearnCard> card = session.Next(kNow);
+            QVERIFY(card);
+            QCOMPARE(card->QuestionWord(), Text("Katze"));
+            session.Suspend(*card, kNow);
+            card = session.Next(kNow);
+            QVERIFY(card);
+            QCOMPARE(card->QuestionWord(), Text("Haus"));
+            session.Suspend(*card, kNow);
+            QCOMPARE(session.Counts(kNow).review, 0);
+            QCOMPARE(Asked(session, Rating::Easy), (QStringList{"Hund", "Maus"}));
+        }
+        const std::int64_t tomorrow = kNow + kMsPerDay;
+        {
+            LearnSession session = f.Session(DirectionsAsked::FirstToSecond, tomorrow);
+            QCOMPARE(Asked(session, Rating::Easy, tomorrow), QStringList{"Baum"});
+        }
+        QCOMPARE(BringBackSuspended(f.store, "Englisch", "Deutsch"), 2);
+        LearnSession session = f.Session(DirectionsAsked::FirstToSecond, tomorrow);
+        QCOMPARE(Asked(session, Rating::Easy, tomorrow), (QStringList{"Katze", "Haus"}));
     }
 
     // The daily limit counts the new cards of the whole learning day, over

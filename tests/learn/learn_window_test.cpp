@@ -289,6 +289,42 @@ class LearnWindowTest : public QObject {
         QCOMPARE(f.Question(), QString("gehen"));
     }
 
+    // A card forgotten 8 times is marked as hard to remember, readable to a
+    // screen reader; "Aussetzen" takes it out of learning.
+    void hardCardMarkedAndSuspended() {
+        LearnFixture f;
+        {
+            QDir().mkpath(f.folder.dataFolder());
+            ReviewStore store(f.databasePath(), ReviewStore::Access::Learn);
+            CardMemory memory;
+            memory.state = CardState::Review;
+            memory.stability = 1;
+            memory.difficulty = 9;
+            memory.reps = 20;
+            memory.lapses = 8;
+            memory.lastReviewMs = kStart - kMsPerDay;
+            memory.dueMs = kStart - kMsPerMinute;
+            store.RecordAnswer(CardKey{"Deutsch", "Englisch", "gehen", "go, walk", {}}, memory,
+                               ReviewLogEntry{});
+        }
+        LearnWindow& w = f.Open();
+        QCOMPARE(f.Question(), QString("gehen"));
+        const QString hard =
+            "Schwer zu merken: 8-mal vergessen. „Aussetzen“ nimmt die Karte aus "
+            "dem Lernen, bis du sie unter „Lernstand...“ zurückholst.";
+        QVERIFY(w.hardLabel()->isVisible());
+        QCOMPARE(w.hardLabel()->text(), hard);
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.hardLabel())->text(QAccessible::Name),
+                 hard);
+        QTest::mouseClick(w.suspendButton(), Qt::LeftButton);
+        QCOMPARE(f.Question(), QString("Haus"));
+        QVERIFY(w.hardLabel()->isHidden());
+        f.window.reset();
+        QVERIFY(ReviewStore(f.databasePath(), ReviewStore::Access::Read)
+                    .FindCard(CardKey{"Deutsch", "Englisch", "gehen", "go, walk", {}})
+                    ->suspended);
+    }
+
     // When the new cards of the day are used, the window says so and when
     // the next card is due; the limit and the retention set in the window
     // and its place are kept in the database, konfig.ini is not written.

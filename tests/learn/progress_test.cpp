@@ -154,6 +154,30 @@ class ProgressTest : public QObject {
         QCOMPARE(actual, expected);
     }
 
+    // Cards forgotten 8 times or more are counted as hard to remember;
+    // suspended ones (also never answered) only as suspended.
+    void hardAndSuspended() {
+        const TextList firstWords{"a", "b", "c", "d"};
+        const TextList secondWords{"1", "2", "3", "4"};
+        const auto f = CardDirection::FirstToSecond;
+        std::vector<StoredCard> stored{Stored("a", "1", f, CardState::Review, kNow),
+                                       Stored("b", "2", f, CardState::Relearning, kNow),
+                                       Stored("c", "3", f, CardState::Review, kNow),
+                                       Stored("d", "4", f, CardState::New, 0)};
+        stored[0].memory.lapses = 8;
+        stored[1].memory.lapses = 12;
+        stored[2].memory.lapses = 7;
+        stored[2].suspended = true;
+        stored[3].suspended = true;
+        const CardCounts counts = CountCards(firstWords, secondWords, "Deutsch", "Englisch",
+                                             DirectionsAsked::FirstToSecond, stored, kNow);
+        QCOMPARE(counts.hard, 2LL);
+        QCOMPARE(counts.suspended, 2LL);
+        QCOMPARE(counts.review, 1LL);
+        QCOMPARE(counts.learning, 1LL);
+        QCOMPARE(counts.newCards, 0LL);
+    }
+
     // The forecast goes by learning days: a card due before 4:00 tomorrow is
     // due today, one due after the 30th day is in no bar.
     void forecastDays() {

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QTest>
 
 #include "learn/progress_window.h"
@@ -131,6 +132,35 @@ class ProgressWindowTest : public QObject {
                 nullptr);
         QVERIFY(!QFile::exists(ReviewStore::DatabasePath(fixture.state().DataFolder)));
         window->close();
+    }
+
+    // Suspended cards are counted, and "Lernstand..." brings them back into
+    // learning.
+    void suspendedCardsBroughtBack() {
+        WindowFixture fixture;
+        TForm1& form = fixture.StartAll();
+        fixture.state().FirstLanguage = "Deutsch";
+        fixture.state().SecondLanguage = "Englisch";
+        fixture.state().FirstWords = {"Haus", "Hund"};
+        fixture.state().SecondWords = {"house", "dog"};
+        fixture.ui().RadioGroup1Item0->setChecked(true);
+        QDir().mkpath(fixture.state().DataFolder);
+        const QString path = ReviewStore::DatabasePath(fixture.state().DataFolder);
+        const CardKey key{"English", "German", "dog", "Hund", CardDirection::SecondToFirst};
+        {
+            ReviewStore store(path, ReviewStore::Access::Learn);
+            store.SetSuspended(key, CardMemory{}, true);
+        }
+        ProgressWindow* window = form.Lernstand1Click();
+        QVERIFY2(LabelTexts(*window).join('|').endsWith("Ausgesetzt:|1"),
+                 qPrintable(LabelTexts(*window).join('|')));
+        auto* button = window->findChild<QPushButton*>("bringBack");
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!button->isEnabled());
+        window->close();
+        QVERIFY(!ReviewStore(path, ReviewStore::Access::Read).FindCard(key));  // new again
+        QVERIFY(fixture.dialogs.Texts(ScriptedDialogs::Kind::ErrorReport).isEmpty());
     }
 
     // A damaged database is refused in German through the error report,
