@@ -16,7 +16,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "learn/review_backup.h"
 #include "platform/cp1252_validator.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/guard.h"
 #include "platform/random.h"
 #include "platform/shown_text.h"
@@ -194,6 +197,16 @@ LearnWindow::LearnWindow(std::unique_ptr<ReviewStore> store, const LearnWords& w
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
     wait_->setSingleShot(true);
     connect(wait_, &QTimer::timeout, this, [this] { Guarded([&] { ShowNext(); }); });
+
+    // A copy of the database once a learning day, before the first answer.
+    try {
+        BackUpLearningDay(*store_, clock_());
+    } catch (const AppError& error) {
+        dialogs_.Message(
+            "Die Sicherung der Lerndatenbank für heute konnte nicht angelegt "
+            "werden. " +
+            error.message() + " Das Lernen geht trotzdem.");
+    }
 
     resize(620, 420);
     if (!settings.windowGeometry.isEmpty()) {

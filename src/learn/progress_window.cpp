@@ -18,8 +18,11 @@
 #include <algorithm>
 
 #include "app/app_state.h"
+#include "learn/review_backup.h"
 #include "learn/review_store.h"
 #include "platform/busy_cursor.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/guard.h"
 
 namespace {
@@ -211,16 +214,33 @@ ProgressWindow* ShowLearningProgress(QWidget* parent, const AppState& state,
                                      DirectionsAsked directions, Dialogs* dialogs) {
     const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
     ProgressFigures figures;
-    {
+    const QString path = ReviewStore::DatabasePath(state.DataFolder);
+    const auto read = [&] {
         const BusyCursor busy;
-        const ReviewStore store(ReviewStore::DatabasePath(state.DataFolder),
-                                ReviewStore::Access::Read);
+        const ReviewStore store(path, ReviewStore::Access::Read);
         figures = ReadProgress(store, state.FirstWords, state.SecondWords, state.FirstLanguage,
                                state.SecondLanguage, directions, now);
+    };
+    try {
+        read();
+    } catch (const AppError& error) {
+        // A damaged database: the newest backup may take its place.
+        const QStringList backups = LearningBackups(path);
+        if (!dialogs || backups.isEmpty() || !ReviewStore::RefusedAsDamaged(error, path)) {
+            throw;
+        }
+        if (!dialogs->Confirm(error.message() + "\n\nSoll die Sicherung vom " +
+                              BackupDay(backups.front()) +
+                              " zurückgeholt werden? Die Antworten seit damals fehlen dann; die "
+                              "jetzige Datei bleibt daneben als „lernstand-beschaedigt-…“ "
+                              "erhalten.")) {
+            return nullptr;
+        }
+        RestoreLearningBackup(path, backups.front(), now);
+        read();
     }
     std::function<void()> bringBack;
     if (dialogs) {
-        const QString path = ReviewStore::DatabasePath(state.DataFolder);
         bringBack = [dialogs, path, first = state.FirstLanguage, second = state.SecondLanguage] {
             RunGuarded(*dialogs, [&] {
                 ReviewStore store(path, ReviewStore::Access::Learn);

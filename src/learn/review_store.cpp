@@ -137,6 +137,23 @@ int ReviewStore::SchemaVersion() {
     return kSchemaVersion;
 }
 
+bool ReviewStore::RefusedAsDamaged(const AppError& error, const QString& path) {
+    return error.message() == Damaged(path).message() ||
+           error.message() == NotALearningDatabase(path).message();
+}
+
+void ReviewStore::CopyTo(const QString& target) const {
+    if (!connection_) {
+        throw FileCreateError(target, "Es gibt noch keine Lerndatenbank.");
+    }
+    QSqlQuery q(connection_->sql.db);
+    q.prepare("VACUUM INTO ?");
+    q.addBindValue(target);
+    if (!q.exec()) {
+        throw FileCreateError(target, WriteReason(q.lastError()));
+    }
+}
+
 namespace {
 
 std::vector<StoredCard> CardsOf(QSqlQuery& q, const QString& path) {

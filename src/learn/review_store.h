@@ -18,6 +18,8 @@
 #include "learn/fsrs.h"
 #include "platform/text.h"
 
+class AppError;
+
 // Which way a pair is asked: the first word shown and the second expected,
 // or the other way round.
 enum class CardDirection { FirstToSecond = 0, SecondToFirst = 1 };
@@ -87,6 +89,12 @@ class ReviewStore {
     static int SchemaVersion();
 
     const QString& path() const { return path_; }
+    // Whether `error` is the refusal of the database at `path` as damaged
+    // or as no learning database: then a backup may take its place.
+    static bool RefusedAsDamaged(const AppError& error, const QString& path);
+    // A copy of the database as it stands into the new file `target`
+    // (SQLite's VACUUM INTO). AppError when it cannot be made.
+    void CopyTo(const QString& target) const;
 
     // The stored cards of one language pair (in either order), or all.
     std::vector<StoredCard> CardsOfLanguages(const Text& firstLanguage,

@@ -364,8 +364,9 @@ class LearnWindowTest : public QObject {
         QCOMPARE(settings.dailyNewLimit, 2);
         QCOMPARE(settings.desiredRetention, 0.85);
         QVERIFY(!settings.windowGeometry.isEmpty());
+        // The database and its backup of the day, nothing else.
         QCOMPARE(QDir(f.folder.dataFolder()).entryList(QDir::Files),
-                 QStringList{"lernstand.sqlite"});
+                 (QStringList{"lernstand-sicherung-2027-01-15.sqlite", "lernstand.sqlite"}));
         LearnWindow& again = f.Open();
         QCOMPARE(again.size(), QSize(700, 500));
         QCOMPARE(again.newLimitBox()->value(), 2);

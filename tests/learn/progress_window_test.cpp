@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "learn/progress_window.h"
+#include "learn/review_backup.h"
 #include "learn/review_store.h"
 #include "test_main.h"
 #include "window_fixture.h"
@@ -175,6 +176,84 @@ class ProgressWindowTest : public QObject {
         QCOMPARE(fixture.dialogs.Texts(ScriptedDialogs::Kind::ErrorReport).size(), 1);
         QVERIFY(fixture.form->findChildren<ProgressWindow*>().isEmpty());
         QCOMPARE(ReadBytes(path), QByteArray("Dies ist keine Datenbank."));
+    }
+
+    // A damaged database with a backup beside it: "Lernstand..." explains
+    // and offers the backup; taken, it replaces the database and the
+    // damaged file stays beside it; declined, nothing changes.
+    void damagedDatabaseRestoredFromBackup_data() {
+        QTest::addColumn<bool>("restore");
+        QTest::newRow("backup taken") << true;
+        QTest::newRow("backup declined") << false;
+    }
+    void damagedDatabaseRestoredFromBackup() {
+        QFETCH(bool, restore);
+        WindowFixture fixture;
+        TForm1& form = fixture.StartAll();
+        fixture.state().FirstLanguage = "Deutsch";
+        fixture.state().SecondLanguage = "Englisch";
+        fixture.state().FirstWords = {"Haus", "Hund"};
+        fixture.state().SecondWords = {"house", "dog"};
+        fixture.ui().RadioGroup1Item0->setChecked(true);
+        QDir().mkpath(fixture.state().DataFolder);
+        const QString path = ReviewStore::DatabasePath(fixture.state().DataFolder);
+        const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+        {
+            ReviewStore store(path, ReviewStore::Access::Learn);
+            Answer(store, CardKey{"Deutsch", "Englisch", "Haus", "house", {}}, CardState::Review,
+                   now + kMsPerDay, now - 60000, Rating::Good, CardState::Learning);
+            QVERIFY(!BackUpLearningDay(store, now).isEmpty());
+            QVERIFY(BackUpLearningDay(store, now).isEmpty());  // once a day
+        }
+        QByteArray bytes = ReadBytes(path);
+        for (int i = 4096; i < 4096 + 64; ++i) {
+            bytes[i] = char(0xA5);
+        }
+        WriteBytes(path, bytes);
+        fixture.dialogs.AnswerConfirm(restore);
+        fixture.ui().Lernstand1->trigger();
+        const QStringList asked = fixture.dialogs.Texts(ScriptedDialogs::Kind::Confirm);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(
+            asked[0].contains("ist beschädigt") && asked[0].contains("Soll die Sicherung vom "),
+            qPrintable(asked[0]));
+        QVERIFY(fixture.dialogs.Texts(ScriptedDialogs::Kind::ErrorReport).isEmpty());
+        const auto windows = form.findChildren<ProgressWindow*>();
+        const QStringList kept =
+            QDir(fixture.state().DataFolder).entryList({"lernstand-beschaedigt-*.sqlite"});
+        if (!restore) {
+            QVERIFY(windows.isEmpty());
+            QCOMPARE(ReadBytes(path), bytes);
+            QVERIFY(kept.isEmpty());
+            return;
+        }
+        QCOMPARE(windows.size(), 1);
+        QVERIFY2(LabelTexts(*windows[0]).join('|').contains("In der Wiederholung:|1|"),
+                 qPrintable(LabelTexts(*windows[0]).join('|')));
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(ReadBytes(fixture.state().DataFolder + kept[0]), bytes);
+        windows[0]->close();
+    }
+
+    // A backup a learning day, the newest seven kept.
+    void backupsKeptForSevenDays() {
+        TempDataFolder folder;
+        const QString path = ReviewStore::DatabasePath(folder.root() + "/");
+        ReviewStore store(path, ReviewStore::Access::Learn);
+        Answer(store, CardKey{"Deutsch", "Englisch", "Haus", "house", {}}, CardState::Review, 0, 0,
+               Rating::Good, CardState::Learning);
+        const std::int64_t start = QDateTime(QDate(2026, 12, 1), QTime(12, 0)).toMSecsSinceEpoch();
+        for (int day = 0; day < 9; ++day) {
+            QVERIFY(!BackUpLearningDay(store, start + day * kMsPerDay).isEmpty());
+        }
+        // Before 4:00 it is still the day before.
+        QVERIFY(BackUpLearningDay(store, start + 8 * kMsPerDay + 15 * 3600 * 1000).isEmpty());
+        const QStringList backups = LearningBackups(path);
+        QCOMPARE(backups.size(), kLearningBackupsKept);
+        QCOMPARE(BackupDay(backups.front()), QString("09.12.2026"));
+        QCOMPARE(BackupDay(backups.back()), QString("03.12.2026"));
+        QCOMPARE(ReviewStore(backups.back(), ReviewStore::Access::Read).AllCards().size(),
+                 std::size_t(1));
     }
 
     // The export item asks for the file and writes the log.
