@@ -29,7 +29,7 @@ std::uint64_t PairHash(const Text& first, const Text& second) {
 CardCounts CountCards(const TextList& firstWords, const TextList& secondWords,
                       const Text& firstLanguage, const Text& secondLanguage,
                       DirectionsAsked directions, const std::vector<StoredCard>& storedCards,
-                      std::int64_t nowMs) {
+                      std::int64_t nowMs, std::vector<qint64>* countedIds) {
     // Stored cards may name the languages otherwise or the other way
     // round; each is looked at the way the loaded lists go.
     const Text firstKey = CardLanguageKey(firstLanguage);
@@ -76,6 +76,9 @@ CardCounts CountCards(const TextList& firstWords, const TextList& secondWords,
                                         : PairHash(card.key.secondWord, card.key.firstWord);
         if (!std::binary_search(loaded.begin(), loaded.end(), pair))
             continue;
+        if (countedIds) {
+            countedIds->push_back(card.id);
+        }
         if (card.suspended) {
             ++counts.suspended;
             continue;
@@ -148,10 +151,21 @@ ProgressFigures ReadProgress(const ReviewStore& store, const TextList& firstWord
                              const Text& secondLanguage, DirectionsAsked directions,
                              std::int64_t nowMs) {
     ProgressFigures figures;
+    std::vector<qint64> ids;
     figures.counts = CountCards(firstWords, secondWords, firstLanguage, secondLanguage, directions,
-                                store.AllCards(), nowMs);
+                                store.AllCards(), nowMs, &ids);
+    // The retention of the same cards as the counts.
+    std::sort(ids.begin(), ids.end());
     figures.weeks = RetentionByWeek(
-        [&store](const ReviewVisitor& visit) { store.ForEachReview(visit); }, nowMs);
+        [&store, &ids](const ReviewVisitor& visit) {
+            store.ForEachReview([&](const ReviewLogEntry& entry) {
+                if (std::binary_search(ids.begin(), ids.end(), entry.cardId)) {
+                    visit(entry);
+                }
+            });
+        },
+        nowMs);
+    figures.desiredRetention = store.Settings().desiredRetention;
     return figures;
 }
 

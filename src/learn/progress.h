@@ -31,11 +31,12 @@ struct CardCounts {
 // The cards of the loaded pairs, each counted once however often its pair
 // was loaded. `storedCards` are the database's cards (of any languages: a
 // card counts when its languages are the same as the lists' by
-// CardLanguageKey and its words the same by CardWordsHash).
+// CardLanguageKey and its words the same by CardWordsHash). `countedIds`,
+// when given, gets the ids of the stored cards counted.
 CardCounts CountCards(const TextList& firstWords, const TextList& secondWords,
                       const Text& firstLanguage, const Text& secondLanguage,
                       DirectionsAsked directions, const std::vector<StoredCard>& storedCards,
-                      std::int64_t nowMs);
+                      std::int64_t nowMs, std::vector<qint64>* countedIds = nullptr);
 
 struct WeekRetention {
     std::int64_t weekStartMs = 0;  // Monday, 4:00 local time
@@ -52,7 +53,8 @@ std::vector<WeekRetention> RetentionByWeek(
 
 struct ProgressFigures {
     CardCounts counts;
-    std::vector<WeekRetention> weeks;
+    std::vector<WeekRetention> weeks;  // of the answers to the cards counted
+    double desiredRetention = 0.9;     // as set in the learning window
 };
 
 // Everything the progress window shows, read from `store`.

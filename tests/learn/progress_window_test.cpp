@@ -1,5 +1,6 @@
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QDateTime>
@@ -78,6 +79,10 @@ class ProgressWindowTest : public QObject {
             // Another direction than the one asked: not among the counts.
             Answer(store, key("Baum", "tree", CardDirection::SecondToFirst), CardState::Review,
                    now - kMsPerDay, now - 30000, Rating::Hard, CardState::Learning);
+            // A word of another list, forgotten: neither counted nor in the
+            // retention.
+            Answer(store, key("Wolke", "cloud", f), CardState::Relearning, now + 60000, now - 20000,
+                   Rating::Again, CardState::Review);
         }
         ProgressWindow* window = form.Lernstand1Click();
         QVERIFY(window != nullptr);
@@ -106,13 +111,34 @@ class ProgressWindowTest : public QObject {
         QCOMPARE(sum, 3.0);
         QCOMPARE(set->at(0), 2.0);
 
-        // Three answers to cards in review this week, one of them Again.
+        // Three answers to the cards counted in review this week, one of
+        // them Again; the chosen retention as a line across; the week
+        // labelled by its Monday, the point with room around it.
         QChart* retention = ChartTitled(*window, "Tatsächliche Behaltensquote je Woche");
         QVERIFY(retention != nullptr);
-        auto* line = qobject_cast<QLineSeries*>(retention->series().value(0));
+        auto* goal = qobject_cast<QLineSeries*>(retention->series().value(0));
+        QVERIFY(goal != nullptr);
+        QCOMPARE(goal->count(), 2);
+        QCOMPARE(goal->at(0).y(), 90.0);
+        auto* line = qobject_cast<QLineSeries*>(retention->series().value(1));
         QVERIFY(line != nullptr);
         QCOMPARE(line->count(), 1);
         QVERIFY(qAbs(line->at(0).y() - 200.0 / 3.0) < 1e-9);
+        auto* weeks = qobject_cast<QCategoryAxis*>(retention->axes(Qt::Horizontal).value(0));
+        QVERIFY(weeks != nullptr);
+        QVERIFY(weeks->min() < line->at(0).x() && line->at(0).x() < weeks->max());
+        const QDate today = QDateTime::fromMSecsSinceEpoch(LearningDayStart(now)).date();
+        QCOMPARE(weeks->categoriesLabels(),
+                 QStringList{today.addDays(1 - today.dayOfWeek()).toString("dd.MM.yy")});
+        QString description;
+        for (const QChartView* view : window->findChildren<QChartView*>()) {
+            if (view->chart() == retention) {
+                description = view->accessibleDescription();
+            }
+        }
+        QVERIFY2(description.contains(": 67 % von 3 Wiederholungen") &&
+                     description.endsWith("Gewünschte Erinnerungsquote 90 %."),
+                 qPrintable(description));
         window->close();
         QVERIFY(fixture.dialogs.shown().empty());
     }
