@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
 
     // Answers: new cards of the list, each scheduled and stored; the clock
     // moves a few seconds per answer.
+    const auto sharedFirst = std::make_shared<const TextList>(first);
+    const auto sharedSecond = std::make_shared<const TextList>(second);
     std::vector<double> answerMs;
     std::vector<double> nextMs;
     long sittingKb = 0;
@@ -42,8 +44,8 @@ int main(int argc, char** argv) {
         ReviewStore store(path, ReviewStore::Access::Learn);
         store.SetDailyNewLimit(kMaxDailyNewLimit);
         const long before = StatusKb("VmRSS");
-        LearnSession session(store, first, second, "Deutsch", "Englisch", DirectionsAsked::Both,
-                             kNow);
+        LearnSession session(store, sharedFirst, sharedSecond, "Deutsch", "Englisch",
+                             DirectionsAsked::Both, kNow);
         sittingKb = StatusKb("VmRSS") - before;
         std::int64_t now = kNow;
         for (int i = 0; i < kAnswers; ++i) {
@@ -74,8 +76,14 @@ int main(int argc, char** argv) {
     QtDialogs dialogs;
     const Timings open = TimeRuns(5, [&] {
         auto store = std::make_unique<ReviewStore>(path, ReviewStore::Access::Learn);
-        const LearnWords words{first, second, "Deutsch", "Englisch", DirectionsAsked::Both,
-                               true,  1};
+        // The window gets a copy of the loaded words, as from the main window.
+        const LearnWords words{std::make_shared<const TextList>(first),
+                               std::make_shared<const TextList>(second),
+                               "Deutsch",
+                               "Englisch",
+                               DirectionsAsked::Both,
+                               true,
+                               1};
         LearnWindow window(std::move(store), words, dialogs, nullptr,
                            [] { return kNow + kMsPerDay; });
         window.show();

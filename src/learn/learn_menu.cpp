@@ -72,8 +72,10 @@ void TForm1::Lernen1Click() {
     }
     auto store = std::make_unique<ReviewStore>(ReviewStore::DatabasePath(state.DataFolder),
                                                ReviewStore::Access::Learn);
-    const LearnWords words{state.FirstWords,
-                           state.SecondWords,
+    // A copy of the loaded words: the main window may load others while
+    // the learning window is open.
+    const LearnWords words{std::make_shared<const TextList>(state.FirstWords),
+                           std::make_shared<const TextList>(state.SecondWords),
                            state.FirstLanguage,
                            state.SecondLanguage,
                            SelectedDirections(*ui),
@@ -82,8 +84,6 @@ void TForm1::Lernen1Click() {
     auto* window = new LearnWindow(std::move(store), words, dialogs, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName("LearnWindow");
-    // Over the main window, whose loaded words it reads: they stay as they
-    // are while it is open.
     window->setWindowModality(Qt::WindowModal);
     window->show();
 }

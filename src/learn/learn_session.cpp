@@ -1,132 +1,40 @@
 #include "learn/learn_session.h"
 
 #include <algorithm>
-#include <functional>
-#include <string_view>
 #include <unordered_set>
 
-#include "learn/learner_weights.h"
+#include "learn/card_identity.h"
+#include "learn/learn_session_parts.h"
+
+using namespace learn_session_parts;
 
 namespace {
 
-bool IsLearningStep(CardState state) {
-    return state == CardState::Learning || state == CardState::Relearning;
+CardDirection Other(CardDirection direction) {
+    return direction == CardDirection::FirstToSecond ? CardDirection::SecondToFirst
+                                                     : CardDirection::FirstToSecond;
 }
 
-std::size_t Combine(std::size_t seed, std::size_t value) {
-    return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+bool AnsweredIn(const CardMemory& memory, std::int64_t dayStart, std::int64_t dayEnd) {
+    return memory.state != CardState::New && memory.lastReviewMs >= dayStart &&
+           memory.lastReviewMs < dayEnd;
 }
 
 }  // namespace
 
-const Text& LearnCard::QuestionWord() const {
-    return key.direction == CardDirection::FirstToSecond ? key.firstWord : key.secondWord;
-}
-const Text& LearnCard::ExpectedAnswer() const {
-    return key.direction == CardDirection::FirstToSecond ? key.secondWord : key.firstWord;
-}
-const Text& LearnCard::QuestionLanguage() const {
-    return key.direction == CardDirection::FirstToSecond ? key.firstLanguage : key.secondLanguage;
-}
-const Text& LearnCard::AnswerLanguage() const {
-    return key.direction == CardDirection::FirstToSecond ? key.secondLanguage : key.firstLanguage;
+bool LearnSession::Asked(CardDirection direction) const {
+    return asked_ == DirectionsAsked::Both || (asked_ == DirectionsAsked::FirstToSecond) ==
+                                                  (direction == CardDirection::FirstToSecond);
 }
 
-LearnSession::LearnSession(ReviewStore& store, const TextList& firstWords,
-                           const TextList& secondWords, const Text& firstLanguage,
-                           const Text& secondLanguage, DirectionsAsked asked, std::int64_t nowMs)
-    : store_(store),
-      firstWords_(firstWords),
-      secondWords_(secondWords),
-      firstLanguage_(firstLanguage),
-      secondLanguage_(secondLanguage),
-      asked_(asked),
-      pairCount_(std::min(firstWords.size(), secondWords.size())) {
-    const LearnSettings settings = store.Settings();
-    dailyNewLimit_ = settings.dailyNewLimit;
-    params_.desiredRetention = ClampDesiredRetention(settings.desiredRetention);
-    // The weights fitted to the learner's answers, once there are any.
-    params_.w = WeightsForPair(store.AllFittedWeights(), firstLanguage, secondLanguage);
-    NewLeftToday(nowMs);
-
-    // The cards of this language pair answered before, found among the
-    // loaded pairs by a hash of their words; one pass over the pairs.
-    const std::vector<StoredCard> stored = store.CardsOfLanguages(firstLanguage, secondLanguage);
-    if (stored.empty()) {
-        return;
-    }
-    // Stored keys are canonical: with the languages the other way round the
-    // words and direction are too.
-    const bool swapped = Swapped();
-    std::unordered_multimap<std::size_t, const StoredCard*> byHash;
-    byHash.reserve(stored.size());
-    const std::hash<std::string_view> hash;
-    for (const StoredCard& card : stored) {
-        const Text& first = swapped ? card.key.secondWord : card.key.firstWord;
-        const Text& second = swapped ? card.key.firstWord : card.key.secondWord;
-        CardDirection direction = card.key.direction;
-        if (swapped) {
-            direction = direction == CardDirection::FirstToSecond ? CardDirection::SecondToFirst
-                                                                  : CardDirection::FirstToSecond;
-        }
-        byHash.emplace(Combine(Combine(hash(first), hash(second)), static_cast<int>(direction)),
-                       &card);
-    }
-    for (std::size_t pair = 0; pair < pairCount_; ++pair) {
-        for (const CardDirection direction :
-             {CardDirection::FirstToSecond, CardDirection::SecondToFirst}) {
-            if ((asked == DirectionsAsked::FirstToSecond &&
-                 direction != CardDirection::FirstToSecond) ||
-                (asked == DirectionsAsked::SecondToFirst &&
-                 direction != CardDirection::SecondToFirst)) {
-                continue;
-            }
-            const std::size_t h = HashOf(static_cast<int>(pair), direction);
-            const auto range = byHash.equal_range(h);
-            for (auto it = range.first; it != range.second; ++it) {
-                const CardKey key = KeyOf(static_cast<int>(pair), direction);
-                if (!(CanonicalKey(key) == it->second->key) ||
-                    FindSlot(static_cast<int>(pair), direction) >= 0) {
-                    continue;  // another card of the same hash, or a pair loaded twice
-                }
-                slots_.push_back(Slot{static_cast<int>(pair), direction, it->second->memory});
-                const int slot = static_cast<int>(slots_.size()) - 1;
-                slotsByHash_.emplace(h, slot);
-                Enqueue(slot);
-            }
-        }
-    }
-}
-
-CardKey LearnSession::KeyOf(int pair, CardDirection direction) const {
-    return CardKey{firstLanguage_, secondLanguage_, firstWords_[static_cast<std::size_t>(pair)],
-                   secondWords_[static_cast<std::size_t>(pair)], direction};
-}
-
-std::size_t LearnSession::HashOf(int pair, CardDirection direction) const {
-    const std::hash<std::string_view> hash;
-    return Combine(Combine(hash(firstWords_[static_cast<std::size_t>(pair)]),
-                           hash(secondWords_[static_cast<std::size_t>(pair)])),
-                   static_cast<int>(direction));
-}
-
-int LearnSession::FindSlot(int pair, CardDirection direction) const {
-    const auto range = slotsByHash_.equal_range(HashOf(pair, direction));
-    const auto p = static_cast<std::size_t>(pair);
-    for (auto it = range.first; it != range.second; ++it) {
-        const Slot& slot = slots_[static_cast<std::size_t>(it->second)];
-        const auto q = static_cast<std::size_t>(slot.pair);
-        if (slot.direction == direction && firstWords_[q] == firstWords_[p] &&
-            secondWords_[q] == secondWords_[p]) {
-            return it->second;
-        }
-    }
-    return -1;
-}
-
+// Only the cards of the directions asked are in the queues; the others are
+// known for their days of answering.
 void LearnSession::Enqueue(int slot) {
-    const CardMemory& memory = slots_[static_cast<std::size_t>(slot)].memory;
-    (IsLearningStep(memory.state) ? learningQueue_ : reviewQueue_).emplace(memory.dueMs, slot);
+    const Slot& s = slots_[static_cast<std::size_t>(slot)];
+    if (s.pair >= 0 && !s.suspended && Asked(s.direction)) {
+        (IsLearningStep(s.memory.state) ? learningQueue_ : reviewQueue_)
+            .emplace(s.memory.dueMs, slot);
+    }
 }
 
 void LearnSession::Dequeue(int slot) {
@@ -134,95 +42,154 @@ void LearnSession::Dequeue(int slot) {
     (IsLearningStep(memory.state) ? learningQueue_ : reviewQueue_).erase({memory.dueMs, slot});
 }
 
+bool LearnSession::Waits(int pair, CardDirection direction, const CardMemory* own,
+                         std::int64_t dayStart, std::int64_t dayEnd) const {
+    if (dayEnd <= dayStart || (own && AnsweredIn(*own, dayStart, dayEnd))) {
+        return false;
+    }
+    const int other = FindSlot(pair, Other(direction));
+    return other >= 0 &&
+           AnsweredIn(slots_[static_cast<std::size_t>(other)].memory, dayStart, dayEnd);
+}
+
+const std::pair<std::int64_t, int>* LearnSession::FirstFree(const Queue& queue, std::int64_t latest,
+                                                            std::int64_t nowMs) const {
+    const std::int64_t dayStart = LearningDayStart(nowMs);
+    const std::int64_t dayEnd = NextLearningDayStart(nowMs);
+    for (const auto& entry : queue) {
+        if (entry.first > latest) {
+            break;
+        }
+        const Slot& s = slots_[static_cast<std::size_t>(entry.second)];
+        // The card just rated comes again when its time has come, not before.
+        if (entry.second == justRated_ && (entry.first > nowMs || nowMs == justRatedMs_)) {
+            continue;
+        }
+        if (!Waits(s.pair, s.direction, &s.memory, dayStart, dayEnd)) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
 int LearnSession::NewLeftToday(std::int64_t nowMs) const {
     const std::int64_t day = LearningDayStart(nowMs);
     if (day != newCountedDay_) {
-        newAnsweredToday_ = store_.NewCardsAnsweredSince(day);
+        // The limit is a language pair's: other pairs' new cards are theirs.
+        const Text first = CardLanguageKey(firstLanguage_);
+        const Text second = CardLanguageKey(secondLanguage_);
+        newAnsweredToday_ = store_.NewCardsAnsweredSince(day, [&](const Text& a, const Text& b) {
+            const Text keyA = CardLanguageKey(a);
+            const Text keyB = CardLanguageKey(b);
+            return (keyA == first && keyB == second) || (keyA == second && keyB == first);
+        });
         newCountedDay_ = day;
         aheadCount_ = -1;
     }
     return std::max(0, dailyNewLimit_ - newAnsweredToday_);
 }
 
-std::pair<int, CardDirection> LearnSession::PeekNew() {
-    const std::size_t total = asked_ == DirectionsAsked::Both ? 2 * pairCount_ : pairCount_;
-    for (; cursor_ < total; ++cursor_) {
-        const int pair = static_cast<int>(cursor_ % std::max<std::size_t>(pairCount_, 1));
-        CardDirection direction =
-            cursor_ < pairCount_ ? CardDirection::FirstToSecond : CardDirection::SecondToFirst;
-        if (asked_ == DirectionsAsked::SecondToFirst) {
-            direction = CardDirection::SecondToFirst;
+std::size_t LearnSession::NewTotal() const {
+    return asked_ == DirectionsAsked::Both ? 2 * pairCount_ : pairCount_;
+}
+
+std::pair<int, CardDirection> LearnSession::NewAt(std::size_t index) const {
+    if (asked_ != DirectionsAsked::Both) {
+        return {static_cast<int>(index), asked_ == DirectionsAsked::FirstToSecond
+                                             ? CardDirection::FirstToSecond
+                                             : CardDirection::SecondToFirst};
+    }
+    // Pair by pair; every other pair begins with the second direction.
+    const std::size_t pair = index / 2;
+    const CardDirection begin =
+        pair % 2 == 0 ? CardDirection::FirstToSecond : CardDirection::SecondToFirst;
+    return {static_cast<int>(pair), index % 2 == 0 ? begin : Other(begin)};
+}
+
+std::pair<int, CardDirection> LearnSession::PeekNew(std::int64_t dayStart, std::int64_t dayEnd) {
+    const std::size_t total = NewTotal();
+    for (std::size_t i = cursor_; i < total; ++i) {
+        const auto [pair, direction] = NewAt(i);
+        if (FindSlot(pair, direction) >= 0) {
+            if (i == cursor_) {
+                ++cursor_;  // learned: no need to look at it again
+            }
+            continue;
         }
-        if (FindSlot(pair, direction) < 0) {
+        if (!Waits(pair, direction, nullptr, dayStart, dayEnd)) {
             return {pair, direction};
         }
     }
     return {-1, CardDirection::FirstToSecond};
 }
 
-int LearnSession::NewCardsAhead(int limit) const {
+int LearnSession::NewCardsAhead(int limit, std::int64_t dayStart, std::int64_t dayEnd) const {
     // Distinct cards not answered yet, from the cursor on; a pair loaded
-    // twice is one card.
-    const std::size_t total = asked_ == DirectionsAsked::Both ? 2 * pairCount_ : pairCount_;
-    std::unordered_set<std::string> seen;
+    // twice, in another case or order, is one card, and in a learning day
+    // one card of a pair is asked.
+    const bool oneDay = dayEnd > dayStart;
+    const std::size_t total = NewTotal();
+    std::unordered_set<std::size_t> seen;
     int count = 0;
     for (std::size_t i = cursor_; i < total && count < limit; ++i) {
-        const int pair = static_cast<int>(i % std::max<std::size_t>(pairCount_, 1));
-        CardDirection direction =
-            i < pairCount_ ? CardDirection::FirstToSecond : CardDirection::SecondToFirst;
-        if (asked_ == DirectionsAsked::SecondToFirst) {
-            direction = CardDirection::SecondToFirst;
-        }
-        if (FindSlot(pair, direction) >= 0) {
+        const auto [pair, direction] = NewAt(i);
+        if (FindSlot(pair, direction) >= 0 || Waits(pair, direction, nullptr, dayStart, dayEnd)) {
             continue;
         }
-        const auto p = static_cast<std::size_t>(pair);
-        std::string id = firstWords_[p];
-        id += '\0';
-        id += secondWords_[p];
-        id += static_cast<char>('0' + static_cast<int>(direction));
-        if (seen.insert(std::move(id)).second) {
+        const std::size_t id = HashOf(pair, oneDay ? CardDirection::FirstToSecond : direction);
+        if (seen.insert(id).second) {
             ++count;
         }
     }
     return count;
 }
 
-std::optional<LearnCard> LearnSession::Next(std::int64_t nowMs) {
+std::optional<LearnCard> LearnSession::Next(std::int64_t nowMs, bool learnAhead) {
+    const std::int64_t dayStart = LearningDayStart(nowMs);
     const std::int64_t dayEnd = NextLearningDayStart(nowMs);
     // Due now: steps whose time has come and reviews of this learning day,
     // the most overdue first.
-    std::optional<std::pair<std::int64_t, int>> due;
-    if (!learningQueue_.empty() && learningQueue_.begin()->first <= nowMs) {
-        due = *learningQueue_.begin();
+    const auto* due = FirstFree(learningQueue_, nowMs, nowMs);
+    const auto* review = FirstFree(reviewQueue_, dayEnd - 1, nowMs);
+    if (review && (!due || review->first < due->first)) {
+        due = review;
     }
-    if (!reviewQueue_.empty() && reviewQueue_.begin()->first < dayEnd &&
-        (!due || reviewQueue_.begin()->first < due->first)) {
-        due = *reviewQueue_.begin();
-    }
-    int slot = due ? due->second : -1;
-    if (slot < 0 && NewLeftToday(nowMs) > 0) {
-        const auto [pair, direction] = PeekNew();
+    if (!due && NewLeftToday(nowMs) > 0) {
+        const auto [pair, direction] = PeekNew(dayStart, dayEnd);
         if (pair >= 0) {
-            return LearnCard{-1, KeyOf(pair, direction), CardMemory{}};
+            return LearnCard{-1, KeyOf(pair, direction), CardMemory{}, std::nullopt};
         }
     }
-    if (slot < 0 && !learningQueue_.empty() &&
-        learningQueue_.begin()->first <= nowMs + kLearnAheadMs) {
-        slot = learningQueue_.begin()->second;
+    if (!due && learnAhead) {
+        due = FirstFree(learningQueue_, nowMs + kLearnAheadMs, nowMs);
     }
-    if (slot < 0) {
+    if (!due) {
         return std::nullopt;
     }
-    const Slot& s = slots_[static_cast<std::size_t>(slot)];
-    return LearnCard{slot, KeyOf(s.pair, s.direction), s.memory};
+    const Slot& s = slots_[static_cast<std::size_t>(due->second)];
+    return LearnCard{due->second, KeyOf(s.pair, s.direction), s.memory, s.stored};
 }
 
-std::int64_t LearnSession::NextDueMs() const {
+bool LearnSession::CanLearnAhead(std::int64_t nowMs) const {
+    return FirstFree(learningQueue_, nowMs + kLearnAheadMs, nowMs) != nullptr;
+}
+
+std::int64_t LearnSession::NextDueMs(std::int64_t nowMs) const {
+    // A card that waits for its other direction's day is due the next day.
+    const std::int64_t dayStart = LearningDayStart(nowMs);
+    const std::int64_t dayEnd = NextLearningDayStart(nowMs);
     std::int64_t next = 0;
     for (const Queue* queue : {&learningQueue_, &reviewQueue_}) {
-        if (!queue->empty() && (next == 0 || queue->begin()->first < next)) {
-            next = queue->begin()->first;
+        for (const auto& [dueMs, slot] : *queue) {
+            const Slot& s = slots_[static_cast<std::size_t>(slot)];
+            const std::int64_t when =
+                Waits(s.pair, s.direction, &s.memory, dayStart, dayEnd) ? dayEnd : dueMs;
+            if (next == 0 || when < next) {
+                next = when;
+            }
+            if (dueMs >= dayEnd) {
+                break;  // the rest are later still
+            }
         }
     }
     return next;
@@ -243,46 +210,56 @@ void LearnSession::Answer(const LearnCard& card, Rating rating, std::int64_t now
     entry.elapsedDays = ElapsedDays(card.memory, nowMs);
     entry.durationMs = std::max<std::int64_t>(0, durationMs);
     NewLeftToday(nowMs);
-    store_.RecordAnswer(card.key, after, entry);  // throws: nothing changed here
+    store_.RecordAnswer(card.StoredKey(), after, entry);  // throws: nothing changed here
 
+    const std::size_t cursorBefore = cursor_;
     int slot = card.slot;
     if (slot < 0) {
-        const auto [pair, direction] = PeekNew();
-        // The card shown is the one under the cursor (nothing else moves it).
+        const auto [pair, direction] =
+            PeekNew(LearningDayStart(nowMs), NextLearningDayStart(nowMs));
+        // The card shown is the first new one (nothing else moves them).
         const int p = pair >= 0 && KeyOf(pair, direction) == card.key ? pair : -1;
-        slots_.push_back(Slot{p, card.key.direction, after});
+        slots_.push_back(Slot{p, card.key.direction, after, card.stored, false});
         slot = static_cast<int>(slots_.size()) - 1;
         if (p >= 0) {
             slotsByHash_.emplace(HashOf(p, card.key.direction), slot);
-            ++cursor_;
         }
         if (card.memory.state == CardState::New && LearningDayStart(nowMs) == newCountedDay_) {
             ++newAnsweredToday_;
-        }
-        if (aheadCount_ > 0) {
-            --aheadCount_;
         }
     } else {
         Dequeue(slot);
         slots_[static_cast<std::size_t>(slot)].memory = after;
     }
-    if (slots_[static_cast<std::size_t>(slot)].pair >= 0) {
-        Enqueue(slot);
-    }
+    Enqueue(slot);
+    // An answer may make the other direction of its pair wait.
+    aheadCount_ = -1;
+    justRated_ = slot;
+    justRatedMs_ = nowMs;
+    answers_.push_back(GivenAnswer{card, slot, cursorBefore});
 }
 
 TodayCounts LearnSession::Counts(std::int64_t nowMs) const {
     TodayCounts counts;
+    const std::int64_t dayStart = LearningDayStart(nowMs);
     const std::int64_t dayEnd = NextLearningDayStart(nowMs);
-    for (auto it = learningQueue_.begin(); it != learningQueue_.end() && it->first < dayEnd; ++it) {
-        ++counts.learning;
-    }
-    for (auto it = reviewQueue_.begin(); it != reviewQueue_.end() && it->first < dayEnd; ++it) {
-        ++counts.review;
+    // Of a pair's two cards due today, one is asked unless both were
+    // answered today already.
+    std::unordered_set<std::size_t> pairsDue;
+    for (const auto& [queue, count] :
+         {std::pair{&learningQueue_, &counts.learning}, std::pair{&reviewQueue_, &counts.review}}) {
+        for (auto it = queue->begin(); it != queue->end() && it->first < dayEnd; ++it) {
+            const Slot& s = slots_[static_cast<std::size_t>(it->second)];
+            if (AnsweredIn(s.memory, dayStart, dayEnd) ||
+                (!Waits(s.pair, s.direction, &s.memory, dayStart, dayEnd) &&
+                 pairsDue.insert(HashOf(s.pair, CardDirection::FirstToSecond)).second)) {
+                ++*count;
+            }
+        }
     }
     const int left = NewLeftToday(nowMs);
     if (left > 0 && (aheadCount_ < 0 || aheadCap_ < left)) {
-        aheadCount_ = NewCardsAhead(left);
+        aheadCount_ = NewCardsAhead(left, dayStart, dayEnd);
         aheadCap_ = left;
     }
     counts.newCards = left > 0 ? std::min(left, aheadCount_) : 0;
@@ -300,4 +277,20 @@ void LearnSession::SetDesiredRetention(double retention) {
     retention = ClampDesiredRetention(retention);
     store_.SetDesiredRetention(retention);
     params_.desiredRetention = retention;
+}
+
+void LearnSession::Suspend(const LearnCard& card, std::int64_t nowMs) {
+    store_.SetSuspended(card.StoredKey(), card.memory, true);  // throws: nothing changed
+    if (card.slot >= 0) {
+        Dequeue(card.slot);
+        slots_[static_cast<std::size_t>(card.slot)].suspended = true;
+        return;
+    }
+    const auto [pair, direction] = PeekNew(LearningDayStart(nowMs), NextLearningDayStart(nowMs));
+    const int p = pair >= 0 && KeyOf(pair, direction) == card.key ? pair : -1;
+    slots_.push_back(Slot{p, card.key.direction, card.memory, card.stored, true});
+    if (p >= 0) {
+        slotsByHash_.emplace(HashOf(p, card.key.direction), static_cast<int>(slots_.size()) - 1);
+    }
+    aheadCount_ = -1;
 }

@@ -7,12 +7,17 @@
 // more than the cards already learned.
 //
 // Order: cards due (learning steps due now, reviews due this learning day),
-// most overdue first; then new cards in list order up to the daily limit;
-// then, when only cards in their learning steps remain, the next of them up
-// to 20 minutes early.
+// most overdue first; then new cards up to the daily limit, pair by pair in
+// list order, the direction asked first alternating from pair to pair; when
+// only cards in their learning steps remain, the next of them up to 20
+// minutes early if the learner asks for it. The two directions of a pair
+// are never asked on the same learning day: a card whose other direction
+// was answered today waits for the next day. The card just rated is never
+// asked again before its time.
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -21,6 +26,7 @@
 
 #include "learn/fsrs.h"
 #include "learn/review_store.h"
+#include "learn/verdict.h"
 #include "platform/text.h"
 
 // The directions asked, by the index of the quiz's direction choice: first
@@ -28,12 +34,18 @@
 enum class DirectionsAsked { FirstToSecond = 0, SecondToFirst = 1, Both = 2 };
 
 constexpr std::int64_t kLearnAheadMs = 20 * kMsPerMinute;
+// A card forgotten this often is hard to remember, and the learner is told.
+constexpr int kHardToRememberLapses = 8;
 
 // The card in front of the learner.
 struct LearnCard {
     int slot = -1;  // -1: a new card
     CardKey key;    // as the loaded list has it
     CardMemory memory;
+    // The key the database knows the card by, when it may be written
+    // otherwise there ("English" for "Englisch", "cat" for "Cat").
+    std::optional<CardKey> stored;
+    const CardKey& StoredKey() const { return stored ? *stored : key; }
     const Text& QuestionWord() const;
     const Text& ExpectedAnswer() const;
     const Text& QuestionLanguage() const;
@@ -49,16 +61,22 @@ struct TodayCounts {
 
 class LearnSession {
   public:
-    // The loaded lists are read, not copied: they must outlive the session
-    // and only grow (as the loaded lists of the main window do).
-    LearnSession(ReviewStore& store, const TextList& firstWords, const TextList& secondWords,
-                 const Text& firstLanguage, const Text& secondLanguage, DirectionsAsked asked,
-                 std::int64_t nowMs);
+    // A stored card is the loaded pair's when its language names are the
+    // same languages (CardLanguageKey) and its words the same words
+    // (SameCardWords). The session shares the loaded words (null: none);
+    // they do not change while it lasts.
+    LearnSession(ReviewStore& store, std::shared_ptr<const TextList> firstWords,
+                 std::shared_ptr<const TextList> secondWords, const Text& firstLanguage,
+                 const Text& secondLanguage, DirectionsAsked asked, std::int64_t nowMs);
 
-    // The next card at `nowMs`, or none when nothing is left for now.
-    std::optional<LearnCard> Next(std::int64_t nowMs);
+    // The next card at `nowMs`, or none when nothing is due now; with
+    // `learnAhead` also a card in its steps due within 20 minutes.
+    std::optional<LearnCard> Next(std::int64_t nowMs, bool learnAhead = false);
+    // Whether Next with `learnAhead` would give a card Next without gives
+    // none for.
+    bool CanLearnAhead(std::int64_t nowMs) const;
     // When the next card falls due after Next gave none (none at all: 0).
-    std::int64_t NextDueMs() const;
+    std::int64_t NextDueMs(std::int64_t nowMs) const;
 
     // The intervals the four ratings would give the card now, before fuzz.
     std::array<std::int64_t, 4> Intervals(const LearnCard& card, std::int64_t nowMs) const;
@@ -67,9 +85,29 @@ class LearnSession {
     void Answer(const LearnCard& card, Rating rating, std::int64_t nowMs, std::int64_t durationMs,
                 double fuzzDraw);
 
+    // The verdict on `typed` for the card (see JudgeAnswer); an answer that
+    // is not right for the card but right for another loaded pair of the
+    // same question word (as the answer check compares words) is OtherPair.
+    Verdict Judge(const LearnCard& card, const Text& typed, bool ignoreSpaces,
+                  int typoAllowance) const;
+
+    // "Aussetzen": takes the card out of learning until the learner brings
+    // it back (kept in the database; AppError when that fails, and nothing
+    // changes).
+    void Suspend(const LearnCard& card, std::int64_t nowMs);
+
+    // Whether an answer of this sitting can be taken back.
+    bool CanTakeBack() const { return !answers_.empty(); }
+    // Takes back the last answer of this sitting: the card's memory before
+    // it (here and in the database), its review row goes, the day's counts
+    // are as before. Returns the card to ask again, or none when no answer
+    // is left to take back. When the store refuses (AppError), nothing
+    // changes.
+    std::optional<LearnCard> TakeBack();
+
     TodayCounts Counts(std::int64_t nowMs) const;
     // Whether any loaded card has never been answered.
-    bool NewCardsRemain() const { return NewCardsAhead(1) > 0; }
+    bool NewCardsRemain() const { return NewCardsAhead(1, 0, 0) > 0; }
 
     int DailyNewLimit() const { return dailyNewLimit_; }
     double DesiredRetention() const { return params_.desiredRetention; }
@@ -82,8 +120,17 @@ class LearnSession {
         int pair;  // index into the loaded lists
         CardDirection direction;
         CardMemory memory;
+        std::optional<CardKey> stored;  // see LearnCard
+        bool suspended = false;         // in no queue until brought back
     };
     using Queue = std::set<std::pair<std::int64_t, int>>;  // due, slot
+    // An answer of this sitting as it can be taken back: the card as it was
+    // asked, the slot it went to and where the new cards stood.
+    struct GivenAnswer {
+        LearnCard card;
+        int slot;
+        std::size_t cursor;
+    };
 
     CardKey KeyOf(int pair, CardDirection direction) const;
     std::size_t HashOf(int pair, CardDirection direction) const;
@@ -91,17 +138,31 @@ class LearnSession {
     int FindSlot(int pair, CardDirection direction) const;
     void Enqueue(int slot);
     void Dequeue(int slot);
-    // The new cards still to come today, looking at most `limit` ahead.
-    int NewCardsAhead(int limit) const;
-    // The next new card from the cursor on (moves the cursor past cards
-    // already learned), or -1 as the pair when none is left.
-    std::pair<int, CardDirection> PeekNew();
+    bool Asked(CardDirection direction) const;
+    // The new cards in the order they come: index to pair and direction.
+    std::size_t NewTotal() const;
+    std::pair<int, CardDirection> NewAt(std::size_t index) const;
+    // Whether the other direction of the pair was answered in the learning
+    // day [dayStart, dayEnd) and this card not: then it waits.
+    bool Waits(int pair, CardDirection direction, const CardMemory* own, std::int64_t dayStart,
+               std::int64_t dayEnd) const;
+    // The first card of `queue` due at or before `latest` that may be asked
+    // at `nowMs`, or null.
+    const std::pair<std::int64_t, int>* FirstFree(const Queue& queue, std::int64_t latest,
+                                                  std::int64_t nowMs) const;
+    // The new cards still to come today, looking at most `limit` ahead (a
+    // pair counts once: its other direction waits for another day); with
+    // dayEnd <= dayStart every card never answered counts.
+    int NewCardsAhead(int limit, std::int64_t dayStart, std::int64_t dayEnd) const;
+    // The next new card from the cursor on that may be asked in the day
+    // (moves the cursor past cards already learned), or -1 as the pair
+    // when none is left.
+    std::pair<int, CardDirection> PeekNew(std::int64_t dayStart, std::int64_t dayEnd);
     int NewLeftToday(std::int64_t nowMs) const;
-    bool Swapped() const { return secondLanguage_ < firstLanguage_; }
 
     ReviewStore& store_;
-    const TextList& firstWords_;
-    const TextList& secondWords_;
+    std::shared_ptr<const TextList> firstWords_;
+    std::shared_ptr<const TextList> secondWords_;
     Text firstLanguage_;
     Text secondLanguage_;
     DirectionsAsked asked_;
@@ -122,4 +183,7 @@ class LearnSession {
     mutable int aheadCap_ = 0;
     mutable std::int64_t newCountedDay_ = -1;
     mutable int newAnsweredToday_ = 0;
+    std::vector<GivenAnswer> answers_;  // the last on top
+    int justRated_ = -1;                // the slot of the card rated last, and when
+    std::int64_t justRatedMs_ = 0;
 };

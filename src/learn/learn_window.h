@@ -25,11 +25,12 @@ class QShortcut;
 class QSpinBox;
 class QTimer;
 
-// What the window asks from the main window: the loaded words (read, not
-// copied: they must outlive the window) and the options of the quiz.
+// What the window asks from the main window: the loaded words (shared with
+// the learning session, not changed while it lasts) and the options of the
+// quiz.
 struct LearnWords {
-    const TextList& firstWords;
-    const TextList& secondWords;
+    std::shared_ptr<const TextList> firstWords;
+    std::shared_ptr<const TextList> secondWords;
     Text firstLanguage;
     Text secondLanguage;
     DirectionsAsked asked = DirectionsAsked::Both;
@@ -57,6 +58,11 @@ class LearnWindow : public QDialog {
     QPushButton* ratingButton(Rating rating) const;
     QSpinBox* newLimitBox() const { return newLimit_; }
     QSpinBox* retentionBox() const { return retention_; }
+    QPushButton* takeBackButton() const { return takeBack_; }
+    QPushButton* learnAheadButton() const { return learnAhead_; }
+    QPushButton* suspendButton() const { return suspend_; }
+    QLabel* hardLabel() const { return hard_; }
+    QTimer* waitTimer() const { return wait_; }
 
   public slots:
     void done(int result) override;
@@ -65,7 +71,16 @@ class LearnWindow : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void ShowNext();
+    // The next card due; with `learnAhead` also one in its steps that is
+    // not due yet ("Trotzdem weiter").
+    void ShowNext(bool learnAhead = false);
+    // Asks `card`, or says that nothing is due for now.
+    void ShowCard(std::optional<LearnCard> card);
+    // "Rückgängig": the last answer of the sitting taken back, its card
+    // asked again.
+    void TakeBack();
+    // "Aussetzen": the card shown out of learning, the next one asked.
+    void Suspend();
     void Judge();
     void Rate(Rating rating);
     void ShowCounts();
@@ -98,6 +113,10 @@ class LearnWindow : public QDialog {
     std::array<QShortcut*, 4> ratingKeys_{};
     QSpinBox* newLimit_;
     QSpinBox* retention_;
+    QPushButton* learnAhead_;
+    QLabel* hard_;
+    QPushButton* suspend_;
+    QPushButton* takeBack_;
     QPushButton* close_;
-    QTimer* wait_;  // looks again now and then while nothing is due
+    QTimer* wait_;  // looks again when the next card is due
 };

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "learn/card_identity.h"
 #include "learn/review_log_reader.h"
 
 namespace {
@@ -11,7 +12,10 @@ namespace {
 using Pair = std::pair<Text, Text>;
 
 // The pair in the one order the cards keep it.
-Pair Ordered(const Text& first, const Text& second) {
+// One pair whatever the order and spelling of its languages ("en", "English").
+Pair Ordered(const Text& firstName, const Text& secondName) {
+    const Text first = CardLanguageKey(firstName);
+    const Text second = CardLanguageKey(secondName);
     return second >= first ? Pair{first, second} : Pair{second, first};
 }
 

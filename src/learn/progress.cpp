@@ -2,21 +2,20 @@
 
 #include <QDateTime>
 #include <algorithm>
-#include <string_view>
 
+#include "learn/card_identity.h"
 #include "learn/fsrs.h"
 
 namespace {
 
 constexpr int kMaxWeeks = 520;
 
-// One number for a pair of words in the database's order. Two different
-// pairs share a number with a chance of about one in 2^64 per two pairs;
-// for counting that is none.
-std::uint64_t PairHash(std::string_view first, std::string_view second) {
-    const std::hash<std::string_view> hash;
-    std::uint64_t h = hash(first);
-    h ^= hash(second) + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
+// One number for a pair of words, the same for the same words as a card
+// knows them (CardWordsHash). Two different pairs share a number with a
+// chance of about one in 2^64 per two pairs; for counting that is none.
+std::uint64_t PairHash(const Text& first, const Text& second) {
+    std::uint64_t h = CardWordsHash(first);
+    h ^= CardWordsHash(second) + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
     h *= 0xFF51AFD7ED558CCDULL;
     return h ^ (h >> 33);
 }
@@ -30,25 +29,21 @@ std::uint64_t PairHash(std::string_view first, std::string_view second) {
 CardCounts CountCards(const TextList& firstWords, const TextList& secondWords,
                       const Text& firstLanguage, const Text& secondLanguage,
                       DirectionsAsked directions, const std::vector<StoredCard>& storedCards,
-                      std::int64_t nowMs) {
-    // The database keeps one order of the two languages (and of the words
-    // and directions with them); it is the same for every pair.
-    const CardKey probe{firstLanguage, secondLanguage, Text(), Text(),
-                        CardDirection::FirstToSecond};
-    const bool swapped = CanonicalKey(probe).firstLanguage != firstLanguage;
+                      std::int64_t nowMs, std::vector<qint64>* countedIds) {
+    // Stored cards may name the languages otherwise or the other way
+    // round; each is looked at the way the loaded lists go.
+    const Text firstKey = CardLanguageKey(firstLanguage);
+    const Text secondKey = CardLanguageKey(secondLanguage);
     const std::size_t pairs = std::min(firstWords.size(), secondWords.size());
     std::vector<std::uint64_t> loaded(pairs);
     for (std::size_t i = 0; i < pairs; ++i) {
-        loaded[i] = swapped ? PairHash(secondWords[i], firstWords[i])
-                            : PairHash(firstWords[i], secondWords[i]);
+        loaded[i] = PairHash(firstWords[i], secondWords[i]);
     }
     std::sort(loaded.begin(), loaded.end());
     loaded.erase(std::unique(loaded.begin(), loaded.end()), loaded.end());
 
-    bool asked[2] = {directions != DirectionsAsked::SecondToFirst,
-                     directions != DirectionsAsked::FirstToSecond};
-    if (swapped)
-        std::swap(asked[0], asked[1]);  // in the database's directions
+    const bool asked[2] = {directions != DirectionsAsked::SecondToFirst,
+                           directions != DirectionsAsked::FirstToSecond};
     const long long cards = static_cast<long long>(loaded.size()) * (asked[0] + asked[1]);
 
     // The ends of today and of the 29 learning days after it.
@@ -61,13 +56,36 @@ CardCounts CountCards(const TextList& firstWords, const TextList& secondWords,
     CardCounts counts;
     for (const StoredCard& card : storedCards) {
         const CardMemory& memory = card.memory;
-        const int direction = static_cast<int>(card.key.direction);
-        if (memory.state == CardState::New || direction < 0 || direction > 1 || !asked[direction]) {
+        const Text storedFirst = CardLanguageKey(card.key.firstLanguage);
+        const Text storedSecond = CardLanguageKey(card.key.secondLanguage);
+        const bool same = storedFirst == firstKey && storedSecond == secondKey;
+        if (!same && !(storedFirst == secondKey && storedSecond == firstKey)) {
             continue;
         }
-        const std::uint64_t pair = PairHash(card.key.firstWord, card.key.secondWord);
+        int direction = static_cast<int>(card.key.direction);
+        if ((memory.state == CardState::New && !card.suspended) || direction < 0 || direction > 1) {
+            continue;
+        }
+        if (!same) {
+            direction = 1 - direction;
+        }
+        if (!asked[direction]) {
+            continue;
+        }
+        const std::uint64_t pair = same ? PairHash(card.key.firstWord, card.key.secondWord)
+                                        : PairHash(card.key.secondWord, card.key.firstWord);
         if (!std::binary_search(loaded.begin(), loaded.end(), pair))
             continue;
+        if (countedIds) {
+            countedIds->push_back(card.id);
+        }
+        if (card.suspended) {
+            ++counts.suspended;
+            continue;
+        }
+        if (memory.lapses >= kHardToRememberLapses) {
+            ++counts.hard;
+        }
         if (memory.state == CardState::Review) {
             ++counts.review;
         } else {
@@ -77,7 +95,7 @@ CardCounts CountCards(const TextList& firstWords, const TextList& secondWords,
         if (day != dayEnds.end())
             ++counts.dueOnDay[day - dayEnds.begin()];
     }
-    counts.newCards = cards - counts.review - counts.learning;
+    counts.newCards = cards - counts.review - counts.learning - counts.suspended;
     counts.dueToday = counts.dueOnDay[0];
     return counts;
 }
@@ -133,9 +151,35 @@ ProgressFigures ReadProgress(const ReviewStore& store, const TextList& firstWord
                              const Text& secondLanguage, DirectionsAsked directions,
                              std::int64_t nowMs) {
     ProgressFigures figures;
+    std::vector<qint64> ids;
     figures.counts = CountCards(firstWords, secondWords, firstLanguage, secondLanguage, directions,
-                                store.CardsOfLanguages(firstLanguage, secondLanguage), nowMs);
+                                store.AllCards(), nowMs, &ids);
+    // The retention of the same cards as the counts.
+    std::sort(ids.begin(), ids.end());
     figures.weeks = RetentionByWeek(
-        [&store](const ReviewVisitor& visit) { store.ForEachReview(visit); }, nowMs);
+        [&store, &ids](const ReviewVisitor& visit) {
+            store.ForEachReview([&](const ReviewLogEntry& entry) {
+                if (std::binary_search(ids.begin(), ids.end(), entry.cardId)) {
+                    visit(entry);
+                }
+            });
+        },
+        nowMs);
+    figures.desiredRetention = store.Settings().desiredRetention;
     return figures;
+}
+
+int BringBackSuspended(ReviewStore& store, const Text& firstLanguage, const Text& secondLanguage) {
+    const Text first = CardLanguageKey(firstLanguage);
+    const Text second = CardLanguageKey(secondLanguage);
+    int count = 0;
+    for (const StoredCard& card : store.AllCards()) {
+        const Text a = CardLanguageKey(card.key.firstLanguage);
+        const Text b = CardLanguageKey(card.key.secondLanguage);
+        if (card.suspended && ((a == first && b == second) || (a == second && b == first))) {
+            store.SetSuspended(card.key, card.memory, false);
+            ++count;
+        }
+    }
+    return count;
 }

@@ -18,20 +18,25 @@
 constexpr int kForecastDays = 30;
 
 struct CardCounts {
-    long long newCards = 0;  // never answered
-    long long learning = 0;  // in the learning or relearning steps
-    long long review = 0;    // in review
-    long long dueToday = 0;  // answered before and due by the end of today
+    long long newCards = 0;   // never answered
+    long long learning = 0;   // in the learning or relearning steps
+    long long review = 0;     // in review
+    long long dueToday = 0;   // answered before and due by the end of today
+    long long hard = 0;       // forgotten kHardToRememberLapses times or more
+    long long suspended = 0;  // taken out of learning ("Aussetzen"), in no other count
     // Day 0 is today (overdue cards included), day i the i-th learning day after.
     std::array<long long, kForecastDays> dueOnDay{};
 };
 
 // The cards of the loaded pairs, each counted once however often its pair
-// was loaded. `storedCards` are the database's cards of the two languages.
+// was loaded. `storedCards` are the database's cards (of any languages: a
+// card counts when its languages are the same as the lists' by
+// CardLanguageKey and its words the same by CardWordsHash). `countedIds`,
+// when given, gets the ids of the stored cards counted.
 CardCounts CountCards(const TextList& firstWords, const TextList& secondWords,
                       const Text& firstLanguage, const Text& secondLanguage,
                       DirectionsAsked directions, const std::vector<StoredCard>& storedCards,
-                      std::int64_t nowMs);
+                      std::int64_t nowMs, std::vector<qint64>* countedIds = nullptr);
 
 struct WeekRetention {
     std::int64_t weekStartMs = 0;  // Monday, 4:00 local time
@@ -48,7 +53,8 @@ std::vector<WeekRetention> RetentionByWeek(
 
 struct ProgressFigures {
     CardCounts counts;
-    std::vector<WeekRetention> weeks;
+    std::vector<WeekRetention> weeks;  // of the answers to the cards counted
+    double desiredRetention = 0.9;     // as set in the learning window
 };
 
 // Everything the progress window shows, read from `store`.
@@ -56,3 +62,8 @@ ProgressFigures ReadProgress(const ReviewStore& store, const TextList& firstWord
                              const TextList& secondWords, const Text& firstLanguage,
                              const Text& secondLanguage, DirectionsAsked directions,
                              std::int64_t nowMs);
+
+// Brings back every suspended card of the two languages (as CardLanguageKey
+// knows them) into learning; returns how many. AppError when the database
+// does not take it.
+int BringBackSuspended(ReviewStore& store, const Text& firstLanguage, const Text& secondLanguage);

@@ -9,7 +9,7 @@
 #include "ui_main_window.h"
 
 ProgressWindow* TForm1::Lernstand1Click() {
-    return ShowLearningProgress(this, state, SelectedDirections(*ui));
+    return ShowLearningProgress(this, state, SelectedDirections(*ui), &dialogs);
 }
 
 void TForm1::LernverlaufExportieren1Click() {

@@ -2,24 +2,31 @@
 
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCursor>
 #include <QDate>
 #include <QDateTime>
-#include <QDateTimeAxis>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineSeries>
 #include <QLocale>
+#include <QPushButton>
 #include <QScatterSeries>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
 
 #include "app/app_state.h"
 #include "learn/parameter_panel.h"
+#include "learn/review_backup.h"
 #include "learn/review_store.h"
 #include "platform/busy_cursor.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/guard.h"
 
 namespace {
 
@@ -108,42 +115,78 @@ QChartView* DueChart(const CardCounts& counts, std::int64_t nowMs) {
                         spoken.join(QStringLiteral(", ")));
 }
 
-QChartView* RetentionChart(const std::vector<WeekRetention>& allWeeks, std::int64_t nowMs) {
+QChartView* RetentionChart(const std::vector<WeekRetention>& allWeeks, std::int64_t nowMs,
+                           double desiredRetention) {
+    // Weeks by their place (0 the first shown), each labelled by its first
+    // day, with half a week of room at both ends so every point is whole.
     const std::size_t first = allWeeks.size() > kWeeksShown ? allWeeks.size() - kWeeksShown : 0;
+    const std::vector<WeekRetention> weeks(allWeeks.begin() + static_cast<std::ptrdiff_t>(first),
+                                           allWeeks.end());
+    const auto weekCount = static_cast<int>(std::max<std::size_t>(weeks.size(), 1));
     auto* line = new QLineSeries;
     auto* points = new QScatterSeries;
     points->setMarkerSize(8);
     QStringList spoken;
-    for (std::size_t i = first; i < allWeeks.size(); ++i) {
-        const WeekRetention& week = allWeeks[i];
+    QStringList hover;  // by point
+    const auto dayOf = [](std::int64_t ms) {
+        return QLocale().toString(QDateTime::fromMSecsSinceEpoch(ms).date(), QLocale::ShortFormat);
+    };
+    for (std::size_t i = 0; i < weeks.size(); ++i) {
+        const WeekRetention& week = weeks[i];
         if (week.reviews == 0)
             continue;
         const double percent = 100.0 * week.passed / week.reviews;
-        line->append(static_cast<double>(week.weekStartMs), percent);
-        points->append(static_cast<double>(week.weekStartMs), percent);
-        spoken << QStringLiteral("Woche ab %1: %2 % von %3")
-                      .arg(QLocale().toString(
-                               QDateTime::fromMSecsSinceEpoch(week.weekStartMs).date(),
-                               QLocale::ShortFormat),
-                           QLocale().toString(percent, 'f', 0), Number(week.reviews));
+        line->append(static_cast<double>(i), percent);
+        points->append(static_cast<double>(i), percent);
+        const QString text = QStringLiteral("Woche ab %1: %2 % von %3 Wiederholungen")
+                                 .arg(dayOf(week.weekStartMs), QLocale().toString(percent, 'f', 0),
+                                      Number(week.reviews));
+        spoken << text;
+        hover << text;
     }
+    const double target = 100.0 * desiredRetention;
+    auto* goal = new QLineSeries;
+    goal->setName(QStringLiteral("Gewünschte Erinnerungsquote"));
+    goal->append(-0.5, target);
+    goal->append(weekCount - 0.5, target);
+    QPen dashed = goal->pen();
+    dashed.setStyle(Qt::DashLine);
+    goal->setPen(dashed);
+    QObject::connect(points, &QScatterSeries::hovered, points,
+                     [points, hover](const QPointF& point, bool state) {
+                         const auto index = points->points().indexOf(point);
+                         if (state && index >= 0 && index < hover.size()) {
+                             QToolTip::showText(QCursor::pos(), hover[index]);
+                         } else {
+                             QToolTip::hideText();
+                         }
+                     });
     auto* chart = new QChart;
     chart->setTitle(spoken.isEmpty()
                         ? QStringLiteral("Tatsächliche Behaltensquote je Woche: noch keine "
                                          "Wiederholungen")
                         : QStringLiteral("Tatsächliche Behaltensquote je Woche"));
+    chart->addSeries(goal);
     chart->addSeries(line);
     chart->addSeries(points);
-    auto* time = new QDateTimeAxis;
-    time->setFormat(QStringLiteral("dd.MM.yy"));
-    time->setTitleText(QStringLiteral("Woche"));
-    const std::int64_t end =
-        std::max<std::int64_t>(nowMs, allWeeks.empty() ? nowMs : allWeeks.back().weekStartMs);
-    const std::int64_t start =
-        allWeeks.empty() ? end - 28 * kMsPerDay
-                         : std::min<std::int64_t>(allWeeks[first].weekStartMs, end - 7 * kMsPerDay);
-    time->setRange(QDateTime::fromMSecsSinceEpoch(start), QDateTime::fromMSecsSinceEpoch(end));
-    time->setTickCount(5);
+    auto* time = new QCategoryAxis;
+    time->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    time->setRange(-0.5, weekCount - 0.5);
+    time->setTitleText(QStringLiteral("Woche ab"));
+    // At most about eight labels: every week, or every second, ...
+    const int step = std::max(1, (weekCount + 7) / 8);
+    for (int i = 0; i < static_cast<int>(weeks.size()); i += step) {
+        time->append(QLocale().toString(QDateTime::fromMSecsSinceEpoch(
+                                            weeks[static_cast<std::size_t>(i)].weekStartMs)
+                                            .date(),
+                                        QStringLiteral("dd.MM.yy")),
+                     i);
+    }
+    if (weeks.empty()) {
+        time->append(QLocale().toString(QDateTime::fromMSecsSinceEpoch(nowMs).date(),
+                                        QStringLiteral("dd.MM.yy")),
+                     0);
+    }
     auto* percent = new QValueAxis;
     percent->setRange(0, 100);
     percent->setLabelFormat(QStringLiteral("%d %%"));
@@ -152,18 +195,23 @@ QChartView* RetentionChart(const std::vector<WeekRetention>& allWeeks, std::int6
     chart->addAxis(time, Qt::AlignBottom);
     chart->addAxis(percent, Qt::AlignLeft);
     for (QAbstractSeries* series :
-         {static_cast<QAbstractSeries*>(line), static_cast<QAbstractSeries*>(points)}) {
+         {static_cast<QAbstractSeries*>(goal), static_cast<QAbstractSeries*>(line),
+          static_cast<QAbstractSeries*>(points)}) {
         series->attachAxis(time);
         series->attachAxis(percent);
     }
+    const QString goalText =
+        QStringLiteral("Gewünschte Erinnerungsquote %1 %").arg(QLocale().toString(target, 'f', 0));
     return NewChartView(chart, QStringLiteral("Tatsächliche Behaltensquote je Woche"),
-                        spoken.isEmpty() ? QStringLiteral("Noch keine Wiederholungen.")
-                                         : spoken.join(QStringLiteral("; ")));
+                        (spoken.isEmpty() ? QStringLiteral("Noch keine Wiederholungen.")
+                                          : spoken.join(QStringLiteral("; "))) +
+                            QStringLiteral(". ") + goalText + QStringLiteral("."));
 }
 
 }  // namespace
 
-ProgressWindow::ProgressWindow(const ProgressFigures& figures, std::int64_t nowMs, QWidget* parent)
+ProgressWindow::ProgressWindow(const ProgressFigures& figures, std::int64_t nowMs, QWidget* parent,
+                               std::function<void()> bringBack)
     : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Lernstand"));
     setAccessibleName(QStringLiteral("Lernstand"));
@@ -174,7 +222,9 @@ ProgressWindow::ProgressWindow(const ProgressFigures& figures, std::int64_t nowM
         {QStringLiteral("Neue Karten:"), counts.newCards},
         {QStringLiteral("In den Lernschritten:"), counts.learning},
         {QStringLiteral("In der Wiederholung:"), counts.review},
-        {QStringLiteral("Heute fällig:"), counts.dueToday}};
+        {QStringLiteral("Heute fällig:"), counts.dueToday},
+        {QStringLiteral("Schwer zu merken (8-mal oder öfter vergessen):"), counts.hard},
+        {QStringLiteral("Ausgesetzt:"), counts.suspended}};
     int row = 0;
     for (const auto& [caption, value] : rows) {
         auto* label = new QLabel(caption, this);
@@ -188,24 +238,60 @@ ProgressWindow::ProgressWindow(const ProgressFigures& figures, std::int64_t nowM
         ++row;
     }
     numbers->setColumnStretch(2, 1);
+    if (bringBack && counts.suspended > 0) {
+        auto* button = new QPushButton(QStringLiteral("Ausgesetzte Karten &zurückholen"), this);
+        button->setObjectName(QStringLiteral("bringBack"));
+        connect(button, &QPushButton::clicked, this, [button, bringBack] {
+            bringBack();
+            button->setEnabled(false);
+        });
+        numbers->addWidget(button, row, 0, 1, 2, Qt::AlignLeft);
+    }
     layout->addLayout(numbers);
     layout->addWidget(DueChart(counts, nowMs), 1);
-    layout->addWidget(RetentionChart(figures.weeks, nowMs), 1);
+    layout->addWidget(RetentionChart(figures.weeks, nowMs, figures.desiredRetention), 1);
     resize(760, 680);
 }
 
 ProgressWindow* ShowLearningProgress(QWidget* parent, const AppState& state,
-                                     DirectionsAsked directions) {
+                                     DirectionsAsked directions, Dialogs* dialogs) {
     const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
     ProgressFigures figures;
-    {
+    const QString path = ReviewStore::DatabasePath(state.DataFolder);
+    const auto read = [&] {
         const BusyCursor busy;
-        const ReviewStore store(ReviewStore::DatabasePath(state.DataFolder),
-                                ReviewStore::Access::Read);
+        const ReviewStore store(path, ReviewStore::Access::Read);
         figures = ReadProgress(store, state.FirstWords, state.SecondWords, state.FirstLanguage,
                                state.SecondLanguage, directions, now);
+    };
+    try {
+        read();
+    } catch (const AppError& error) {
+        // A damaged database: the newest backup may take its place.
+        const QStringList backups = LearningBackups(path);
+        if (!dialogs || backups.isEmpty() || !ReviewStore::RefusedAsDamaged(error, path)) {
+            throw;
+        }
+        if (!dialogs->Confirm(error.message() + "\n\nSoll die Sicherung vom " +
+                              BackupDay(backups.front()) +
+                              " zurückgeholt werden? Die Antworten seit damals fehlen dann; die "
+                              "jetzige Datei bleibt daneben als „lernstand-beschaedigt-…“ "
+                              "erhalten.")) {
+            return nullptr;
+        }
+        RestoreLearningBackup(path, backups.front(), now);
+        read();
     }
-    auto* window = new ProgressWindow(figures, now, parent);
+    std::function<void()> bringBack;
+    if (dialogs) {
+        bringBack = [dialogs, path, first = state.FirstLanguage, second = state.SecondLanguage] {
+            RunGuarded(*dialogs, [&] {
+                ReviewStore store(path, ReviewStore::Access::Learn);
+                BringBackSuspended(store, first, second);
+            });
+        };
+    }
+    auto* window = new ProgressWindow(figures, now, parent, std::move(bringBack));
     window->layout()->addWidget(new ParameterPanel(state.DataFolder, window));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();

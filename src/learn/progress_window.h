@@ -7,20 +7,27 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 #include "learn/progress.h"
 
 class ProgressWindow : public QWidget {
     Q_OBJECT
   public:
-    ProgressWindow(const ProgressFigures& figures, std::int64_t nowMs, QWidget* parent = nullptr);
+    // `bringBack`, when given, brings the suspended cards back into learning
+    // (the button for it shows while there are any).
+    ProgressWindow(const ProgressFigures& figures, std::int64_t nowMs, QWidget* parent = nullptr,
+                   std::function<void()> bringBack = {});
 };
 
 struct AppState;
+class Dialogs;
 
 // Reads the figures of the loaded words from the learning database in the
 // data folder (read only: a missing database counts every card new) and
 // shows them in a new window above `parent`, which it deletes when closed.
 // Throws AppError in German for a database that cannot be read.
+// With `dialogs`, the window can bring suspended cards back (failures are
+// reported there).
 ProgressWindow* ShowLearningProgress(QWidget* parent, const AppState& state,
-                                     DirectionsAsked directions);
+                                     DirectionsAsked directions, Dialogs* dialogs = nullptr);

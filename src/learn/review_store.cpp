@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "learn/review_store_connection.h"
 #include "learn/review_store_file.h"
 #include "platform/errors.h"
 
@@ -17,13 +18,14 @@ using namespace review_file;
 
 namespace {
 
-QVariant Str(const Text& text) {
-    return ToQString(text);
+// The columns CardFromRow reads; a database before version 2 has no
+// suspended cards.
+QString CardColumns(int version) {
+    return QString(
+               "id, first_language, second_language, first_word, second_word, direction, "
+               "stability, difficulty, due, last_review, reps, lapses, state, step, ") +
+           (version >= 2 ? "suspended" : "0");
 }
-
-const char kCardColumns[] =
-    "id, first_language, second_language, first_word, second_word, direction, stability, "
-    "difficulty, due, last_review, reps, lapses, state, step";
 
 StoredCard CardFromRow(const QSqlQuery& q) {
     StoredCard card;
@@ -43,6 +45,7 @@ StoredCard CardFromRow(const QSqlQuery& q) {
     const int state = q.value(12).toInt();
     card.memory.state = state >= 0 && state <= 3 ? static_cast<CardState>(state) : CardState::New;
     card.memory.step = q.value(13).toInt();
+    card.suspended = q.value(14).toInt() != 0;
     return card;
 }
 
@@ -61,15 +64,6 @@ CardKey CanonicalKey(const CardKey& key) {
                    key.direction == CardDirection::FirstToSecond ? CardDirection::SecondToFirst
                                                                  : CardDirection::FirstToSecond};
 }
-
-// For a Learn store also the lock that keeps a second program from learning
-// at the same time: its cards in memory would overwrite ours. Released last.
-struct ReviewStore::Connection {
-    std::unique_ptr<QLockFile> lock;
-    SqlConnection sql;
-    Connection(std::unique_ptr<QLockFile> held, const QString& path, bool readOnly)
-        : lock(std::move(held)), sql(path, readOnly) {}
-};
 
 ReviewStore::ReviewStore(const QString& path, Access access) : path_(path), access_(access) {
     std::unique_ptr<QLockFile> lock;
@@ -104,11 +98,15 @@ ReviewStore::ReviewStore(const QString& path, Access access) : path_(path), acce
         throw FileOpenError(path, db.lastError().databaseText());
     }
     if (access == Access::Read) {
+        connection_->version = VersionOf(db, path);
         return;
     }
     if (found == Found::Empty) {
         CreateSchema(db, path);
+    } else {
+        Upgrade(db, path, VersionOf(db, path));
     }
+    connection_->version = kSchemaVersion;
     const auto fail = [&](const QSqlError& error) {
         return FileOpenError(path, WriteReason(error));
     };
@@ -127,11 +125,28 @@ int ReviewStore::SchemaVersion() {
     return kSchemaVersion;
 }
 
+bool ReviewStore::RefusedAsDamaged(const AppError& error, const QString& path) {
+    return error.message() == Damaged(path).message() ||
+           error.message() == NotALearningDatabase(path).message();
+}
+
+void ReviewStore::CopyTo(const QString& target) const {
+    if (!connection_) {
+        throw FileCreateError(target, "Es gibt noch keine Lerndatenbank.");
+    }
+    QSqlQuery q(connection_->sql.db);
+    q.prepare("VACUUM INTO ?");
+    q.addBindValue(target);
+    if (!q.exec()) {
+        throw FileCreateError(target, WriteReason(q.lastError()));
+    }
+}
+
 namespace {
 
 std::vector<StoredCard> CardsOf(QSqlQuery& q, const QString& path) {
     if (!q.exec()) {
-        throw Damaged(path, q.lastError().databaseText());
+        throw Damaged(path);
     }
     std::vector<StoredCard> cards;
     while (q.next()) {
@@ -150,7 +165,7 @@ std::vector<StoredCard> ReviewStore::CardsOfLanguages(const Text& firstLanguage,
     const CardKey pair = CanonicalKey(CardKey{firstLanguage, secondLanguage, {}, {}, {}});
     QSqlQuery q(connection_->sql.db);
     q.prepare(QString("SELECT %1 FROM cards WHERE first_language = ? AND second_language = ?")
-                  .arg(kCardColumns));
+                  .arg(CardColumns(connection_->version)));
     q.addBindValue(Str(pair.firstLanguage));
     q.addBindValue(Str(pair.secondLanguage));
     return CardsOf(q, path_);
@@ -161,7 +176,7 @@ std::vector<StoredCard> ReviewStore::AllCards() const {
         return {};
     }
     QSqlQuery q(connection_->sql.db);
-    q.prepare(QString("SELECT %1 FROM cards ORDER BY id").arg(kCardColumns));
+    q.prepare(QString("SELECT %1 FROM cards ORDER BY id").arg(CardColumns(connection_->version)));
     return CardsOf(q, path_);
 }
 
@@ -173,7 +188,7 @@ std::optional<StoredCard> ReviewStore::FindCard(const CardKey& key) const {
     QSqlQuery q(connection_->sql.db);
     q.prepare(QString("SELECT %1 FROM cards WHERE first_language = ? AND second_language = ? "
                       "AND first_word = ? AND second_word = ? AND direction = ?")
-                  .arg(kCardColumns));
+                  .arg(CardColumns(connection_->version)));
     q.addBindValue(Str(canonical.firstLanguage));
     q.addBindValue(Str(canonical.secondLanguage));
     q.addBindValue(Str(canonical.firstWord));
@@ -185,38 +200,6 @@ std::optional<StoredCard> ReviewStore::FindCard(const CardKey& key) const {
     }
     return cards.front();
 }
-
-namespace {
-
-// One transaction: all of it is kept or none. A failure rolls back and
-// throws the German text `what` with the reason.
-template <typename Body>
-void InTransaction(QSqlDatabase& db, const QString& what, Body body) {
-    const auto fail = [&](const QSqlError& error) {
-        return AppError(what + ": " + WriteReason(error) +
-                        " Alle früheren Antworten sind erhalten.");
-    };
-    if (!db.transaction()) {
-        throw fail(db.lastError());
-    }
-    try {
-        body(fail);
-        if (!db.commit()) {
-            throw fail(db.lastError());
-        }
-    } catch (...) {
-        db.rollback();
-        throw;
-    }
-}
-
-void Exec(QSqlQuery& q, const std::function<AppError(const QSqlError&)>& fail) {
-    if (!q.exec()) {
-        throw fail(q.lastError());
-    }
-}
-
-}  // namespace
 
 qint64 ReviewStore::RecordAnswer(const CardKey& key, const CardMemory& after,
                                  ReviewLogEntry entry) {
@@ -270,17 +253,28 @@ qint64 ReviewStore::RecordAnswer(const CardKey& key, const CardMemory& after,
     return entry.cardId;
 }
 
-int ReviewStore::NewCardsAnsweredSince(qint64 since) const {
+int ReviewStore::NewCardsAnsweredSince(
+    qint64 since, const std::function<bool(const Text&, const Text&)>& ofLanguages) const {
     if (!connection_) {
         return 0;
     }
     QSqlQuery q(connection_->sql.db);
-    q.prepare("SELECT COUNT(*) FROM reviews WHERE review_time >= ? AND state_before = 0");
+    q.setForwardOnly(true);
+    q.prepare(
+        "SELECT c.first_language, c.second_language FROM reviews r JOIN cards c "
+        "ON c.id = r.card_id WHERE r.review_time >= ? AND r.state_before = 0");
     q.addBindValue(since);
-    if (!q.exec() || !q.next()) {
-        throw Damaged(path_, q.lastError().databaseText());
+    if (!q.exec()) {
+        throw Damaged(path_);
     }
-    return q.value(0).toInt();
+    int count = 0;
+    while (q.next()) {
+        if (!ofLanguages ||
+            ofLanguages(FromQString(q.value(0).toString()), FromQString(q.value(1).toString()))) {
+            ++count;
+        }
+    }
+    return count;
 }
 
 void ReviewStore::ForEachReview(const std::function<void(const ReviewLogEntry&)>& visit) const {
@@ -291,7 +285,7 @@ void ReviewStore::ForEachReview(const std::function<void(const ReviewLogEntry&)>
     q.setForwardOnly(true);
     if (!q.exec("SELECT card_id, review_time, rating, state_before, elapsed_days, duration_ms "
                 "FROM reviews ORDER BY id")) {
-        throw Damaged(path_, q.lastError().databaseText());
+        throw Damaged(path_);
     }
     while (q.next()) {
         ReviewLogEntry entry;
@@ -315,7 +309,7 @@ LearnSettings ReviewStore::Settings() const {
     }
     QSqlQuery q(connection_->sql.db);
     if (!q.exec("SELECT name, value FROM settings")) {
-        throw Damaged(path_, q.lastError().databaseText());
+        throw Damaged(path_);
     }
     while (q.next()) {
         const QString name = q.value(0).toString();

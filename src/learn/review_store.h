@@ -18,6 +18,8 @@
 #include "learn/fsrs.h"
 #include "platform/text.h"
 
+class AppError;
+
 // Which way a pair is asked: the first word shown and the second expected,
 // or the other way round.
 enum class CardDirection { FirstToSecond = 0, SecondToFirst = 1 };
@@ -41,6 +43,7 @@ struct StoredCard {
     qint64 id = 0;
     CardKey key;  // canonical form
     CardMemory memory;
+    bool suspended = false;  // out of learning until brought back
 };
 
 // Ratings as stored and exported: 1 Again, 2 Hard, 3 Good, 4 Easy.
@@ -94,6 +97,12 @@ class ReviewStore {
     static int SchemaVersion();
 
     const QString& path() const { return path_; }
+    // Whether `error` is the refusal of the database at `path` as damaged
+    // or as no learning database: then a backup may take its place.
+    static bool RefusedAsDamaged(const AppError& error, const QString& path);
+    // A copy of the database as it stands into the new file `target`
+    // (SQLite's VACUUM INTO). AppError when it cannot be made.
+    void CopyTo(const QString& target) const;
 
     // The stored cards of one language pair (in either order), or all.
     std::vector<StoredCard> CardsOfLanguages(const Text& firstLanguage,
@@ -106,9 +115,20 @@ class ReviewStore {
     // here). Returns the card's id. On failure (a full disk, say) nothing of
     // this answer is kept, every earlier one is, and AppError says so.
     qint64 RecordAnswer(const CardKey& key, const CardMemory& after, ReviewLogEntry entry);
+    // Takes back the card's last answer in one transaction: its latest
+    // review row goes and the card gets `before` again (none: the answer was
+    // its first, and the card goes too). AppError like RecordAnswer.
+    void TakeBackAnswer(const CardKey& key, const std::optional<CardMemory>& before);
 
-    // How many cards got their first answer at or after `since` (ms).
-    int NewCardsAnsweredSince(qint64 since) const;
+    // Takes a card out of learning (`suspended`) or brings it back. A card
+    // never answered is stored with `memory` (that of a new card). AppError
+    // like RecordAnswer.
+    void SetSuspended(const CardKey& key, const CardMemory& memory, bool suspended);
+
+    // How many cards got their first answer at or after `since` (ms); with
+    // `ofLanguages`, only cards whose two language names it accepts.
+    int NewCardsAnsweredSince(
+        qint64 since, const std::function<bool(const Text&, const Text&)>& ofLanguages = {}) const;
     // The whole review log in the order of the answers.
     void ForEachReview(const std::function<void(const ReviewLogEntry&)>& visit) const;
 

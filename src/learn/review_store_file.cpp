@@ -77,16 +77,28 @@ const char* const kSchema[] = {
     "CREATE TABLE settings (name TEXT PRIMARY KEY, value NOT NULL)",
 };
 
+// What each version adds to the one before (the first: kSchema).
+const char* const kVersion2[] = {
+    "ALTER TABLE cards ADD COLUMN suspended INTEGER NOT NULL DEFAULT 0",
+};
+
 }  // namespace
 
+// What SQLite says of a damaged file is no help to a learner: these say
+// what to do instead.
 AppError NotALearningDatabase(const QString& path) {
     return AppError("Die Datei " + Quoted(path) +
-                    " ist keine Lerndatenbank von Paukomat. Sie bleibt unverändert.");
+                    " ist keine Lerndatenbank von Paukomat. So geht es weiter: Verschiebe die "
+                    "Datei an einen anderen Ort oder benenne sie um; beim nächsten Lernen legt "
+                    "Paukomat eine neue Lerndatenbank an. Sie bleibt unverändert.");
 }
 
-AppError Damaged(const QString& path, const QString& detail) {
-    return AppError("Die Lerndatenbank " + Quoted(path) + " ist beschädigt (" + detail +
-                    "). Sie bleibt unverändert.");
+AppError Damaged(const QString& path) {
+    return AppError("Die Lerndatenbank " + Quoted(path) +
+                    " ist beschädigt und kann nicht gelesen werden. So geht es weiter: Hole unter "
+                    "„Extras > Lernstand...“ eine Sicherung zurück, oder verschiebe die Datei an "
+                    "einen anderen Ort; dann beginnt Paukomat eine neue Lerndatenbank. Sie bleibt "
+                    "unverändert.");
 }
 
 AppError InUse(const QString& path) {
@@ -140,14 +152,14 @@ Found Inspect(const QString& path) {
             case kSqliteNotADatabase:
                 return NotALearningDatabase(path);
             case kSqliteCorrupt:
-                return Damaged(path, error.databaseText());
+                return Damaged(path);
             case kSqliteBusy:
             case kSqliteLocked:
                 return InUse(path);
             case kSqliteCantOpen:
                 return FileOpenError(path, error.databaseText());
             default:
-                return Damaged(path, error.databaseText());
+                return Damaged(path);
         }
     };
     if (!c.db.open()) {
@@ -160,27 +172,31 @@ Found Inspect(const QString& path) {
     }
     QSqlQuery id = Run(c.db, "PRAGMA application_id", classify);
     const qint64 applicationId = id.next() ? id.value(0).toLongLong() : 0;
+    QSqlQuery version = Run(c.db, "PRAGMA user_version", classify);
+    const int schemaVersion = version.next() ? version.value(0).toInt() : 0;
     if (applicationId != kApplicationId) {
-        if (names.isEmpty() && applicationId == 0) {
+        // Only a file with nothing in it, as a first start cut short leaves
+        // it, is ours to set up; one another program marked is not.
+        if (names.isEmpty() && applicationId == 0 && schemaVersion == 0) {
             return Found::Empty;
         }
         throw NotALearningDatabase(path);
     }
-    QSqlQuery version = Run(c.db, "PRAGMA user_version", classify);
-    const int schemaVersion = version.next() ? version.value(0).toInt() : 0;
     if (schemaVersion > kSchemaVersion) {
         throw AppError("Die Lerndatenbank " + Quoted(path) +
                        " stammt von einer neueren Version von Paukomat (Version " +
                        QString::number(schemaVersion) + ", diese kennt Version " +
-                       QString::number(kSchemaVersion) + "). Sie bleibt unverändert.");
+                       QString::number(kSchemaVersion) +
+                       "). So geht es weiter: Lerne mit der neueren Version von Paukomat "
+                       "weiter. Sie bleibt unverändert.");
     }
     QSqlQuery check = Run(c.db, "PRAGMA quick_check", classify);
     if (!check.next() || check.value(0).toString() != "ok") {
-        throw Damaged(path, check.isValid() ? check.value(0).toString() : QString());
+        throw Damaged(path);
     }
     for (const char* table : {"cards", "reviews", "settings"}) {
         if (!names.contains(table)) {
-            throw Damaged(path, QString("Tabelle %1 fehlt").arg(table));
+            throw Damaged(path);
         }
     }
     return Found::Ours;
@@ -222,7 +238,45 @@ void CreateSchema(QSqlDatabase& db, const QString& path) {
         for (const char* statement : kSchema) {
             Run(db, statement, fail);
         }
+        for (const char* statement : kVersion2) {
+            Run(db, statement, fail);
+        }
         Run(db, QString("PRAGMA application_id = %1").arg(kApplicationId), fail);
+        Run(db, QString("PRAGMA user_version = %1").arg(kSchemaVersion), fail);
+        if (!db.commit()) {
+            throw fail(db.lastError());
+        }
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+}
+
+int VersionOf(const QSqlDatabase& db, const QString& path) {
+    QSqlQuery version =
+        Run(db, "PRAGMA user_version", [&](const QSqlError&) { return Damaged(path); });
+    return version.next() ? version.value(0).toInt() : 0;
+}
+
+void Upgrade(QSqlDatabase& db, const QString& path, int fromVersion) {
+    if (fromVersion >= kSchemaVersion) {
+        return;
+    }
+    const auto fail = [&](const QSqlError& error) {
+        return FileOpenError(path,
+                             "Die Lerndatenbank kann nicht auf den Stand dieser Version "
+                             "gebracht werden: " +
+                                 WriteReason(error));
+    };
+    if (!db.transaction()) {
+        throw fail(db.lastError());
+    }
+    try {
+        if (fromVersion < 2) {
+            for (const char* statement : kVersion2) {
+                Run(db, statement, fail);
+            }
+        }
         Run(db, QString("PRAGMA user_version = %1").arg(kSchemaVersion), fail);
         if (!db.commit()) {
             throw fail(db.lastError());

@@ -12,7 +12,8 @@
 
 namespace review_file {
 
-constexpr int kSchemaVersion = 1;
+// 1: cards, reviews, settings; 2: cards may be suspended.
+constexpr int kSchemaVersion = 2;
 // How long a second program that learns at the same time waits for its turn.
 constexpr int kBusyWaitMs = 2000;
 
@@ -46,8 +47,14 @@ Found InspectLeavingNoTrace(const QString& path);
 // transaction of the write-ahead log.
 void CreateSchema(QSqlDatabase& db, const QString& path);
 
+// The version of an open database (PRAGMA user_version).
+int VersionOf(const QSqlDatabase& db, const QString& path);
+// Brings a database of an earlier version up to this one, in one
+// transaction; a new one is set up as this version already.
+void Upgrade(QSqlDatabase& db, const QString& path, int fromVersion);
+
 AppError NotALearningDatabase(const QString& path);
-AppError Damaged(const QString& path, const QString& detail);
+AppError Damaged(const QString& path);
 AppError InUse(const QString& path);
 // The reason of a failed write in words a learner understands.
 QString WriteReason(const QSqlError& error);

@@ -35,6 +35,11 @@ Text VerdictText(const Verdict& verdict, const Text& typed, const Text& expected
                    (verdict.wrongLetters == 1 ? " falscher Buchstabe" : " falsche Buchstaben");
         case VerdictKind::Wrong:
             return "Falsch. Richtig ist: " + expected + ". Deine Antwort: " + typed;
+        case VerdictKind::OtherPair:
+            // \x84 and \x93: the German quotation marks in Windows-1252.
+            return "\x84" + typed +
+                   "\x93 ist richtig, aber f\xFCr ein anderes Paar. Gefragt ist: " + expected +
+                   ". Bitte noch einmal.";
         case VerdictKind::AskAgain:
             break;
     }

@@ -11,6 +11,9 @@ enum class VerdictKind {
     Right,
     AlmostRight,
     Wrong,
+    // right for another loaded pair of the same question word: the
+    // question stays, nothing is rated
+    OtherPair,
 };
 
 struct Verdict {
@@ -26,5 +29,6 @@ Verdict JudgeAnswer(const Text& typed, const Text& expected, bool ignoreSpaces, 
 
 // What the window says: "Richtig!", "Fast richtig: 1 falscher Buchstabe",
 // "Falsch. Richtig ist: house. Deine Antwort: haus"; for AskAgain the hint
-// on the number of answers expected.
+// on the number of answers expected; for OtherPair that the answer belongs
+// to another pair, with the one asked for.
 Text VerdictText(const Verdict& verdict, const Text& typed, const Text& expected);

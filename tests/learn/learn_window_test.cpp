@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,9 +33,13 @@ struct LearnFixture {
     LearnWindow& Open(int typoAllowance = 1) {
         QDir().mkpath(folder.dataFolder());
         auto store = std::make_unique<ReviewStore>(databasePath(), ReviewStore::Access::Learn);
-        const LearnWords words{
-            first, second,       "Deutsch", "Englisch", DirectionsAsked::FirstToSecond,
-            true,  typoAllowance};
+        const LearnWords words{std::make_shared<const TextList>(first),
+                               std::make_shared<const TextList>(second),
+                               "Deutsch",
+                               "Englisch",
+                               DirectionsAsked::FirstToSecond,
+                               true,
+                               typoAllowance};
         window = std::make_unique<LearnWindow>(std::move(store), words, dialogs, nullptr,
                                                [this] { return now; });
         window->show();
@@ -115,6 +120,95 @@ class LearnWindowTest : public QObject {
         QVERIFY(log[0].durationMs >= 0);
     }
 
+    // What the window shows reaches a screen reader: each label's name is
+    // its text, each rating button's name has its interval.
+    void accessibleTexts_data() {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("word asked") << "question"
+                                    << "Haus";
+        QTest::newRow("direction") << "languages"
+                                   << "Deutsch → Englisch";
+        QTest::newRow("counts") << "counts"
+                                << "Heute noch: 3 neu, 0 in Lernschritten, 0 zu wiederholen";
+        QTest::newRow("verdict with the answer expected")
+            << "verdict"
+            << "Falsch. Richtig ist: house. Deine Antwort: Maus";
+        QTest::newRow("Nochmal") << "1"
+                                 << "Nochmal, 1 Min, Taste 1";
+        QTest::newRow("Schwer") << "2"
+                                << "Schwer, 6 Min, Taste 2";
+        QTest::newRow("Gut") << "3"
+                             << "Gut, 10 Min, Taste 3";
+        QTest::newRow("Rückgängig") << "takeBack"
+                                    << "Rückgängig";
+    }
+    void accessibleTexts() {
+        QFETCH(QString, part);
+        QFETCH(QString, name);
+        LearnFixture f;
+        LearnWindow& w = f.Open();
+        f.Type("Maus");
+        QWidget* widget = nullptr;
+        if (part == "question") {
+            widget = w.questionLabel();
+        } else if (part == "languages") {
+            widget = w.languagesLabel();
+        } else if (part == "counts") {
+            widget = w.countsLabel();
+        } else if (part == "verdict") {
+            widget = w.verdictLabel();
+        } else if (part == "takeBack") {
+            widget = w.takeBackButton();
+        } else {
+            widget = w.ratingButton(static_cast<Rating>(part.toInt()));
+        }
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name).remove('&'), name);
+    }
+
+    // "Rückgängig" (Strg+Z, also from the answer box) takes back the last
+    // answer: its card is asked again with an empty box, the counts and the
+    // log are as before; the answer typed never comes back into the box.
+    void takeBackAnswer_data() {
+        QTest::addColumn<QString>("typedAfter");
+        QTest::addColumn<bool>("judged");
+        QTest::newRow("at once") << "" << false;
+        QTest::newRow("with a word typed for the next card") << "geh" << false;
+        QTest::newRow("with the next card judged") << "go, walk" << true;
+    }
+    void takeBackAnswer() {
+        QFETCH(QString, typedAfter);
+        QFETCH(bool, judged);
+        LearnFixture f;
+        LearnWindow& w = f.Open();
+        QVERIFY(!w.takeBackButton()->isEnabled());
+        const QString counts = w.countsLabel()->text();
+        f.Type("house");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.Question(), QString("gehen"));
+        QVERIFY(w.takeBackButton()->isEnabled());
+        QTest::keyClicks(w.answerEdit(), typedAfter);
+        if (judged) {
+            QTest::keyClick(w.answerEdit(), Qt::Key_Return);
+            QCOMPARE(f.Verdict(), QString("Richtig!"));
+        }
+        w.answerEdit()->setFocus();
+        QTest::keyClick(w.answerEdit(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.Question(), QString("Haus"));
+        QCOMPARE(w.answerEdit()->text(), QString());
+        QCOMPARE(f.Verdict(), QString());
+        QCOMPARE(w.countsLabel()->text(), counts);
+        QVERIFY(!w.ratingButton(Rating::Good)->isEnabled());
+        QVERIFY(!w.takeBackButton()->isEnabled());
+        // Nothing more to take back, and nothing comes into the box.
+        QTest::keyClick(w.answerEdit(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.Question(), QString("Haus"));
+        QCOMPARE(w.answerEdit()->text(), QString());
+        QVERIFY(f.Log().empty());
+    }
+
     // A different number of alternatives asks the same card again; words
     // are shown as typed, never as markup.
     void askedAgainAndShownPlain() {
@@ -136,6 +230,101 @@ class LearnWindowTest : public QObject {
         QCOMPARE(w.verdictLabel()->textFormat(), Qt::PlainText);
     }
 
+    // The other translation of the word asked is not wrong: the window
+    // says so, the learner types again and no lapse is stored.
+    void otherTranslationTypedAgain() {
+        LearnFixture f;
+        f.first = {"Haus", "Haus"};
+        f.second = {"home", "house"};
+        LearnWindow& w = f.Open();
+        QCOMPARE(f.Question(), QString("Haus"));
+        f.Type("house");
+        QCOMPARE(f.Verdict(),
+                 QString("„house“ ist richtig, aber für ein anderes Paar. Gefragt ist: home. Bitte "
+                         "noch einmal."));
+        QVERIFY(!w.ratingButton(Rating::Again)->isEnabled());
+        QTest::keyClick(w.answerEdit(), Qt::Key_Return);  // no rating from Enter
+        QCOMPARE(f.Question(), QString("Haus"));
+        f.Type("home");
+        QCOMPARE(f.Verdict(), QString("Richtig!"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        const std::vector<ReviewLogEntry> log = f.Log();
+        QCOMPARE(log.size(), std::size_t(1));
+        QCOMPARE(log[0].rating, Rating::Good);
+    }
+
+    // Cards in their steps keep their time: the window says when the next
+    // is due and asks it then; "Trotzdem weiter" asks it early, but never
+    // the card just rated.
+    void stepsKeepTheirTime() {
+        LearnFixture f;
+        LearnWindow& w = f.Open();
+        w.newLimitBox()->setValue(2);
+        f.Type("house");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);  // Gut: 10 minutes on
+        f.now += kMsPerMinute;
+        f.Type("go, walk");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);  // Nochmal: a minute on
+        QCOMPARE(f.Question(), QString("Für jetzt ist alles gelernt."));
+        QVERIFY2(f.Verdict().startsWith("Die nächste Karte ist in 1 Minute fällig. Mit "
+                                        "„Trotzdem weiter“ geht es schon jetzt weiter. "),
+                 qPrintable(f.Verdict()));
+        QVERIFY(w.learnAheadButton()->isVisible());
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(w.learnAheadButton());
+        QCOMPARE(button->text(QAccessible::Name).remove('&'), QString("Trotzdem weiter"));
+        // Not due yet: the timer changes nothing.
+        f.now += 30 * 1000;
+        QVERIFY(QMetaObject::invokeMethod(w.waitTimer(), "timeout"));
+        QCOMPARE(f.Question(), QString("Für jetzt ist alles gelernt."));
+        // Early on the learner's word: the card rated before, not the last.
+        QTest::mouseClick(w.learnAheadButton(), Qt::LeftButton);
+        QCOMPARE(f.Question(), QString("Haus"));
+        QVERIFY(w.learnAheadButton()->isHidden());
+        f.Type("house");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
+        QCOMPARE(f.Question(), QString("Für jetzt ist alles gelernt."));
+        QVERIFY(w.learnAheadButton()->isVisible());  // "gehen", due in half a minute
+        f.now += 30 * 1000;
+        QVERIFY(QMetaObject::invokeMethod(w.waitTimer(), "timeout"));
+        QCOMPARE(f.Question(), QString("gehen"));
+    }
+
+    // A card forgotten 8 times is marked as hard to remember, readable to a
+    // screen reader; "Aussetzen" takes it out of learning.
+    void hardCardMarkedAndSuspended() {
+        LearnFixture f;
+        {
+            QDir().mkpath(f.folder.dataFolder());
+            ReviewStore store(f.databasePath(), ReviewStore::Access::Learn);
+            CardMemory memory;
+            memory.state = CardState::Review;
+            memory.stability = 1;
+            memory.difficulty = 9;
+            memory.reps = 20;
+            memory.lapses = 8;
+            memory.lastReviewMs = kStart - kMsPerDay;
+            memory.dueMs = kStart - kMsPerMinute;
+            store.RecordAnswer(CardKey{"Deutsch", "Englisch", "gehen", "go, walk", {}}, memory,
+                               ReviewLogEntry{});
+        }
+        LearnWindow& w = f.Open();
+        QCOMPARE(f.Question(), QString("gehen"));
+        const QString hard =
+            "Schwer zu merken: 8-mal vergessen. „Aussetzen“ nimmt die Karte aus "
+            "dem Lernen, bis du sie unter „Lernstand...“ zurückholst.";
+        QVERIFY(w.hardLabel()->isVisible());
+        QCOMPARE(w.hardLabel()->text(), hard);
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.hardLabel())->text(QAccessible::Name),
+                 hard);
+        QTest::mouseClick(w.suspendButton(), Qt::LeftButton);
+        QCOMPARE(f.Question(), QString("Haus"));
+        QVERIFY(w.hardLabel()->isHidden());
+        f.window.reset();
+        QVERIFY(ReviewStore(f.databasePath(), ReviewStore::Access::Read)
+                    .FindCard(CardKey{"Deutsch", "Englisch", "gehen", "go, walk", {}})
+                    ->suspended);
+    }
+
     // When the new cards of the day are used, the window says so and when
     // the next card is due; the limit and the retention set in the window
     // and its place are kept in the database, konfig.ini is not written.
@@ -146,13 +335,21 @@ class LearnWindowTest : public QObject {
             w.newLimitBox()->setValue(1);
             f.Type("house");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);  // Nochmal: a minute on
-            QCOMPARE(f.Question(), QString("Haus"));                  // within reach early
+            QCOMPARE(f.Question(), QString("Für jetzt ist alles gelernt."));
+            QVERIFY2(f.Verdict().startsWith("Die nächste Karte ist in 1 Minute fällig. Die "),
+                     qPrintable(f.Verdict()));
+            QVERIFY(w.learnAheadButton()->isHidden());
+            // Asked when it is due.
+            f.now += kMsPerMinute;
+            QVERIFY(QMetaObject::invokeMethod(w.waitTimer(), "timeout"));
+            QCOMPARE(f.Question(), QString("Haus"));
             f.Type("house");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
             QCOMPARE(f.Question(), QString("Für jetzt ist alles gelernt."));
             QVERIFY2(f.Verdict().startsWith("Die nächste Karte ist am "), qPrintable(f.Verdict()));
             QVERIFY(f.Verdict().endsWith(
-                "Die neuen Karten für heute sind gelernt; morgen ab 4 Uhr kommen weitere."));
+                "Die neuen Karten für heute in Deutsch und Englisch sind gelernt; morgen ab 4 Uhr "
+                "kommen weitere."));
             QVERIFY(!w.answerEdit()->isEnabled());
             w.retentionBox()->setValue(85);
             w.resize(700, 500);
@@ -167,8 +364,9 @@ class LearnWindowTest : public QObject {
         QCOMPARE(settings.dailyNewLimit, 2);
         QCOMPARE(settings.desiredRetention, 0.85);
         QVERIFY(!settings.windowGeometry.isEmpty());
+        // The database and its backup of the day, nothing else.
         QCOMPARE(QDir(f.folder.dataFolder()).entryList(QDir::Files),
-                 QStringList{"lernstand.sqlite"});
+                 (QStringList{"lernstand-sicherung-2027-01-15.sqlite", "lernstand.sqlite"}));
         LearnWindow& again = f.Open();
         QCOMPARE(again.size(), QSize(700, 500));
         QCOMPARE(again.newLimitBox()->value(), 2);

@@ -117,6 +117,67 @@ class ProgressTest : public QObject {
         QCOMPARE(counts.dueOnDay[0], counts.dueToday);
     }
 
+    // The cards learned count under other names of the same languages and
+    // with the words in another case or spacing.
+    void countsUnderOtherSpellings_data() {
+        QTest::addColumn<QString>("firstLanguage");
+        QTest::addColumn<QString>("secondLanguage");
+        QTest::addColumn<QStringList>("firstWords");
+        QTest::addColumn<QStringList>("secondWords");
+        QTest::addColumn<QVector<long long>>("expected");
+        const QStringList german{"Haus", "Hund", "Katze", "Maus", "Baum", "Vogel"};
+        const QStringList english{"house", "dog", "cat", "mouse", "tree", "bird"};
+        const QVector<long long> learned{7, 2, 3, 2, 1, 1};
+        QTest::newRow("English names") << "German"
+                                       << "English" << german << english << learned;
+        QTest::newRow("codes, the other way round") << "en"
+                                                    << "DE" << english << german << learned;
+        QTest::newRow("words in capitals, spaced")
+            << "Deutsch"
+            << "Englisch" << QStringList{"HAUS", "Hund", "katze", "Maus", "Baum", "Vogel"}
+            << QStringList{"House", "d og", "cat", "mouse", "TREE", "bird"} << learned;
+        QTest::newRow("another language")
+            << "Deutsch"
+            << "Spanisch" << german << english << QVector<long long>{12, 0, 0, 0, 0, 0};
+    }
+    void countsUnderOtherSpellings() {
+        QFETCH(QString, firstLanguage);
+        QFETCH(QString, secondLanguage);
+        QFETCH(QStringList, firstWords);
+        QFETCH(QStringList, secondWords);
+        QFETCH(QVector<long long>, expected);
+        const CardCounts counts =
+            CountCards(Texts(firstWords), Texts(secondWords), FromQString(firstLanguage),
+                       FromQString(secondLanguage), DirectionsAsked::Both, StoredCards(), kNow);
+        const QVector<long long> actual{counts.newCards, counts.learning,    counts.review,
+                                        counts.dueToday, counts.dueOnDay[1], counts.dueOnDay[5]};
+        QCOMPARE(actual, expected);
+    }
+
+    // Cards forgotten 8 times or more are counted as hard to remember;
+    // suspended ones (also never answered) only as suspended.
+    void hardAndSuspended() {
+        const TextList firstWords{"a", "b", "c", "d"};
+        const TextList secondWords{"1", "2", "3", "4"};
+        const auto f = CardDirection::FirstToSecond;
+        std::vector<StoredCard> stored{Stored("a", "1", f, CardState::Review, kNow),
+                                       Stored("b", "2", f, CardState::Relearning, kNow),
+                                       Stored("c", "3", f, CardState::Review, kNow),
+                                       Stored("d", "4", f, CardState::New, 0)};
+        stored[0].memory.lapses = 8;
+        stored[1].memory.lapses = 12;
+        stored[2].memory.lapses = 7;
+        stored[2].suspended = true;
+        stored[3].suspended = true;
+        const CardCounts counts = CountCards(firstWords, secondWords, "Deutsch", "Englisch",
+                                             DirectionsAsked::FirstToSecond, stored, kNow);
+        QCOMPARE(counts.hard, 2LL);
+        QCOMPARE(counts.suspended, 2LL);
+        QCOMPARE(counts.review, 1LL);
+        QCOMPARE(counts.learning, 1LL);
+        QCOMPARE(counts.newCards, 0LL);
+    }
+
     // The forecast goes by learning days: a card due before 4:00 tomorrow is
     // due today, one due after the 30th day is in no bar.
     void forecastDays() {

@@ -1,13 +1,16 @@
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QDateTime>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QTest>
 
 #include "learn/progress_window.h"
+#include "learn/review_backup.h"
 #include "learn/review_store.h"
 #include "test_main.h"
 #include "window_fixture.h"
@@ -76,6 +79,10 @@ class ProgressWindowTest : public QObject {
             // Another direction than the one asked: not among the counts.
             Answer(store, key("Baum", "tree", CardDirection::SecondToFirst), CardState::Review,
                    now - kMsPerDay, now - 30000, Rating::Hard, CardState::Learning);
+            // A word of another list, forgotten: neither counted nor in the
+            // retention.
+            Answer(store, key("Wolke", "cloud", f), CardState::Relearning, now + 60000, now - 20000,
+                   Rating::Again, CardState::Review);
         }
         ProgressWindow* window = form.Lernstand1Click();
         QVERIFY(window != nullptr);
@@ -104,13 +111,34 @@ class ProgressWindowTest : public QObject {
         QCOMPARE(sum, 3.0);
         QCOMPARE(set->at(0), 2.0);
 
-        // Three answers to cards in review this week, one of them Again.
+        // Three answers to the cards counted in review this week, one of
+        // them Again; the chosen retention as a line across; the week
+        // labelled by its Monday, the point with room around it.
         QChart* retention = ChartTitled(*window, "Tatsächliche Behaltensquote je Woche");
         QVERIFY(retention != nullptr);
-        auto* line = qobject_cast<QLineSeries*>(retention->series().value(0));
+        auto* goal = qobject_cast<QLineSeries*>(retention->series().value(0));
+        QVERIFY(goal != nullptr);
+        QCOMPARE(goal->count(), 2);
+        QCOMPARE(goal->at(0).y(), 90.0);
+        auto* line = qobject_cast<QLineSeries*>(retention->series().value(1));
         QVERIFY(line != nullptr);
         QCOMPARE(line->count(), 1);
         QVERIFY(qAbs(line->at(0).y() - 200.0 / 3.0) < 1e-9);
+        auto* weeks = qobject_cast<QCategoryAxis*>(retention->axes(Qt::Horizontal).value(0));
+        QVERIFY(weeks != nullptr);
+        QVERIFY(weeks->min() < line->at(0).x() && line->at(0).x() < weeks->max());
+        const QDate today = QDateTime::fromMSecsSinceEpoch(LearningDayStart(now)).date();
+        QCOMPARE(weeks->categoriesLabels(),
+                 QStringList{today.addDays(1 - today.dayOfWeek()).toString("dd.MM.yy")});
+        QString description;
+        for (const QChartView* view : window->findChildren<QChartView*>()) {
+            if (view->chart() == retention) {
+                description = view->accessibleDescription();
+            }
+        }
+        QVERIFY2(description.contains(": 67 % von 3 Wiederholungen") &&
+                     description.endsWith("Gewünschte Erinnerungsquote 90 %."),
+                 qPrintable(description));
         window->close();
         QVERIFY(fixture.dialogs.shown().empty());
     }
@@ -133,6 +161,35 @@ class ProgressWindowTest : public QObject {
         window->close();
     }
 
+    // Suspended cards are counted, and "Lernstand..." brings them back into
+    // learning.
+    void suspendedCardsBroughtBack() {
+        WindowFixture fixture;
+        TForm1& form = fixture.StartAll();
+        fixture.state().FirstLanguage = "Deutsch";
+        fixture.state().SecondLanguage = "Englisch";
+        fixture.state().FirstWords = {"Haus", "Hund"};
+        fixture.state().SecondWords = {"house", "dog"};
+        fixture.ui().RadioGroup1Item0->setChecked(true);
+        QDir().mkpath(fixture.state().DataFolder);
+        const QString path = ReviewStore::DatabasePath(fixture.state().DataFolder);
+        const CardKey key{"English", "German", "dog", "Hund", CardDirection::SecondToFirst};
+        {
+            ReviewStore store(path, ReviewStore::Access::Learn);
+            store.SetSuspended(key, CardMemory{}, true);
+        }
+        ProgressWindow* window = form.Lernstand1Click();
+        QVERIFY2(LabelTexts(*window).join('|').endsWith("Ausgesetzt:|1"),
+                 qPrintable(LabelTexts(*window).join('|')));
+        auto* button = window->findChild<QPushButton*>("bringBack");
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!button->isEnabled());
+        window->close();
+        QVERIFY(!ReviewStore(path, ReviewStore::Access::Read).FindCard(key));  // new again
+        QVERIFY(fixture.dialogs.Texts(ScriptedDialogs::Kind::ErrorReport).isEmpty());
+    }
+
     // A damaged database is refused in German through the error report,
     // and no window opens.
     void damagedDatabaseIsReported() {
@@ -145,6 +202,84 @@ class ProgressWindowTest : public QObject {
         QCOMPARE(fixture.dialogs.Texts(ScriptedDialogs::Kind::ErrorReport).size(), 1);
         QVERIFY(fixture.form->findChildren<ProgressWindow*>().isEmpty());
         QCOMPARE(ReadBytes(path), QByteArray("Dies ist keine Datenbank."));
+    }
+
+    // A damaged database with a backup beside it: "Lernstand..." explains
+    // and offers the backup; taken, it replaces the database and the
+    // damaged file stays beside it; declined, nothing changes.
+    void damagedDatabaseRestoredFromBackup_data() {
+        QTest::addColumn<bool>("restore");
+        QTest::newRow("backup taken") << true;
+        QTest::newRow("backup declined") << false;
+    }
+    void damagedDatabaseRestoredFromBackup() {
+        QFETCH(bool, restore);
+        WindowFixture fixture;
+        TForm1& form = fixture.StartAll();
+        fixture.state().FirstLanguage = "Deutsch";
+        fixture.state().SecondLanguage = "Englisch";
+        fixture.state().FirstWords = {"Haus", "Hund"};
+        fixture.state().SecondWords = {"house", "dog"};
+        fixture.ui().RadioGroup1Item0->setChecked(true);
+        QDir().mkpath(fixture.state().DataFolder);
+        const QString path = ReviewStore::DatabasePath(fixture.state().DataFolder);
+        const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+        {
+            ReviewStore store(path, ReviewStore::Access::Learn);
+            Answer(store, CardKey{"Deutsch", "Englisch", "Haus", "house", {}}, CardState::Review,
+                   now + kMsPerDay, now - 60000, Rating::Good, CardState::Learning);
+            QVERIFY(!BackUpLearningDay(store, now).isEmpty());
+            QVERIFY(BackUpLearningDay(store, now).isEmpty());  // once a day
+        }
+        QByteArray bytes = ReadBytes(path);
+        for (int i = 4096; i < 4096 + 64; ++i) {
+            bytes[i] = char(0xA5);
+        }
+        WriteBytes(path, bytes);
+        fixture.dialogs.AnswerConfirm(restore);
+        fixture.ui().Lernstand1->trigger();
+        const QStringList asked = fixture.dialogs.Texts(ScriptedDialogs::Kind::Confirm);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(
+            asked[0].contains("ist beschädigt") && asked[0].contains("Soll die Sicherung vom "),
+            qPrintable(asked[0]));
+        QVERIFY(fixture.dialogs.Texts(ScriptedDialogs::Kind::ErrorReport).isEmpty());
+        const auto windows = form.findChildren<ProgressWindow*>();
+        const QStringList kept =
+            QDir(fixture.state().DataFolder).entryList({"lernstand-beschaedigt-*.sqlite"});
+        if (!restore) {
+            QVERIFY(windows.isEmpty());
+            QCOMPARE(ReadBytes(path), bytes);
+            QVERIFY(kept.isEmpty());
+            return;
+        }
+        QCOMPARE(windows.size(), 1);
+        QVERIFY2(LabelTexts(*windows[0]).join('|').contains("In der Wiederholung:|1|"),
+                 qPrintable(LabelTexts(*windows[0]).join('|')));
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(ReadBytes(fixture.state().DataFolder + kept[0]), bytes);
+        windows[0]->close();
+    }
+
+    // A backup a learning day, the newest seven kept.
+    void backupsKeptForSevenDays() {
+        TempDataFolder folder;
+        const QString path = ReviewStore::DatabasePath(folder.root() + "/");
+        ReviewStore store(path, ReviewStore::Access::Learn);
+        Answer(store, CardKey{"Deutsch", "Englisch", "Haus", "house", {}}, CardState::Review, 0, 0,
+               Rating::Good, CardState::Learning);
+        const std::int64_t start = QDateTime(QDate(2026, 12, 1), QTime(12, 0)).toMSecsSinceEpoch();
+        for (int day = 0; day < 9; ++day) {
+            QVERIFY(!BackUpLearningDay(store, start + day * kMsPerDay).isEmpty());
+        }
+        // Before 4:00 it is still the day before.
+        QVERIFY(BackUpLearningDay(store, start + 8 * kMsPerDay + 15 * 3600 * 1000).isEmpty());
+        const QStringList backups = LearningBackups(path);
+        QCOMPARE(backups.size(), kLearningBackupsKept);
+        QCOMPARE(BackupDay(backups.front()), QString("09.12.2026"));
+        QCOMPARE(BackupDay(backups.back()), QString("03.12.2026"));
+        QCOMPARE(ReviewStore(backups.back(), ReviewStore::Access::Read).AllCards().size(),
+                 std::size_t(1));
     }
 
     // The export item asks for the file and writes the log.

@@ -143,6 +143,40 @@ class ReviewStoreTest : public QObject {
         QCOMPARE(settings.windowGeometry, QByteArray("\x01\x00geo", 5));
     }
 
+    // A database of the first version (no suspended cards yet) is read as
+    // it is and brought up to this version when learning opens it; its
+    // cards and answers stay, and cards can be suspended and brought back.
+    void firstVersionUpgraded() {
+        TempDataFolder folder;
+        const QString path = ReviewStore::DatabasePath(folder.root() + "/");
+        MakeDatabase(path);
+        RunSql(path, {"ALTER TABLE cards DROP COLUMN suspended", "PRAGMA user_version = 1"});
+        {
+            const ReviewStore reader(path, ReviewStore::Access::Read);
+            QCOMPARE(reader.AllCards().size(), std::size_t(2));
+            QVERIFY(!reader.AllCards()[0].suspended);
+        }
+        {
+            ReviewStore store(path, ReviewStore::Access::Learn);
+            QCOMPARE(store.AllCards().size(), std::size_t(2));
+            QCOMPARE(ReviewCount(store), 2);
+            store.SetSuspended(Key("Haus", "house"), Memory(3, 5000), true);
+            store.SetSuspended(Key("Baum", "tree"), CardMemory{}, true);  // never answered
+        }
+        ReviewStore store(path, ReviewStore::Access::Learn);
+        QVERIFY(store.FindCard(Key("Haus", "house"))->suspended);
+        QCOMPARE(store.FindCard(Key("Haus", "house"))->memory.stability, 3.0);
+        QVERIFY(!store.FindCard(Key("Hund", "dog"))->suspended);
+        QVERIFY(store.FindCard(Key("Baum", "tree"))->suspended);
+        QCOMPARE(store.FindCard(Key("Baum", "tree"))->memory.state, CardState::New);
+        QCOMPARE(store.NewCardsAnsweredSince(0), 2);
+        store.SetSuspended(Key("Haus", "house"), CardMemory{}, false);
+        QVERIFY(!store.FindCard(Key("Haus", "house"))->suspended);
+        QCOMPARE(store.FindCard(Key("Haus", "house"))->memory.stability, 3.0);
+        store.SetSuspended(Key("Baum", "tree"), CardMemory{}, false);
+        QVERIFY(!store.FindCard(Key("Baum", "tree")));  // new again
+    }
+
     // Words are stored as written, whatever SQL or umlauts they hold.
     void wordsKeptAsTyped() {
         TempDataFolder folder;
@@ -181,6 +215,9 @@ class ReviewStoreTest : public QObject {
                                        << "stammt von einer neueren Version";
         QTest::newRow("another program's database") << "foreign"
                                                     << "ist keine Lerndatenbank von Paukomat";
+        QTest::newRow("another program's empty database, versioned")
+            << "foreign empty"
+            << "ist keine Lerndatenbank von Paukomat";
         QTest::newRow("not a database") << "text"
                                         << "ist keine Lerndatenbank von Paukomat";
         QTest::newRow("damaged page") << "damaged"
@@ -197,12 +234,15 @@ class ReviewStoreTest : public QObject {
         const QString path = ReviewStore::DatabasePath(folder.root() + "/");
         if (kind == "text") {
             WriteBytes(path, QByteArray("Haus\r\nhouse\r\n").repeated(400));
+        } else if (kind == "foreign empty") {
+            RunSql(path, {"PRAGMA user_version = 5"});
         } else if (kind == "foreign") {
             RunSql(path, {"CREATE TABLE notes (body TEXT)", "INSERT INTO notes VALUES ('x')"});
         } else {
             MakeDatabase(path);
             if (kind == "newer") {
-                RunSql(path, {"PRAGMA user_version = 2"});
+                RunSql(path,
+                       {QString("PRAGMA user_version = %1").arg(ReviewStore::SchemaVersion() + 1)});
             } else if (kind == "missing table") {
                 RunSql(path, {"DROP TABLE settings"});
             } else {
@@ -225,6 +265,10 @@ class ReviewStoreTest : public QObject {
             const QString error = ErrorOf([&] { ReviewStore store(path, access); });
             QVERIFY2(error.contains(message), qPrintable(error));
             QVERIFY(error.contains(path));
+            QVERIFY(error.contains("So geht es weiter: "));
+            QVERIFY2(!error.contains("error") && !error.contains("malformed") &&
+                         !error.contains("btree"),
+                     qPrintable(error));
             QVERIFY(error.endsWith("Sie bleibt unverändert."));
         }
         QCOMPARE(ReadBytes(path), before);
