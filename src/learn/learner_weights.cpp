@@ -11,12 +11,17 @@ namespace {
 
 using Pair = std::pair<Text, Text>;
 
-// The pair in the one order the cards keep it.
-// One pair whatever the order and spelling of its languages ("en", "English").
-Pair Ordered(const Text& firstName, const Text& secondName) {
-    const Text first = CardLanguageKey(firstName);
-    const Text second = CardLanguageKey(secondName);
-    return second >= first ? Pair{first, second} : Pair{second, first};
+// A language pair in one order whatever the order and spelling of its
+// languages ("en" and "English" are one), with its names as written.
+struct OrderedPair {
+    Pair keys;
+    Pair names;
+};
+
+OrderedPair Ordered(const Text& first, const Text& second) {
+    const Text a = CardLanguageKey(first);
+    const Text b = CardLanguageKey(second);
+    return b >= a ? OrderedPair{{a, b}, {first, second}} : OrderedPair{{b, a}, {second, first}};
 }
 
 bool Changed(const OptimizerResult& result) {
@@ -28,8 +33,11 @@ bool Changed(const OptimizerResult& result) {
 LearnerFit FitLearnerWeights(const ReviewStore& store, const OptimizerOptions& options) {
     LearnerFit fit;
     std::map<qint64, Pair> pairOfCard;
+    std::map<Pair, Pair> namesOf;  // the names the pair's first card gives
     for (const StoredCard& card : store.AllCards()) {
-        pairOfCard[card.id] = Ordered(card.key.firstLanguage, card.key.secondLanguage);
+        const OrderedPair pair = Ordered(card.key.firstLanguage, card.key.secondLanguage);
+        pairOfCard[card.id] = pair.keys;
+        namesOf.emplace(pair.keys, pair.names);
     }
     const std::vector<TimedReview> reviews = StoredReviews(store);
     std::map<Pair, std::vector<TimedReview>> byPair;
@@ -57,7 +65,8 @@ LearnerFit FitLearnerWeights(const ReviewStore& store, const OptimizerOptions& o
         if (ScoredReviewCount(pairHistories) < kMinScoredReviews) {
             continue;
         }
-        PairFit pairFit{pair.first, pair.second, OptimizeWeights(pairHistories, options)};
+        const Pair& names = namesOf[pair];
+        PairFit pairFit{names.first, names.second, OptimizeWeights(pairHistories, options)};
         if (pairFit.result.cancelled) {
             fit.cancelled = true;
             return fit;
@@ -87,12 +96,12 @@ std::vector<FittedWeights> WeightsToKeep(const LearnerFit& fit) {
 
 std::array<double, 21> WeightsForPair(const std::vector<FittedWeights>& kept, const Text& first,
                                       const Text& second) {
-    const Pair wanted = Ordered(first, second);
+    const Pair wanted = Ordered(first, second).keys;
     const FittedWeights* forAll = nullptr;
     for (const FittedWeights& set : kept) {
         if (set.firstLanguage.empty() && set.secondLanguage.empty()) {
             forAll = &set;
-        } else if (Ordered(set.firstLanguage, set.secondLanguage) == wanted) {
+        } else if (Ordered(set.firstLanguage, set.secondLanguage).keys == wanted) {
             return ClampWeights(set.weights);
         }
     }

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QTest>
 #include <cmath>
+#include <memory>
 
 #include "error_of.h"
 #include "learn/fsrs_optimizer.h"
@@ -289,9 +290,9 @@ class FsrsOptimizerTest : public QObject {
         ReviewStore store(ReviewStore::DatabasePath(folder.dataFolder()),
                           ReviewStore::Access::Learn);
         store.SetFittedWeights(kept);
-        const TextList first{"Haus"}, second{"house"};
-        LearnSession session(store, first, second, "Deutsch", "Englisch",
-                             DirectionsAsked::FirstToSecond, kMidnight + 10 * kHour);
+        LearnSession session(store, std::make_shared<const TextList>(TextList{"Haus"}),
+                             std::make_shared<const TextList>(TextList{"house"}), "Deutsch",
+                             "Englisch", DirectionsAsked::FirstToSecond, kMidnight + 10 * kHour);
         const std::optional<LearnCard> card = session.Next(kMidnight + 10 * kHour);
         QVERIFY(card);
         QCOMPARE(session.Intervals(*card, kMidnight + 10 * kHour)[3], easyDays * kMsPerDay);

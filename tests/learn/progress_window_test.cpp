@@ -179,7 +179,7 @@ class ProgressWindowTest : public QObject {
             store.SetSuspended(key, CardMemory{}, true);
         }
         ProgressWindow* window = form.Lernstand1Click();
-        QVERIFY2(LabelTexts(*window).join('|').endsWith("Ausgesetzt:|1"),
+        QVERIFY2(LabelTexts(*window).join('|').contains("|Ausgesetzt:|1|"),
                  qPrintable(LabelTexts(*window).join('|')));
         auto* button = window->findChild<QPushButton*>("bringBack");
         QVERIFY(button);
