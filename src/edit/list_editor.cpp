@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "edit/list_sort.h"
 #include "edit/list_table_model.h"
@@ -33,6 +36,17 @@ constexpr int kMessageMs = 6000;
 
 QString Native(const QString& path) {
     return QDir::toNativeSeparators(path);
+}
+
+// Whether two names reach the file being edited: the same name as written
+// or made absolute, or a link to it.
+bool SameFileAs(const QString& a, const QString& b) {
+    if (QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath()) {
+        return true;
+    }
+    std::error_code error;
+    return std::filesystem::equivalent(QFile::encodeName(a).toStdString(),
+                                       QFile::encodeName(b).toStdString(), error);
 }
 
 }  // namespace
@@ -102,19 +116,20 @@ void ListEditor::UpdateTitle() {
 
 bool ListEditor::Save() {
     if (!IsOwnFormat(file_.format) && !replaceAgreed_) {
-        if (!dialogs_.Confirm(QStringLiteral("Die Datei %1 gehört einem anderen Programm. Paukomat "
-                                             "schreibt nur die Sprachen und die Wortpaare hinein; "
-                                             "was sonst darin steht, geht verloren. Ersetzen?")
-                                  .arg(Native(file_.path)))) {
+        if (!dialogs_.ConfirmLoss(
+                QStringLiteral("Die Datei %1 gehört einem anderen Programm. Paukomat "
+                               "schreibt nur die Sprachen und die Wortpaare hinein; "
+                               "was sonst darin steht, geht verloren. Ersetzen?")
+                    .arg(Native(file_.path)))) {
             return false;
         }
         replaceAgreed_ = true;
     }
     if (ChangedOnDisk(file_) &&
-        !dialogs_.Confirm(QStringLiteral("Die Datei %1 wurde geändert, seit sie hier geöffnet "
-                                         "wurde, wohl von einem anderen Programm. Trotzdem mit "
-                                         "diesem Stand überschreiben?")
-                              .arg(Native(file_.path)))) {
+        !dialogs_.ConfirmLoss(QStringLiteral("Die Datei %1 wurde geändert, seit sie hier geöffnet "
+                                             "wurde, wohl von einem anderen Programm. Trotzdem mit "
+                                             "diesem Stand überschreiben?")
+                                  .arg(Native(file_.path)))) {
         return false;
     }
     // A list saved unchanged keeps its time stamp, so the file stays the same.
@@ -129,8 +144,11 @@ bool ListEditor::SaveAs() {
         return false;
     }
     const SaveTarget target = EditSaveTarget(*chosen, chosenFilter);
-    if (target.path != file_.path && FileExists(target.path) &&
-        !dialogs_.ConfirmReplace(target.path)) {
+    if (SameFileAs(target.path, file_.path)) {
+        // Onto the file being edited: the save of Ctrl+S, with its questions.
+        return Save();
+    }
+    if (FileExists(target.path) && !dialogs_.ConfirmReplace(target.path)) {
         return false;
     }
     EditedFile next = file_;
@@ -138,7 +156,7 @@ bool ListEditor::SaveAs() {
     next.format = target.format;
     next.timeStamp.clear();
     replaceAgreed_ = WriteTo(next, TimeOfDayText());
-    return true;
+    return replaceAgreed_;
 }
 
 bool ListEditor::WriteTo(EditedFile target, const Text& timeStamp) {
@@ -158,15 +176,35 @@ bool ListEditor::WriteTo(EditedFile target, const Text& timeStamp) {
     list_.MarkSaved();
     UpdateTitle();
     statusBar()->showMessage(QStringLiteral("Gespeichert: %1").arg(Native(file_.path)), kMessageMs);
-    // The store learns the list as at every save; its words stay there, also
-    // those taken out of the list.
-    const BusyCursor busy;
-    if (file_.format != WriteFormat::Current) {
-        blocks = WordBlocksOf(StorePath(dataFolder_, list_.Language(0), list_.Language(1)), list_);
-    }
-    MergeListIntoStore(dataFolder_, TimeOfDayText(), list_.Language(0), list_.Language(1),
-                       std::move(blocks));
+    MergeIntoStore(std::move(blocks));
     return true;
+}
+
+void ListEditor::MergeIntoStore(WordBlockBytes blocks) {
+    // The store learns the list as at every save; its words stay there, also
+    // those taken out of the list. The file is written by now: what stops
+    // the merge is told as such, never as a failed save.
+    const Text& first = list_.Language(0);
+    const Text& second = list_.Language(1);
+    if (first.empty() || second.empty()) {
+        statusBar()->showMessage(
+            QStringLiteral("Gespeichert: %1. Ohne die Namen beider Sprachen kommt die Liste "
+                           "nicht in den Gesamtwortschatz.")
+                .arg(Native(file_.path)),
+            kMessageMs);
+        return;
+    }
+    try {
+        const BusyCursor busy;
+        if (file_.format != WriteFormat::Current) {
+            blocks = WordBlocksOf(StorePath(dataFolder_, first, second), list_);
+        }
+        MergeListIntoStore(dataFolder_, TimeOfDayText(), first, second, std::move(blocks));
+    } catch (const AppError& error) {
+        dialogs_.Message(QStringLiteral("Die Liste wurde in %1 gespeichert, aber nicht in den "
+                                        "Gesamtwortschatz übernommen: %2")
+                             .arg(Native(file_.path), ErrorReportText(error.message())));
+    }
 }
 
 void ListEditor::Undo() {

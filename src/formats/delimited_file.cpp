@@ -349,7 +349,11 @@ std::string DelimitedBytes(char separator, const Text& firstLanguage, const Text
         AppendCell(out, b, separator);
         out += "\r\n";
     };
-    row(firstLanguage, secondLanguage);
+    // A list without language names has no row of names: an empty one
+    // would come back as a pair of empty words.
+    if (!firstLanguage.empty() || !secondLanguage.empty()) {
+        row(firstLanguage, secondLanguage);
+    }
     const std::size_t pairs = std::min(firstWords.size(), secondWords.size());
     for (std::size_t i = 0; i < pairs; ++i) {
         row(firstWords[i], secondWords[i]);
