@@ -204,12 +204,21 @@ OpenedList OpenListForEditing(const QString& path) {
             opened.file.format = WriteFormat::Old;
             opened.list = ReadOldFormat(bytes);
             return opened;
-        case ReadFormat::Kvtml:
         case ReadFormat::Table: {
-            const bool tabs = format == ReadFormat::Table && SeparatorOfFirstRow(bytes) == '\t';
-            opened.file.format = format == ReadFormat::Kvtml
-                                     ? WriteFormat::Kvtml
-                                     : (tabs ? WriteFormat::Tsv : WriteFormat::Csv);
+            opened.file.format =
+                SeparatorOfFirstRow(bytes) == '\t' ? WriteFormat::Tsv : WriteFormat::Csv;
+            const std::optional<ImportTable> table = ReadImportTable(path, bytes, format);
+            ImportedList list =
+                PlanTableImport(path, *table, PresetTableChoice(*table, QString(), QString())).list;
+            if (std::optional<TableDialect> dialect = TableDialect::Of(bytes, *table, list)) {
+                opened.file.table = std::make_shared<const TableDialect>(std::move(*dialect));
+            }
+            opened.list = EditedList(std::move(list.firstLanguage), std::move(list.secondLanguage),
+                                     list.firstWords, list.secondWords, CountList());
+            return opened;
+        }
+        case ReadFormat::Kvtml: {
+            opened.file.format = WriteFormat::Kvtml;
             ImportedList list = ReadImportedList(path, bytes, format, QString(), QString()).list;
             opened.list = EditedList(std::move(list.firstLanguage), std::move(list.secondLanguage),
                                      list.firstWords, list.secondWords, CountList());
@@ -230,6 +239,10 @@ OpenedList OpenListForEditing(const QString& path) {
 
 bool IsOwnFormat(WriteFormat format) {
     return IsOwnListFormat(format);
+}
+
+bool KeepsWholeFile(const EditedFile& file) {
+    return IsOwnFormat(file.format) || file.table != nullptr;
 }
 
 bool KeepsCounts(WriteFormat format) {
@@ -307,6 +320,16 @@ void SaveEditedList(EditedFile& file, const EditedList& list, const Text& timeSt
         }
         file.timeStamp = timeStamp;
         file.stamp = StampOf(file.path, written);
+        return;
+    }
+    if (file.table) {
+        const WordStore& words = list.Words();
+        const std::string bytes = file.table->Bytes(
+            list.Language(0), list.Language(1), list.size(), [&](std::size_t row) {
+                return KeptPair{words.First(row), words.Second(row), list.Origin(row)};
+            });
+        WriteFileBytes(file.path, bytes);
+        file.stamp = StampOf(file.path, HashOf(bytes));
         return;
     }
     // The other formats are written from lists of words, made for the while.

@@ -115,7 +115,7 @@ void ListEditor::UpdateTitle() {
 }
 
 bool ListEditor::Save() {
-    if (!IsOwnFormat(file_.format) && !replaceAgreed_) {
+    if (!KeepsWholeFile(file_) && !replaceAgreed_) {
         if (!dialogs_.ConfirmLoss(
                 QStringLiteral("Die Datei %1 gehört einem anderen Programm. Paukomat "
                                "schreibt nur die Sprachen und die Wortpaare hinein; "
@@ -155,6 +155,7 @@ bool ListEditor::SaveAs() {
     next.path = target.path;
     next.format = target.format;
     next.timeStamp.clear();
+    next.table.reset();  // another file: written in the format its name asks
     replaceAgreed_ = WriteTo(next, TimeOfDayText());
     return replaceAgreed_;
 }

@@ -326,6 +326,8 @@ ImportTable ReadDelimitedTable(const std::string& bytes) {
         }
     }
     table.separator = SeparatorName(*separator);
+    table.separatorChar = *separator;
+    table.headerLines = rows.Line() - 1;
     while (!rows.AtEnd()) {
         table.lineNumbers.push_back(rows.Line());
         table.rows.push_back(rows.NextRow(*separator));

@@ -42,6 +42,14 @@ const QByteArray kList =
     "14:05:33\r\nDeutsch\r\nEnglisch\r\nHaus\r\nMasu\r\nBaum\r\nhouse\r\nmouse\r\ntree\r\n"
     "3\r\n0\r\n3\r\n";
 
+// Another program's file that saving does not keep whole.
+const QByteArray kKvtml =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\"><identifiers>"
+    "<identifier id=\"0\"><name>Deutsch</name></identifier><identifier id=\"1\"><name>"
+    "Englisch</name></identifier></identifiers><entries><entry id=\"0\"><translation id=\"0\">"
+    "<text>Haus</text></translation><translation id=\"1\"><text>house</text></translation>"
+    "</entry></entries></kvtml>\n";
+
 // A main window and one editor on a list file of its own.
 struct EditorFixture : WindowFixture {
     QString path;
@@ -427,19 +435,26 @@ class ListEditorTest : public QObject {
         QCOMPARE(f.editor->isWindowModified(), !overwrite);
     }
 
-    // Another program's file is replaced only after a Ja, asked once.
+    // Another program's file that saving cannot keep whole is replaced only
+    // after a Ja, asked once; a table kept whole is saved without a question.
     void otherProgramsFile() {
-        EditorFixture f("Vokabeln.csv", "Deutsch;Englisch\r\nHaus;house\r\n");
+        EditorFixture f("Vokabeln.kvtml", kKvtml);
         QVERIFY(f.SetCell(0, 1, "home"));
         f.dialogs.AnswerLoss(false);
         QVERIFY(!f.editor->Save());
-        QCOMPARE(ReadBytes(f.path), QByteArray("Deutsch;Englisch\r\nHaus;house\r\n"));
+        QCOMPARE(ReadBytes(f.path), kKvtml);
         QVERIFY(!f.model().flags(f.model().index(0, 2)).testFlag(Qt::ItemIsEditable));
         f.dialogs.AnswerLoss(true);
         QVERIFY(f.editor->Save());
-        QVERIFY(ReadBytes(f.path).contains("Haus;home\r\n"));
+        QVERIFY(ReadBytes(f.path).contains("<text>home</text>"));
         QVERIFY(f.editor->Save());
         QCOMPARE(f.dialogs.Texts(Kind::ConfirmLoss).size(), 2);
+
+        EditorFixture table("Vokabeln.csv", "Deutsch;Englisch\r\nHaus;house\r\n");
+        QVERIFY(table.SetCell(0, 1, "home"));
+        QVERIFY(table.editor->Save());
+        QCOMPARE(ReadBytes(table.path), QByteArray("Deutsch;Englisch\r\nHaus;home\r\n"));
+        QVERIFY(table.dialogs.Texts(Kind::ConfirmLoss).isEmpty());
     }
 
     // Enter on each question before a file is overwritten keeps the file:
@@ -448,8 +463,7 @@ class ListEditorTest : public QObject {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("changedMeanwhile");
-        QTest::newRow("another program's file")
-            << "Vokabeln.csv" << QByteArray("Deutsch;Englisch\r\nHaus;house\r\n") << false;
+        QTest::newRow("another program's file") << "Vokabeln.kvtml" << kKvtml << false;
         QTest::newRow("changed on disk") << "Lektion 1.pauko1" << kList << true;
     }
     void enterKeepsTheFile() {
@@ -490,15 +504,14 @@ class ListEditorTest : public QObject {
         QTest::addColumn<bool>("changedMeanwhile");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("yes");
-        const QByteArray csv("Deutsch;Englisch\r\nHaus;house\r\n");
         QTest::newRow("own file") << "Lektion 1.pauko1" << kList << false << false << false;
         QTest::newRow("changed on disk, Nein")
             << "Lektion 1.pauko1" << kList << true << true << false;
         QTest::newRow("changed on disk, Ja") << "Lektion 1.pauko1" << kList << true << true << true;
         QTest::newRow("another program's file, Nein")
-            << "Vokabeln.csv" << csv << false << true << false;
+            << "Vokabeln.kvtml" << kKvtml << false << true << false;
         QTest::newRow("another program's file, Ja")
-            << "Vokabeln.csv" << csv << false << true << true;
+            << "Vokabeln.kvtml" << kKvtml << false << true << true;
     }
     void saveAsOntoItself() {
         QFETCH(QString, name);
@@ -539,7 +552,7 @@ class ListEditorTest : public QObject {
         QTest::addColumn<QString>("message");
         QTest::newRow("table without a language row")
             << "quizlet.txt" << QByteArray("Haus\thouse\nBaum\ttree\n")
-            << QByteArray("\xEF\xBB\xBFHaus\thome\r\nBaum\ttree\r\n") << QString();
+            << QByteArray("Haus\thome\nBaum\ttree\n") << QString();
         QTest::newRow("list without names")
             << "leer.pauko1" << QByteArray("12:00:00\r\n\r\n\r\nHaus\r\nhouse\r\n3\r\n")
             << QByteArray("\r\n\r\nHaus\r\nhome\r\n3\r\n") << QString();
@@ -558,9 +571,6 @@ class ListEditorTest : public QObject {
         QFETCH(QString, message);
         EditorFixture f(name, bytes);
         QVERIFY(f.SetCell(0, 1, "home"));
-        if (!name.endsWith(".pauko1")) {
-            f.dialogs.AnswerLoss(true);
-        }
         bool written = false;
         RunGuarded(f.dialogs, [&] { written = f.editor->Save(); });
         QVERIFY(written);
