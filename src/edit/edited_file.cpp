@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -217,32 +218,42 @@ OpenedList OpenListForEditing(const QString& path) {
                                      list.firstWords, list.secondWords, CountList());
             return opened;
         }
-        case ReadFormat::Kvtml: {
-            opened.file.format = WriteFormat::Kvtml;
+        case ReadFormat::Kvtml:
+        case ReadFormat::Ods:
+        case ReadFormat::Xlsx: {
+            // A spreadsheet is read as the main window reads it and never
+            // written: saving offers a copy beside it.
+            const bool sheet = format != ReadFormat::Kvtml;
+            opened.file.format = sheet ? WriteFormat::Current : WriteFormat::Kvtml;
+            opened.file.copyOnly = sheet;
+            // The reading spends the bytes; the document is kept from a copy.
+            const std::string document = sheet ? std::string() : bytes;
             ImportedList list = ReadImportedList(path, bytes, format, QString(), QString()).list;
+            if (!sheet) {
+                if (std::optional<KvtmlDocument> kept = KvtmlDocument::Of(document, list)) {
+                    opened.file.kvtml = std::make_shared<const KvtmlDocument>(std::move(*kept));
+                }
+            }
             opened.list = EditedList(std::move(list.firstLanguage), std::move(list.secondLanguage),
                                      list.firstWords, list.secondWords, CountList());
             return opened;
         }
-        case ReadFormat::Ods:
-        case ReadFormat::Xlsx:
-            // Written back as CSV under its own name, a spreadsheet would be
-            // lost: it is loaded in the main window or converted instead.
-            throw AppError(
-                QStringLiteral("Die Tabelle %1 kann hier nicht bearbeitet werden, denn Paukomat "
-                               "schreibt keine Tabellendokumente (.ods, .xlsx). Speichern Sie "
-                               "sie als CSV-Datei und öffnen Sie diese.")
-                    .arg(QDir::toNativeSeparators(path)));
     }
-    return opened;  // not reached: every format returns above
+    // Every format returns above; a value beside them is no list read.
+    throw std::logic_error("a format without its reading");
 }
 
 bool IsOwnFormat(WriteFormat format) {
     return IsOwnListFormat(format);
 }
 
+QString CopyPathOf(const QString& path) {
+    const QFileInfo info(path);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".pauko1"));
+}
+
 bool KeepsWholeFile(const EditedFile& file) {
-    return IsOwnFormat(file.format) || file.table != nullptr;
+    return IsOwnFormat(file.format) || file.table != nullptr || file.kvtml != nullptr;
 }
 
 bool KeepsCounts(WriteFormat format) {
@@ -322,12 +333,14 @@ void SaveEditedList(EditedFile& file, const EditedList& list, const Text& timeSt
         file.stamp = StampOf(file.path, written);
         return;
     }
-    if (file.table) {
+    if (file.table || file.kvtml) {
         const WordStore& words = list.Words();
-        const std::string bytes = file.table->Bytes(
-            list.Language(0), list.Language(1), list.size(), [&](std::size_t row) {
-                return KeptPair{words.First(row), words.Second(row), list.Origin(row)};
-            });
+        const auto pairAt = [&](std::size_t row) {
+            return KeptPair{words.First(row), words.Second(row), list.Origin(row)};
+        };
+        const std::string bytes =
+            file.table ? file.table->Bytes(list.Language(0), list.Language(1), list.size(), pairAt)
+                       : file.kvtml->Bytes(list.Language(0), list.Language(1), list.size(), pairAt);
         WriteFileBytes(file.path, bytes);
         file.stamp = StampOf(file.path, HashOf(bytes));
         return;

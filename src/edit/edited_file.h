@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "edit/edited_list.h"
+#include "formats/kvtml_edit.h"
 #include "formats/list_formats.h"
 #include "formats/table_dialect.h"
 #include "lists/list_file.h"
@@ -31,6 +32,11 @@ struct EditedFile {
     // Another program's table as it was read, when it can be written back
     // whole: then saving keeps everything in it but what was changed.
     std::shared_ptr<const TableDialect> table;
+    // The same for a KVTML document, changed in place.
+    std::shared_ptr<const KvtmlDocument> kvtml;
+    // A file the program never writes (a spreadsheet): saving offers a copy
+    // in the program's own format beside it (CopyPathOf).
+    bool copyOnly = false;
 };
 
 struct OpenedList {
@@ -45,6 +51,10 @@ QString EditSaveFilter();
 // Reads the list at `path` in whatever format the main window reads it.
 // Throws the German errors of reading.
 OpenedList OpenListForEditing(const QString& path);
+
+// Where the copy of a file that is never written goes: beside it, its name
+// ending in ".pauko1" instead ("Vokabeln.ods" -> "Vokabeln.pauko1").
+QString CopyPathOf(const QString& path);
 
 // Whether the program's own formats hold the file (Current, Old), and
 // whether it keeps the repeat counts (Current only).

@@ -115,6 +115,9 @@ void ListEditor::UpdateTitle() {
 }
 
 bool ListEditor::Save() {
+    if (file_.copyOnly) {
+        return SaveCopy();
+    }
     if (!KeepsWholeFile(file_) && !replaceAgreed_) {
         if (!dialogs_.ConfirmLoss(
                 QStringLiteral("Die Datei %1 gehört einem anderen Programm. Paukomat "
@@ -137,6 +140,27 @@ bool ListEditor::Save() {
     return WriteTo(file_, sameTime ? file_.timeStamp : TimeOfDayText());
 }
 
+bool ListEditor::SaveCopy() {
+    const QString copy = CopyPathOf(file_.path);
+    if (!dialogs_.Confirm(QStringLiteral("Paukomat schreibt keine Tabellendokumente: %1 bleibt, "
+                                         "wie es ist. Die Liste stattdessen als Vokabeldatei "
+                                         "daneben speichern, als %2?")
+                              .arg(Native(file_.path), Native(copy)))) {
+        return false;
+    }
+    if (FileExists(copy) && !dialogs_.ConfirmReplace(copy)) {
+        return false;
+    }
+    EditedFile next = file_;
+    next.path = copy;
+    next.format = WriteFormat::Current;
+    next.copyOnly = false;
+    next.table.reset();
+    next.kvtml.reset();
+    next.timeStamp.clear();
+    return WriteTo(next, TimeOfDayText());
+}
+
 bool ListEditor::SaveAs() {
     int chosenFilter = 0;
     const std::optional<QString> chosen = dialogs_.SaveFile(EditSaveFilter(), &chosenFilter);
@@ -156,6 +180,8 @@ bool ListEditor::SaveAs() {
     next.format = target.format;
     next.timeStamp.clear();
     next.table.reset();  // another file: written in the format its name asks
+    next.kvtml.reset();
+    next.copyOnly = false;
     replaceAgreed_ = WriteTo(next, TimeOfDayText());
     return replaceAgreed_;
 }

@@ -338,6 +338,8 @@ void WriteListAs(const QString& path, WriteFormat format, const Text& timeStamp,
             }
             return;
     }
+    // Every format returns above: nothing written is never told as saved.
+    throw FileCreateError(path, QStringLiteral("Paukomat kann dieses Format nicht schreiben."));
 }
 
 QString OpenDialogFilter() {

@@ -17,17 +17,9 @@
 #include <vector>
 
 #include "formats/imported_list.h"
+#include "formats/kept_pair.h"
 #include "formats/table_import.h"
 #include "platform/text.h"
-
-// A pair as the list holds it when it is written back: its words, and the
-// pair of the list as read it comes from (kNewPair for one added since).
-struct KeptPair {
-    static constexpr std::uint32_t kNewPair = UINT32_MAX;
-    std::string_view first;
-    std::string_view second;
-    std::uint32_t origin = kNewPair;
-};
 
 class TableDialect {
   public:

@@ -42,13 +42,11 @@ const QByteArray kList =
     "14:05:33\r\nDeutsch\r\nEnglisch\r\nHaus\r\nMasu\r\nBaum\r\nhouse\r\nmouse\r\ntree\r\n"
     "3\r\n0\r\n3\r\n";
 
-// Another program's file that saving does not keep whole.
+// Another program's file that saving does not keep whole: KVTML as the
+// older KDE trainers wrote it.
 const QByteArray kKvtml =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\"><identifiers>"
-    "<identifier id=\"0\"><name>Deutsch</name></identifier><identifier id=\"1\"><name>"
-    "Englisch</name></identifier></identifiers><entries><entry id=\"0\"><translation id=\"0\">"
-    "<text>Haus</text></translation><translation id=\"1\"><text>house</text></translation>"
-    "</entry></entries></kvtml>\n";
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml><e><o l=\"Deutsch\">Haus</o>"
+    "<t l=\"Englisch\">house</t></e></kvtml>\n";
 
 // A main window and one editor on a list file of its own.
 struct EditorFixture : WindowFixture {
@@ -602,6 +600,56 @@ class ListEditorTest : public QObject {
         QVERIFY(ReadBytes(target).contains("<text>Masu</text>"));
         QCOMPARE(f.editor->File().path, target);
         QCOMPARE(ReadBytes(f.path), kList);
+    }
+
+    // A spreadsheet is never written: saving offers a copy in the program's
+    // format beside it, which the window edits from then on.
+    void spreadsheetSavedAsACopy_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("copyThere");
+        for (const QString fixture : {"tabelle_mit_kopf.ods", "tabelle_mit_kopf.xlsx"}) {
+            const QByteArray name = fixture.toUtf8();
+            QTest::newRow(name + ", Ja") << fixture << true << false;
+            QTest::newRow(name + ", Nein") << fixture << false << false;
+            QTest::newRow(name + ", a copy there already") << fixture << true << true;
+        }
+    }
+    void spreadsheetSavedAsACopy() {
+        QFETCH(QString, fixture);
+        QFETCH(bool, yes);
+        QFETCH(bool, copyThere);
+        const QByteArray sheet = ReadBytes(QStringLiteral(PAUKOMAT_FIXTURES "/") + fixture);
+        EditorFixture f(fixture, sheet);
+        QVERIFY(f.editor);
+        const QString copy = f.folder.path("tabelle_mit_kopf.pauko1");
+        if (copyThere) {
+            WriteBytes(copy, kList);
+        }
+        QVERIFY(f.SetCell(0, 1, "home"));
+        f.dialogs.AnswerConfirm(yes);
+        if (yes && copyThere) {
+            f.dialogs.AnswerReplace(false);
+        }
+        QCOMPARE(f.editor->Save(), yes && !copyThere);
+        QCOMPARE(f.dialogs.Texts(Kind::Confirm),
+                 QStringList{"Paukomat schreibt keine Tabellendokumente: " + f.path +
+                             " bleibt, wie es ist. Die Liste stattdessen als Vokabeldatei "
+                             "daneben speichern, als " +
+                             copy + "?"});
+        QCOMPARE(ReadBytes(f.path), sheet);
+        QVERIFY(f.dialogs.AllAnswersUsed());
+        if (copyThere) {
+            QCOMPARE(ReadBytes(copy), kList);
+        } else if (yes) {
+            QCOMPARE(f.editor->File().path, copy);
+            const TextList lines = ReadTextFile(copy);
+            QVERIFY(lines.size() > 4);
+            const std::size_t pairs = (lines.size() - 3) / 3;
+            QCOMPARE(lines[3 + pairs], Text("home"));  // the first second-language word
+        } else {
+            QVERIFY(!FileExists(copy));
+        }
     }
 
     // A full disk: the old file stays, the error says so, the changes stay
