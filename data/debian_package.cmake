@@ -11,7 +11,8 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Paukomat hilft beim Lernen der Wörter einer Fremdsprache: Vokabeldateien\n\
 erstellen, laden und speichern, in einer Abfrage üben, die Tippfehler verzeiht,\n\
 beim Tippen suchen und Vokabeltests zum Ausdrucken vorbereiten. Paukomat\n\
-öffnet auch KVTML-, CSV- und Tabulator-getrennte Listen.")
+öffnet auch KVTML-, CSV- und Tabulator-getrennte Listen, den Textexport von\n\
+Anki und Tabellen von LibreOffice Calc und Excel (.ods, .xlsx).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

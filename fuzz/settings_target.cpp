@@ -31,6 +31,10 @@ class NoDialogs : public Dialogs {
         FUZZ_CHECK(!"question before replacing");
         return false;
     }
+    bool ConfirmLoss(const QString&) override {
+        FUZZ_CHECK(!"question before overwriting");
+        return false;
+    }
     bool Warning(const QString&) override {
         FUZZ_CHECK(!"warning");
         return false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -204,32 +205,55 @@ OpenedList OpenListForEditing(const QString& path) {
             opened.file.format = WriteFormat::Old;
             opened.list = ReadOldFormat(bytes);
             return opened;
-        case ReadFormat::Kvtml:
         case ReadFormat::Table: {
-            const bool tabs = format == ReadFormat::Table && SeparatorOfFirstRow(bytes) == '\t';
-            opened.file.format = format == ReadFormat::Kvtml
-                                     ? WriteFormat::Kvtml
-                                     : (tabs ? WriteFormat::Tsv : WriteFormat::Csv);
-            ImportedList list = ReadImportedList(path, bytes, format, QString(), QString()).list;
+            opened.file.format =
+                SeparatorOfFirstRow(bytes) == '\t' ? WriteFormat::Tsv : WriteFormat::Csv;
+            const std::optional<ImportTable> table = ReadImportTable(path, bytes, format);
+            ImportedList list =
+                PlanTableImport(path, *table, PresetTableChoice(*table, QString(), QString())).list;
+            if (std::optional<TableDialect> dialect = TableDialect::Of(bytes, *table, list)) {
+                opened.file.table = std::make_shared<const TableDialect>(std::move(*dialect));
+            }
             opened.list = EditedList(std::move(list.firstLanguage), std::move(list.secondLanguage),
                                      list.firstWords, list.secondWords, CountList());
             return opened;
         }
+        case ReadFormat::Kvtml:
         case ReadFormat::Ods:
-        case ReadFormat::Xlsx:
-            // Written back as CSV under its own name, a spreadsheet would be
-            // lost: it is loaded in the main window or converted instead.
-            throw AppError(
-                QStringLiteral("Die Tabelle %1 kann hier nicht bearbeitet werden, denn Paukomat "
-                               "schreibt keine Tabellendokumente (.ods, .xlsx). Speichern Sie "
-                               "sie als CSV-Datei und öffnen Sie diese.")
-                    .arg(QDir::toNativeSeparators(path)));
+        case ReadFormat::Xlsx: {
+            // A spreadsheet is read as the main window reads it and never
+            // written: saving offers a copy beside it.
+            const bool sheet = format != ReadFormat::Kvtml;
+            opened.file.format = sheet ? WriteFormat::Current : WriteFormat::Kvtml;
+            opened.file.copyOnly = sheet;
+            // The reading spends the bytes; the document is kept from a copy.
+            const std::string document = sheet ? std::string() : bytes;
+            ImportedList list = ReadImportedList(path, bytes, format, QString(), QString()).list;
+            if (!sheet) {
+                if (std::optional<KvtmlDocument> kept = KvtmlDocument::Of(document, list)) {
+                    opened.file.kvtml = std::make_shared<const KvtmlDocument>(std::move(*kept));
+                }
+            }
+            opened.list = EditedList(std::move(list.firstLanguage), std::move(list.secondLanguage),
+                                     list.firstWords, list.secondWords, CountList());
+            return opened;
+        }
     }
-    return opened;  // not reached: every format returns above
+    // Every format returns above; a value beside them is no list read.
+    throw std::logic_error("a format without its reading");
 }
 
 bool IsOwnFormat(WriteFormat format) {
     return IsOwnListFormat(format);
+}
+
+QString CopyPathOf(const QString& path) {
+    const QFileInfo info(path);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".pauko1"));
+}
+
+bool KeepsWholeFile(const EditedFile& file) {
+    return IsOwnFormat(file.format) || file.table != nullptr || file.kvtml != nullptr;
 }
 
 bool KeepsCounts(WriteFormat format) {
@@ -307,6 +331,18 @@ void SaveEditedList(EditedFile& file, const EditedList& list, const Text& timeSt
         }
         file.timeStamp = timeStamp;
         file.stamp = StampOf(file.path, written);
+        return;
+    }
+    if (file.table || file.kvtml) {
+        const WordStore& words = list.Words();
+        const auto pairAt = [&](std::size_t row) {
+            return KeptPair{words.First(row), words.Second(row), list.Origin(row)};
+        };
+        const std::string bytes =
+            file.table ? file.table->Bytes(list.Language(0), list.Language(1), list.size(), pairAt)
+                       : file.kvtml->Bytes(list.Language(0), list.Language(1), list.size(), pairAt);
+        WriteFileBytes(file.path, bytes);
+        file.stamp = StampOf(file.path, HashOf(bytes));
         return;
     }
     // The other formats are written from lists of words, made for the while.

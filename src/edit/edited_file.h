@@ -6,9 +6,12 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 #include "edit/edited_list.h"
+#include "formats/kvtml_edit.h"
 #include "formats/list_formats.h"
+#include "formats/table_dialect.h"
 #include "lists/list_file.h"
 
 // What a file held: its size, its time of change and a hash of its bytes.
@@ -26,6 +29,14 @@ struct EditedFile {
     // a list saved unchanged keeps it, so the file stays as it was.
     Text timeStamp;
     DiskStamp stamp;
+    // Another program's table as it was read, when it can be written back
+    // whole: then saving keeps everything in it but what was changed.
+    std::shared_ptr<const TableDialect> table;
+    // The same for a KVTML document, changed in place.
+    std::shared_ptr<const KvtmlDocument> kvtml;
+    // A file the program never writes (a spreadsheet): saving offers a copy
+    // in the program's own format beside it (CopyPathOf).
+    bool copyOnly = false;
 };
 
 struct OpenedList {
@@ -41,9 +52,16 @@ QString EditSaveFilter();
 // Throws the German errors of reading.
 OpenedList OpenListForEditing(const QString& path);
 
+// Where the copy of a file that is never written goes: beside it, its name
+// ending in ".pauko1" instead ("Vokabeln.ods" -> "Vokabeln.pauko1").
+QString CopyPathOf(const QString& path);
+
 // Whether the program's own formats hold the file (Current, Old), and
 // whether it keeps the repeat counts (Current only).
 bool IsOwnFormat(WriteFormat format);
+// Whether saving keeps everything the file holds: the program's own
+// formats, and another program's file kept as it was read.
+bool KeepsWholeFile(const EditedFile& file);
 bool KeepsCounts(WriteFormat format);
 
 // True when the file has changed since it was opened or last saved: its

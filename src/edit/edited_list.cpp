@@ -31,6 +31,10 @@ EditedList::EditedList(Text firstLanguage, Text secondLanguage, WordStore words,
       secondLanguage_(std::move(secondLanguage)),
       words_(std::move(words)) {
     TakeCounts(counts);
+    origins_.resize(size());
+    for (std::size_t row = 0; row < size(); ++row) {
+        origins_[row] = static_cast<std::uint32_t>(row);
+    }
     std::vector<std::uint64_t> hashes(size());
     for (std::size_t row = 0; row < size(); ++row) {
         hashes[row] = HashOfRow(row);
@@ -74,7 +78,7 @@ std::optional<int> EditedList::CountNumber(std::size_t row) const {
 }
 
 EditedPair EditedList::Pair(std::size_t row) const {
-    return {First(row), Second(row), CountText(row)};
+    return {First(row), Second(row), CountText(row), origins_[row]};
 }
 
 bool EditedList::IsDuplicate(std::size_t row) const {
@@ -283,6 +287,7 @@ void EditedList::InsertScattered(const std::vector<std::size_t>& rows,
         return side == 0 ? pairs[k].first : pairs[k].second;
     });
     SpreadInto(counts_, rows, [](std::size_t) { return std::int32_t{0}; });
+    SpreadInto(origins_, rows, [&pairs](std::size_t k) { return pairs[k].origin; });
     for (std::size_t k = 0; k < rows.size(); ++k) {
         SetCount(rows[k], pairs[k].count);
     }
@@ -293,16 +298,19 @@ void EditedList::RemoveScattered(const std::vector<std::size_t>& rows) {
     hashes_.Drop(HashesOfRows(rows));
     words_.Remove(rows);
     RemoveFrom(counts_, rows);
+    RemoveFrom(origins_, rows);
 }
 
 void EditedList::Rotate(std::size_t first, std::size_t last, int delta) {
     words_.Rotate(first, last, delta);
     RotateBlock(counts_, first, last, delta);
+    RotateBlock(origins_, first, last, delta);
 }
 
 void EditedList::Permute(const std::vector<std::uint32_t>& order) {
     words_.Permute(order);
     PermuteVector(counts_, order);
+    PermuteVector(origins_, order);
 }
 
 std::uint64_t EditedList::HashOfRow(std::size_t row) const {

@@ -22,9 +22,13 @@ enum class EditColumn { First = 0, Second = 1, Count = 2 };
 
 // One pair as it is inserted or was removed.
 struct EditedPair {
+    // The row of the list as opened that a pair comes from; kAdded for a
+    // pair added since. Not part of what a pair is (operator==).
+    static constexpr std::uint32_t kAdded = UINT32_MAX;
     Text first;
     Text second;
     Text count = "3";
+    std::uint32_t origin = kAdded;
     bool operator==(const EditedPair& other) const {
         return first == other.first && second == other.second && count == other.count;
     }
@@ -63,6 +67,10 @@ class EditedList {
     // The words of every row, for reading many of them.
     const WordStore& Words() const { return words_; }
     EditedPair Pair(std::size_t row) const;
+    // The row of the list as opened that `row` comes from, through every
+    // move, sort, removal and its undoing; EditedPair::kAdded for a pair
+    // added since. What saving back into another program's file goes by.
+    std::uint32_t Origin(std::size_t row) const { return origins_[row]; }
 
     // Marks: another row holds the same pair (A to Z compared regardless of
     // case, as the new-list boxes compare), or a side is empty.
@@ -128,6 +136,7 @@ class EditedList {
     // A count that is a plain number (what IntToStr gives) is kept as it;
     // any other text as -(1 + its place in otherCounts_).
     std::vector<std::int32_t> counts_;
+    std::vector<std::uint32_t> origins_;
     TextList otherCounts_;
     PairHashes hashes_;
 

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,13 +15,10 @@
 #include "edit/list_table_model.h"
 #include "edit/list_view.h"
 #include "edit/pasted_rows.h"
-#include "lists/total_store.h"
 #include "platform/busy_cursor.h"
-#include "platform/clock.h"
 #include "platform/cp1252_validator.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "platform/file_paths.h"
 #include "platform/guard.h"
 #include "platform/shown_text.h"
 
@@ -30,10 +26,6 @@ namespace {
 
 constexpr int kWordColumnWidth = 260;
 constexpr int kMessageMs = 6000;
-
-QString Native(const QString& path) {
-    return QDir::toNativeSeparators(path);
-}
 
 }  // namespace
 
@@ -98,75 +90,6 @@ void ListEditor::UpdateTitle() {
     setWindowModified(list_.IsModified());
     undo_->setEnabled(list_.CanUndo());
     redo_->setEnabled(list_.CanRedo());
-}
-
-bool ListEditor::Save() {
-    if (!IsOwnFormat(file_.format) && !replaceAgreed_) {
-        if (!dialogs_.Confirm(QStringLiteral("Die Datei %1 gehört einem anderen Programm. Paukomat "
-                                             "schreibt nur die Sprachen und die Wortpaare hinein; "
-                                             "was sonst darin steht, geht verloren. Ersetzen?")
-                                  .arg(Native(file_.path)))) {
-            return false;
-        }
-        replaceAgreed_ = true;
-    }
-    if (ChangedOnDisk(file_) &&
-        !dialogs_.Confirm(QStringLiteral("Die Datei %1 wurde geändert, seit sie hier geöffnet "
-                                         "wurde, wohl von einem anderen Programm. Trotzdem mit "
-                                         "diesem Stand überschreiben?")
-                              .arg(Native(file_.path)))) {
-        return false;
-    }
-    // A list saved unchanged keeps its time stamp, so the file stays the same.
-    const bool sameTime = !list_.IsModified() && !file_.timeStamp.empty();
-    return WriteTo(file_, sameTime ? file_.timeStamp : TimeOfDayText());
-}
-
-bool ListEditor::SaveAs() {
-    int chosenFilter = 0;
-    const std::optional<QString> chosen = dialogs_.SaveFile(EditSaveFilter(), &chosenFilter);
-    if (!chosen) {
-        return false;
-    }
-    const SaveTarget target = EditSaveTarget(*chosen, chosenFilter);
-    if (target.path != file_.path && FileExists(target.path) &&
-        !dialogs_.ConfirmReplace(target.path)) {
-        return false;
-    }
-    EditedFile next = file_;
-    next.path = target.path;
-    next.format = target.format;
-    next.timeStamp.clear();
-    replaceAgreed_ = WriteTo(next, TimeOfDayText());
-    return true;
-}
-
-bool ListEditor::WriteTo(EditedFile target, const Text& timeStamp) {
-    // The word blocks of a list file are made once, for the file and the
-    // store alike.
-    WordBlockBytes blocks;
-    {
-        const BusyCursor busy;
-        if (target.format == WriteFormat::Current) {
-            blocks = WordBlocksOf(target.path, list_);
-        }
-        SaveEditedList(target, list_, timeStamp, blocks);
-    }
-    // Written: from now on the window edits that file.
-    file_ = std::move(target);
-    model_->SetCountsEditable(KeepsCounts(file_.format));
-    list_.MarkSaved();
-    UpdateTitle();
-    statusBar()->showMessage(QStringLiteral("Gespeichert: %1").arg(Native(file_.path)), kMessageMs);
-    // The store learns the list as at every save; its words stay there, also
-    // those taken out of the list.
-    const BusyCursor busy;
-    if (file_.format != WriteFormat::Current) {
-        blocks = WordBlocksOf(StorePath(dataFolder_, list_.Language(0), list_.Language(1)), list_);
-    }
-    MergeListIntoStore(dataFolder_, TimeOfDayText(), list_.Language(0), list_.Language(1),
-                       std::move(blocks));
-    return true;
 }
 
 void ListEditor::Undo() {

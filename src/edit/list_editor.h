@@ -67,6 +67,11 @@ class ListEditor : public QMainWindow {
     // Writes the list as `target` says and merges it into the store; the
     // window then edits `target`. Nothing changes when the write fails.
     bool WriteTo(EditedFile target, const Text& timeStamp);
+    // For a file never written: the offer of a copy beside it.
+    bool SaveCopy();
+    // After a write: the list into the total vocabulary store of its pair,
+    // unless a language has no name.
+    void MergeIntoStore(WordBlockBytes blocks);
 
     Dialogs& dialogs_;
     QString dataFolder_;

@@ -326,6 +326,8 @@ ImportTable ReadDelimitedTable(const std::string& bytes) {
         }
     }
     table.separator = SeparatorName(*separator);
+    table.separatorChar = *separator;
+    table.headerLines = rows.Line() - 1;
     while (!rows.AtEnd()) {
         table.lineNumbers.push_back(rows.Line());
         table.rows.push_back(rows.NextRow(*separator));
@@ -349,7 +351,11 @@ std::string DelimitedBytes(char separator, const Text& firstLanguage, const Text
         AppendCell(out, b, separator);
         out += "\r\n";
     };
-    row(firstLanguage, secondLanguage);
+    // A list without language names has no row of names: an empty one
+    // would come back as a pair of empty words.
+    if (!firstLanguage.empty() || !secondLanguage.empty()) {
+        row(firstLanguage, secondLanguage);
+    }
     const std::size_t pairs = std::min(firstWords.size(), secondWords.size());
     for (std::size_t i = 0; i < pairs; ++i) {
         row(firstWords[i], secondWords[i]);

@@ -25,6 +25,7 @@ ImportTable ReadDelimitedTable(const std::string& bytes);
 
 // The rows as written: UTF-8 with a byte-order mark, cells parted by
 // `separator`, quoted where they hold it, a quote or a line break, CR LF
-// after every row; the first row names the languages.
+// after every row; the first row names the languages, unless both names are
+// empty.
 std::string DelimitedBytes(char separator, const Text& firstLanguage, const Text& secondLanguage,
                            const TextList& firstWords, const TextList& secondWords);

@@ -40,6 +40,9 @@ struct ListFormatRow {
     std::optional<WriteFormat> writer;
     // Offered in the save dialog after the program's own format.
     bool saveEntry;
+    // The media type the desktop entry and the AppStream file claim for
+    // it; empty for one not claimed (any text file is no list).
+    QString mediaType;
 };
 const std::vector<ListFormatRow>& ListFormats();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <stdexcept>
 #include <utility>
 
 #include "formats/import_reading.h"
@@ -179,7 +180,8 @@ bool ReadAnyListFile(const QString& path, FileText& file, Text& firstLanguage, T
             return true;
         }
     }
-    return true;
+    // Every format returns above; a value beside them is no list read.
+    throw std::logic_error("a format without its reading");
 }
 
 }  // namespace

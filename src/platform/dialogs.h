@@ -30,7 +30,12 @@ class Dialogs {
     // existiert bereits. Ersetzen?", "&Ja" / "&Nein", Nein the default. True
     // for Ja; Nein, Escape and the close box keep the file.
     virtual bool ConfirmReplace(const QString& path) = 0;
-    // "Warnung", warning icon, Yes / No. True for Yes.
+    // A question whose "Ja" overwrites or gives up data: "Bestätigung",
+    // warning icon, "&Ja" / "&Nein", Nein the default. True for Ja; Enter,
+    // Escape and the close box keep the data.
+    virtual bool ConfirmLoss(const QString& text) = 0;
+    // "Warnung", warning icon, Yes / No, No the default (the one warning
+    // asks whether to delete). True for Yes.
     virtual bool Warning(const QString& text) = 0;
     // "Warnung", warning icon, "OK" / "Abbrechen". True for OK; closing the
     // box otherwise counts as Abbrechen.

@@ -97,8 +97,13 @@ bool QtDialogs::ConfirmReplace(const QString& path) {
                       QMessageBox::NoRole, true);
 }
 
+bool QtDialogs::ConfirmLoss(const QString& text) {
+    return AskYesNo(QMessageBox::Warning, QStringLiteral("Bestätigung"), text, true);
+}
+
 bool QtDialogs::Warning(const QString& text) {
-    return AskYesNo(QMessageBox::Warning, QStringLiteral("Warnung"), text);
+    // The warning asks before the settings are deleted: Enter keeps them.
+    return AskYesNo(QMessageBox::Warning, QStringLiteral("Warnung"), text, true);
 }
 
 bool QtDialogs::WarningOkCancel(const QString& text) {
@@ -123,9 +128,9 @@ Dialogs::Answer QtDialogs::YesNoCancel(const QString& text) {
     return box.clickedButton() == no ? Answer::No : Answer::Cancel;
 }
 
-bool QtDialogs::AskYesNo(int icon, const QString& title, const QString& text) {
+bool QtDialogs::AskYesNo(int icon, const QString& title, const QString& text, bool noIsDefault) {
     return AskTwoWays(icon, title, text, QStringLiteral("&Ja"), QMessageBox::YesRole,
-                      QStringLiteral("&Nein"), QMessageBox::NoRole);
+                      QStringLiteral("&Nein"), QMessageBox::NoRole, noIsDefault);
 }
 
 bool QtDialogs::AskTwoWays(int icon, const QString& title, const QString& text,

@@ -19,6 +19,7 @@ class QtDialogs : public Dialogs {
     void Message(const QString& text) override;
     bool Confirm(const QString& text) override;
     bool ConfirmReplace(const QString& path) override;
+    bool ConfirmLoss(const QString& text) override;
     bool Warning(const QString& text) override;
     bool WarningOkCancel(const QString& text) override;
     Answer YesNoCancel(const QString& text) override;
@@ -36,7 +37,7 @@ class QtDialogs : public Dialogs {
 
   private:
     // A question box with "&Ja" and "&Nein"; `icon` is a QMessageBox::Icon.
-    bool AskYesNo(int icon, const QString& title, const QString& text);
+    bool AskYesNo(int icon, const QString& title, const QString& text, bool noIsDefault = false);
     // A box with two buttons, the second what Escape and the close box mean;
     // true for the first. The first is the default unless `noIsDefault`.
     // Roles are QMessageBox's.

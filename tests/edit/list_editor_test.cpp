@@ -8,12 +8,16 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
 
 #include "edit/edit_menu.h"
@@ -25,6 +29,7 @@
 #include "lists/total_store.h"
 #include "platform/file_paths.h"
 #include "platform/guard.h"
+#include "platform/qt_dialogs.h"
 #include "test_main.h"
 #include "window_fixture.h"
 
@@ -36,6 +41,12 @@ namespace {
 const QByteArray kList =
     "14:05:33\r\nDeutsch\r\nEnglisch\r\nHaus\r\nMasu\r\nBaum\r\nhouse\r\nmouse\r\ntree\r\n"
     "3\r\n0\r\n3\r\n";
+
+// Another program's file that saving does not keep whole: KVTML as the
+// older KDE trainers wrote it.
+const QByteArray kKvtml =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml><e><o l=\"Deutsch\">Haus</o>"
+    "<t l=\"Englisch\">house</t></e></kvtml>\n";
 
 // A main window and one editor on a list file of its own.
 struct EditorFixture : WindowFixture {
@@ -412,9 +423,9 @@ class ListEditorTest : public QObject {
         QVERIFY(f.SetCell(1, 0, "Maus"));
         const QByteArray other = QByteArray(kList).replace("Baum", "Ast");
         WriteBytes(f.path, other);
-        f.dialogs.AnswerConfirm(overwrite);
+        f.dialogs.AnswerLoss(overwrite);
         QCOMPARE(f.editor->Save(), overwrite);
-        QCOMPARE(f.dialogs.Texts(Kind::Confirm),
+        QCOMPARE(f.dialogs.Texts(Kind::ConfirmLoss),
                  QStringList{"Die Datei " + f.path +
                              " wurde geändert, seit sie hier geöffnet wurde, wohl von einem "
                              "anderen Programm. Trotzdem mit diesem Stand überschreiben?"});
@@ -422,19 +433,158 @@ class ListEditorTest : public QObject {
         QCOMPARE(f.editor->isWindowModified(), !overwrite);
     }
 
-    // Another program's file is replaced only after a Ja, asked once.
+    // Another program's file that saving cannot keep whole is replaced only
+    // after a Ja, asked once; a table kept whole is saved without a question.
     void otherProgramsFile() {
-        EditorFixture f("Vokabeln.csv", "Deutsch;Englisch\r\nHaus;house\r\n");
+        EditorFixture f("Vokabeln.kvtml", kKvtml);
         QVERIFY(f.SetCell(0, 1, "home"));
-        f.dialogs.AnswerConfirm(false);
+        f.dialogs.AnswerLoss(false);
         QVERIFY(!f.editor->Save());
-        QCOMPARE(ReadBytes(f.path), QByteArray("Deutsch;Englisch\r\nHaus;house\r\n"));
+        QCOMPARE(ReadBytes(f.path), kKvtml);
         QVERIFY(!f.model().flags(f.model().index(0, 2)).testFlag(Qt::ItemIsEditable));
-        f.dialogs.AnswerConfirm(true);
+        f.dialogs.AnswerLoss(true);
         QVERIFY(f.editor->Save());
-        QVERIFY(ReadBytes(f.path).contains("Haus;home\r\n"));
+        QVERIFY(ReadBytes(f.path).contains("<text>home</text>"));
         QVERIFY(f.editor->Save());
-        QCOMPARE(f.dialogs.Texts(Kind::Confirm).size(), 2);
+        QCOMPARE(f.dialogs.Texts(Kind::ConfirmLoss).size(), 2);
+
+        EditorFixture table("Vokabeln.csv", "Deutsch;Englisch\r\nHaus;house\r\n");
+        QVERIFY(table.SetCell(0, 1, "home"));
+        QVERIFY(table.editor->Save());
+        QCOMPARE(ReadBytes(table.path), QByteArray("Deutsch;Englisch\r\nHaus;home\r\n"));
+        QVERIFY(table.dialogs.Texts(Kind::ConfirmLoss).isEmpty());
+    }
+
+    // Enter on each question before a file is overwritten keeps the file:
+    // the boxes as the program shows them, Enter pressed in them.
+    void enterKeepsTheFile_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("changedMeanwhile");
+        QTest::newRow("another program's file") << "Vokabeln.kvtml" << kKvtml << false;
+        QTest::newRow("changed on disk") << "Lektion 1.pauko1" << kList << true;
+    }
+    void enterKeepsTheFile() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, changedMeanwhile);
+        TempDataFolder folder;
+        const QString path = folder.path(name);
+        WriteBytes(path, bytes);
+        QtDialogs dialogs;
+        ListEditor editor(dialogs, folder.dataFolder(), OpenListForEditing(path));
+        QVERIFY(editor.Model().setData(editor.Model().index(0, 1), "home", Qt::EditRole));
+        QByteArray onDisk = bytes;
+        if (changedMeanwhile) {
+            onDisk.replace("Baum", "Ast");
+            WriteBytes(path, onDisk);
+        }
+        QStringList asked;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            asked << box->windowTitle();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QVERIFY(!editor.Save());
+        QCOMPARE(asked, QStringList{"Bestätigung"});
+        QCOMPARE(ReadBytes(path), onDisk);
+        QVERIFY(editor.isWindowModified());
+        QVERIFY(!FileExists(EditorFixture::StorePath(folder.dataFolder())));
+    }
+
+    // "Speichern unter..." onto the file being edited is the save of
+    // Ctrl+S: no question for the program's own file, the questions of
+    // Ctrl+S for another program's file or one changed meanwhile.
+    void saveAsOntoItself_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("changedMeanwhile");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("own file") << "Lektion 1.pauko1" << kList << false << false << false;
+        QTest::newRow("changed on disk, Nein")
+            << "Lektion 1.pauko1" << kList << true << true << false;
+        QTest::newRow("changed on disk, Ja") << "Lektion 1.pauko1" << kList << true << true << true;
+        QTest::newRow("another program's file, Nein")
+            << "Vokabeln.kvtml" << kKvtml << false << true << false;
+        QTest::newRow("another program's file, Ja")
+            << "Vokabeln.kvtml" << kKvtml << false << true << true;
+    }
+    void saveAsOntoItself() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, changedMeanwhile);
+        QFETCH(bool, asked);
+        QFETCH(bool, yes);
+        EditorFixture f(name, bytes);
+        QVERIFY(f.SetCell(0, 1, "home"));
+        QByteArray onDisk = bytes;
+        if (changedMeanwhile) {
+            onDisk.replace("Baum", "Ast");
+            WriteBytes(f.path, onDisk);
+        }
+        // Chosen as the dialog gives it, once with a detour through the folder.
+        f.dialogs.AnswerSave(QFileInfo(f.path).absolutePath() + "/./" + name, 0);
+        if (asked) {
+            f.dialogs.AnswerLoss(yes);
+        }
+        const bool written = !asked || yes;
+        QCOMPARE(f.editor->SaveAs(), written);
+        QCOMPARE(f.dialogs.Texts(Kind::ConfirmLoss).size(), asked ? 1 : 0);
+        QVERIFY(f.dialogs.Texts(Kind::ConfirmReplace).isEmpty());
+        QCOMPARE(ReadBytes(f.path) == onDisk, !written);
+        QVERIFY(!written || ReadBytes(f.path).contains("home"));
+        QCOMPARE(f.editor->isWindowModified(), !written);
+        QCOMPARE(f.editor->File().path, f.path);
+        QVERIFY(f.dialogs.AllAnswersUsed());
+    }
+
+    // A list whose languages have no names, or names no store file can
+    // carry, is saved without a row of empty names and without a store file
+    // made from them; the save is told as done, the store's part apart.
+    void savedWithoutAStoreOfItsNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("table without a language row")
+            << "quizlet.txt" << QByteArray("Haus\thouse\nBaum\ttree\n")
+            << QByteArray("Haus\thome\nBaum\ttree\n") << QString();
+        QTest::newRow("list without names")
+            << "leer.pauko1" << QByteArray("12:00:00\r\n\r\n\r\nHaus\r\nhouse\r\n3\r\n")
+            << QByteArray("\r\n\r\nHaus\r\nhome\r\n3\r\n") << QString();
+        QTest::newRow("a name no file can carry")
+            << "frage.pauko1"
+            << QByteArray("12:00:00\r\nDeutsch\r\nEnglisch?\r\nHaus\r\nhouse\r\n3\r\n")
+            << QByteArray("\r\nDeutsch\r\nEnglisch?\r\nHaus\r\nhome\r\n3\r\n")
+            << QString(
+                   "Die Liste wurde in %1 gespeichert, aber nicht in den Gesamtwortschatz "
+                   "übernommen: ");
+    }
+    void savedWithoutAStoreOfItsNames() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, saved);
+        QFETCH(QString, message);
+        EditorFixture f(name, bytes);
+        QVERIFY(f.SetCell(0, 1, "home"));
+        bool written = false;
+        RunGuarded(f.dialogs, [&] { written = f.editor->Save(); });
+        QVERIFY(written);
+        QVERIFY(f.dialogs.Texts(Kind::ErrorReport).isEmpty());
+        QVERIFY(ReadBytes(f.path).endsWith(saved));
+        QVERIFY(!f.editor->isWindowModified());
+        const QStringList messages = f.dialogs.Texts(Kind::Message);
+        if (message.isEmpty()) {
+            QVERIFY(messages.isEmpty());
+        } else {
+            QCOMPARE(messages.size(), 1);
+            QVERIFY2(messages[0].startsWith(message.arg(f.path)), qPrintable(messages[0]));
+        }
+        const QDir store(StoreFolder(f.folder.dataFolder()));
+        QVERIFY(!store.exists() ||
+                store.entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty());
     }
 
     // "Speichern unter..." asks before replacing another file; the window
@@ -450,6 +600,56 @@ class ListEditorTest : public QObject {
         QVERIFY(ReadBytes(target).contains("<text>Masu</text>"));
         QCOMPARE(f.editor->File().path, target);
         QCOMPARE(ReadBytes(f.path), kList);
+    }
+
+    // A spreadsheet is never written: saving offers a copy in the program's
+    // format beside it, which the window edits from then on.
+    void spreadsheetSavedAsACopy_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("copyThere");
+        for (const QString fixture : {"tabelle_mit_kopf.ods", "tabelle_mit_kopf.xlsx"}) {
+            const QByteArray name = fixture.toUtf8();
+            QTest::newRow(name + ", Ja") << fixture << true << false;
+            QTest::newRow(name + ", Nein") << fixture << false << false;
+            QTest::newRow(name + ", a copy there already") << fixture << true << true;
+        }
+    }
+    void spreadsheetSavedAsACopy() {
+        QFETCH(QString, fixture);
+        QFETCH(bool, yes);
+        QFETCH(bool, copyThere);
+        const QByteArray sheet = ReadBytes(QStringLiteral(PAUKOMAT_FIXTURES "/") + fixture);
+        EditorFixture f(fixture, sheet);
+        QVERIFY(f.editor);
+        const QString copy = f.folder.path("tabelle_mit_kopf.pauko1");
+        if (copyThere) {
+            WriteBytes(copy, kList);
+        }
+        QVERIFY(f.SetCell(0, 1, "home"));
+        f.dialogs.AnswerConfirm(yes);
+        if (yes && copyThere) {
+            f.dialogs.AnswerReplace(false);
+        }
+        QCOMPARE(f.editor->Save(), yes && !copyThere);
+        QCOMPARE(f.dialogs.Texts(Kind::Confirm),
+                 QStringList{"Paukomat schreibt keine Tabellendokumente: " + f.path +
+                             " bleibt, wie es ist. Die Liste stattdessen als Vokabeldatei "
+                             "daneben speichern, als " +
+                             copy + "?"});
+        QCOMPARE(ReadBytes(f.path), sheet);
+        QVERIFY(f.dialogs.AllAnswersUsed());
+        if (copyThere) {
+            QCOMPARE(ReadBytes(copy), kList);
+        } else if (yes) {
+            QCOMPARE(f.editor->File().path, copy);
+            const TextList lines = ReadTextFile(copy);
+            QVERIFY(lines.size() > 4);
+            const std::size_t pairs = (lines.size() - 3) / 3;
+            QCOMPARE(lines[3 + pairs], Text("home"));  // the first second-language word
+        } else {
+            QVERIFY(!FileExists(copy));
+        }
     }
 
     // A full disk: the old file stays, the error says so, the changes stay

@@ -253,6 +253,13 @@ class ListFormatsTest : public QObject {
                             "\"sagt \"\"ja\"\"\";says\r\n"));
     }
 
+    // A list without language names has no row of empty names, which would
+    // read back as a pair of empty words.
+    void csvWithoutLanguageNames() {
+        const std::string bytes = DelimitedBytes(';', "", "", {"Haus"}, {"house"});
+        QCOMPARE(QByteArray::fromStdString(bytes), QByteArray("\xEF\xBB\xBFHaus;house\r\n"));
+    }
+
     void kvtmlAsWritten() {
         TempDataFolder folder;
         const QString path = folder.path("t.kvtml");

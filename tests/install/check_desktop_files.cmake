@@ -83,7 +83,9 @@ list(LENGTH german germanCount)
 if(NOT typeCount EQUAL germanCount)
     message(FATAL_ERROR "every type needs a German comment")
 endif()
-set(systemTypes text/csv text/tab-separated-values)
+set(systemTypes text/csv text/tab-separated-values
+    application/vnd.oasis.opendocument.spreadsheet
+    application/vnd.openxmlformats-officedocument.spreadsheetml.sheet)
 foreach(type IN LISTS systemTypes)
     if(NOT EXISTS ${SYSTEM_MIME}/${type}.xml)
         message(FATAL_ERROR "the MIME database in ${SYSTEM_MIME} knows no ${type}")

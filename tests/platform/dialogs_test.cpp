@@ -194,6 +194,49 @@ class DialogsTest : public QObject {
         QCOMPARE(shown, "Die Datei " + path + " existiert bereits. Ersetzen?");
     }
 
+    // The other questions whose Ja overwrites or deletes something: Enter
+    // and Escape keep it, only Ja gives it up.
+    void questionsThatGiveUpDataKeepItByDefault_data() {
+        QTest::addColumn<int>("box");  // 0 ConfirmLoss, 1 Warning
+        QTest::addColumn<int>("key");  // 0: a click on "Ja"
+        QTest::addColumn<bool>("yes");
+        for (const int box : {0, 1}) {
+            const QByteArray name = box == 0 ? "overwrite question" : "delete warning";
+            QTest::newRow(name + ", Enter") << box << int(Qt::Key_Return) << false;
+            QTest::newRow(name + ", Escape") << box << int(Qt::Key_Escape) << false;
+            QTest::newRow(name + ", Ja") << box << 0 << true;
+        }
+    }
+    void questionsThatGiveUpDataKeepItByDefault() {
+        QFETCH(int, box);
+        QFETCH(int, key);
+        QFETCH(bool, yes);
+        QtDialogs dialogs;
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* modal = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(modal != nullptr);
+            for (QLabel* label : modal->findChildren<QLabel*>()) {
+                if (!label->text().isEmpty() && label->textFormat() == Qt::PlainText) {
+                    shown = label->text();
+                }
+            }
+            if (key == 0) {
+                for (QAbstractButton* button : modal->buttons()) {
+                    if (button->text() == QStringLiteral("&Ja") ||
+                        modal->buttonRole(button) == QMessageBox::YesRole) {
+                        button->click();
+                        return;
+                    }
+                }
+            }
+            QTest::keyClick(modal, static_cast<Qt::Key>(key));
+        });
+        const QString text = QStringLiteral("Die Datei <b>x</b>.csv überschreiben?");
+        QCOMPARE(box == 0 ? dialogs.ConfirmLoss(text) : dialogs.Warning(text), yes);
+        QCOMPARE(shown, text);
+    }
+
     // The question about unsaved changes: each button gives its answer,
     // Escape and the close box mean Abbrechen; the file name shows as typed.
     void yesNoCancelBox_data() {

@@ -36,15 +36,16 @@ QStringList ScriptedDialogs::Texts(Kind kind) const {
 }
 
 bool ScriptedDialogs::AllAnswersUsed() const {
-    return confirms_.empty() && replaces_.empty() && warnings_.empty() && threeWays_.empty() &&
-           inputs_.empty() && opens_.empty() && saves_.empty() && pdfSaves_.empty() &&
-           prints_.empty() && imports_.empty();
+    return confirms_.empty() && replaces_.empty() && losses_.empty() && warnings_.empty() &&
+           threeWays_.empty() && inputs_.empty() && opens_.empty() && saves_.empty() &&
+           pdfSaves_.empty() && prints_.empty() && imports_.empty();
 }
 
 void ScriptedDialogs::Clear() {
     shown_.clear();
     confirms_.clear();
     replaces_.clear();
+    losses_.clear();
     warnings_.clear();
     threeWays_.clear();
     inputs_.clear();
@@ -69,6 +70,11 @@ bool ScriptedDialogs::ConfirmReplace(const QString& path) {
     const QString text = ReplaceQuestion(path);
     shown_.push_back({Kind::ConfirmReplace, QString(), text});
     return Next(replaces_, "question before replacing", text, false);
+}
+
+bool ScriptedDialogs::ConfirmLoss(const QString& text) {
+    shown_.push_back({Kind::ConfirmLoss, QString(), text});
+    return Next(losses_, "question before data is given up", text, false);
 }
 
 bool ScriptedDialogs::Warning(const QString& text) {

@@ -27,7 +27,8 @@ class ScriptedDialogs : public Dialogs {
         Print,
         ConfirmReplace,
         ImportTable,
-        YesNoCancel
+        YesNoCancel,
+        ConfirmLoss
     };
 
     struct Shown {
@@ -42,6 +43,8 @@ class ScriptedDialogs : public Dialogs {
     void AnswerConfirm(bool yes) { confirms_.push_back(yes); }
     // Whether a file of another program is replaced (text: the question).
     void AnswerReplace(bool yes) { replaces_.push_back(yes); }
+    // A question whose "Ja" overwrites or gives up data (ConfirmLoss).
+    void AnswerLoss(bool yes) { losses_.push_back(yes); }
     void AnswerWarning(bool yes) { warnings_.push_back(yes); }  // also OK / Abbrechen
     void AnswerYesNoCancel(Answer answer) { threeWays_.push_back(answer); }
     void AnswerInput(const Text& text) { inputs_.push_back(text); }
@@ -105,6 +108,7 @@ class ScriptedDialogs : public Dialogs {
     void Message(const QString& text) override;
     bool Confirm(const QString& text) override;
     bool ConfirmReplace(const QString& path) override;
+    bool ConfirmLoss(const QString& text) override;
     bool Warning(const QString& text) override;
     bool WarningOkCancel(const QString& text) override;
     Answer YesNoCancel(const QString& text) override;
@@ -127,6 +131,7 @@ class ScriptedDialogs : public Dialogs {
     std::vector<Shown> shown_;
     std::deque<bool> confirms_;
     std::deque<bool> replaces_;
+    std::deque<bool> losses_;
     std::deque<bool> warnings_;
     std::deque<Answer> threeWays_;
     std::deque<Text> inputs_;

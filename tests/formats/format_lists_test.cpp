@@ -1,0 +1,93 @@
+// The lists that name the formats outside the code, checked against the
+// table of formats: a format added to the table and forgotten there, or a
+// list naming one the program does not read, fails here.
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+#include "formats/list_formats.h"
+#include "test_main.h"
+
+namespace {
+
+QString DataFile(const QString& name) {
+    QFile file(QStringLiteral(PAUKOMAT_DATA "/") + name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QString();
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+// The media types of the formats read, as the table claims them.
+QSet<QString> ClaimedTypes() {
+    QSet<QString> types;
+    for (const ListFormatRow& row : ListFormats()) {
+        if (row.reader && !row.mediaType.isEmpty()) {
+            types << row.mediaType;
+        }
+    }
+    return types;
+}
+
+}  // namespace
+
+class FormatListsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void desktopEntryMimeTypes() {
+        const QString entry = DataFile("paukomat.desktop");
+        const QRegularExpressionMatch line = QRegularExpression(QStringLiteral("^MimeType=(.*)$"),
+                                                                QRegularExpression::MultilineOption)
+                                                 .match(entry);
+        QVERIFY(line.hasMatch());
+        const QStringList listed = line.captured(1).split(u';', Qt::SkipEmptyParts);
+        QCOMPARE(QSet<QString>(listed.begin(), listed.end()), ClaimedTypes());
+    }
+
+    void appStreamMediaTypes() {
+        const QString metainfo = DataFile("paukomat.metainfo.xml.in");
+        QSet<QString> listed;
+        QRegularExpressionMatchIterator it =
+            QRegularExpression(QStringLiteral("<mediatype>([^<]+)</mediatype>"))
+                .globalMatch(metainfo);
+        while (it.hasNext()) {
+            listed << it.next().captured(1);
+        }
+        QCOMPARE(listed, ClaimedTypes());
+    }
+
+    // The manual page names every ending the program reads.
+    void manualPageEndings() {
+        const QString manual = DataFile("paukomat.1.in");
+        QVERIFY(!manual.isEmpty());
+        for (const ListFormatRow& row : ListFormats()) {
+            for (const QString& ending : row.endings) {
+                QVERIFY2(manual.contains(QStringLiteral(".B ") + ending) ||
+                             manual.contains(QStringLiteral("( ") + ending),
+                         qPrintable(ending));
+            }
+        }
+    }
+
+    // Every format the program reads has its reader, and every one it
+    // writes its ending for the save dialog's answer.
+    void everyRowHasItsBehaviour() {
+        for (const ListFormatRow& row : ListFormats()) {
+            QVERIFY2(!row.endings.isEmpty(), qPrintable(row.name));
+            QVERIFY2(row.reader || row.writer, qPrintable(row.name));
+            if (row.writer) {
+                QCOMPARE(FormatOfTargetName(QStringLiteral("liste") + row.endings.first()),
+                         row.writer);
+            }
+            if (row.reader && *row.reader != ReadFormat::Current &&
+                *row.reader != ReadFormat::Old) {
+                QVERIFY2(row.content != nullptr, qPrintable(row.name));
+            }
+        }
+    }
+};
+
+PAUKOMAT_TEST_MAIN(FormatListsTest)
+#include "format_lists_test.moc"
