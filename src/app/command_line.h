@@ -18,6 +18,9 @@ struct CommandLine {
     QString target;
     // Convert and ExportReviews: an existing target is replaced (--overwrite).
     bool overwrite = false;
+    // Convert: the character parting the cells of a table as text
+    // (--separator); null to find it from the rows.
+    QChar separator;
     // The program's name as called, for messages.
     QString program;
     // Help and Version: the text for standard output; Fail: the message for

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <algorithm>
 
+#include "formats/import_text.h"
 #include "platform/errors.h"
 
 namespace {
@@ -75,10 +76,30 @@ ImportPreview::RowUse ImportPreview::UseOfRow(std::size_t row) const {
     if (row == 0 && choice_.firstRowNamesLanguages) {
         return RowUse::Languages;
     }
-    return IsEmptyCell(Cell(row, choice_.firstColumn)) ||
-                   IsEmptyCell(Cell(row, choice_.secondColumn))
+    const QString first = Cell(row, choice_.firstColumn);
+    const QString second = Cell(row, choice_.secondColumn);
+    return IsEmptyCell(first) || IsEmptyCell(second) || !import_text::WhyNotText(first).isEmpty() ||
+                   !import_text::WhyNotText(second).isEmpty()
                ? RowUse::Skipped
                : RowUse::Pair;
+}
+
+bool ImportPreview::CanChooseSeparator() const {
+    return static_cast<bool>(table_.readAgain);
+}
+
+QChar ImportPreview::Separator() const {
+    return table_.separatorChar;
+}
+
+void ImportPreview::SetSeparator(QChar separator) {
+    if (!CanChooseSeparator() || separator.isNull() || separator == table_.separatorChar) {
+        return;
+    }
+    table_ = table_.readAgain(separator);
+    choice_ = PresetTableChoice(table_, knownFirst_, knownSecond_);
+    choice_.separator = separator;
+    Plan();
 }
 
 bool ImportPreview::HeaderRow() const {

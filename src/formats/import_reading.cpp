@@ -9,11 +9,21 @@
 #include "formats/kvtml_file.h"
 #include "formats/spreadsheet_file.h"
 
+namespace {
+
+ImportTable TextTable(const std::string& bytes, QChar separator) {
+    ImportTable table = ReadDelimitedTable(bytes, separator);
+    table.readAgain = [&bytes](QChar other) { return TextTable(bytes, other); };
+    return table;
+}
+
+}  // namespace
+
 std::optional<ImportTable> ReadImportTable(const QString& path, const std::string& bytes,
-                                           ReadFormat format) {
+                                           ReadFormat format, QChar separator) {
     switch (format) {
         case ReadFormat::Table:
-            return ReadDelimitedTable(bytes);
+            return TextTable(bytes, separator);
         case ReadFormat::Ods:
             return ReadSpreadsheetTable(path, bytes, SpreadsheetKind::Ods);
         case ReadFormat::Xlsx:
@@ -29,7 +39,10 @@ std::optional<ImportTable> ReadImportTable(const QString& path, const std::strin
 TablePlan ReadImportedList(const QString& path, std::string& bytes, ReadFormat format,
                            const QString& loadedFirst, const QString& loadedSecond) {
     if (const std::optional<ImportTable> table = ReadImportTable(path, bytes, format)) {
-        return PlanTableImport(path, *table, PresetTableChoice(*table, loadedFirst, loadedSecond));
+        TablePlan plan =
+            PlanTableImport(path, *table, PresetTableChoice(*table, loadedFirst, loadedSecond));
+        RefuseTableWithoutPairs(path, plan);
+        return plan;
     }
     if (!IsKvtml1(bytes)) {
         return {ReadKvtml(path, bytes), {}};

@@ -143,6 +143,17 @@ TablePlan PlanTableImport(const QString& path, const ImportTable& table,
     plan.list.secondLanguage = import_text::ToText(path, choice.secondLanguage);
     for (std::size_t r = choice.firstRowNamesLanguages ? 1 : 0; r < table.rows.size(); ++r) {
         const QStringList& row = table.rows[r];
+        if (table.cellsPerRow > 2 && row.size() > table.cellsPerRow) {
+            // The separator inside a word, unquoted: which cell is which is
+            // anybody's guess.
+            plan.skipped.push_back(
+                {table.LineOf(r),
+                 QStringLiteral("Die Zeile hat %1 Felder, die meisten Zeilen %2; das Trennzeichen "
+                                "steht wohl auch in einem Wort.")
+                     .arg(row.size())
+                     .arg(table.cellsPerRow)});
+            continue;
+        }
         const QString first = CellAt(row, choice.firstColumn);
         const QString second = CellAt(row, choice.secondColumn);
         const bool firstEmpty = IsEmptyCell(first);
@@ -163,10 +174,28 @@ TablePlan PlanTableImport(const QString& path, const ImportTable& table,
             plan.skipped.push_back({table.LineOf(r), reason});
             continue;
         }
-        plan.list.firstWords.push_back(import_text::ToText(path, first));
-        plan.list.secondWords.push_back(import_text::ToText(path, second));
+        // A word the program cannot hold costs its row, not the file.
+        QString reason = import_text::WhyNotText(first);
+        if (reason.isEmpty()) {
+            reason = import_text::WhyNotText(second);
+        }
+        if (!reason.isEmpty()) {
+            plan.skipped.push_back({table.LineOf(r), reason});
+            continue;
+        }
+        plan.list.firstWords.push_back(FromQString(first));
+        plan.list.secondWords.push_back(FromQString(second));
     }
     return plan;
+}
+
+void RefuseTableWithoutPairs(const QString& path, const TablePlan& plan) {
+    if (plan.list.firstWords.empty() && !plan.skipped.empty()) {
+        throw import_text::Refusal(path,
+                                   QStringLiteral("Keine ihrer Zeilen ergibt ein Wortpaar:\n%1")
+                                       .arg(SkippedRowLines(plan.skipped, 12))
+                                       .trimmed());
+    }
 }
 
 QString SkippedRowText(const SkippedRow& skipped) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,11 @@ struct ImportTable {
     // How the cells were parted: "Semikolon", "Tabulator", "Komma", ...;
     // empty for a sheet or a file of one column.
     QString separator;
+    // The character itself; null for a sheet or a file of one column.
+    QChar separatorChar;
+    // The number of cells most rows have; a row with more filled cells is
+    // skipped. 0 where rows are taken as they are (a sheet, Anki).
+    int cellsPerRow = 0;
     // "UTF-8", "Windows-1252", "UTF-16"; empty for a sheet.
     QString encoding;
     // The name of the sheet read, the first of its file; empty for text.
@@ -29,6 +35,10 @@ struct ImportTable {
     // Known from the file (Anki's header lines say there is no language row,
     // a KWordQuiz export has none); otherwise it is guessed.
     std::optional<bool> firstRowNamesLanguages;
+
+    // Reads the same text again with its cells parted by another character;
+    // empty for a sheet. Valid while the bytes it was read from live.
+    std::function<ImportTable(QChar separator)> readAgain;
 
     // The line of row `index` (from 0) as the file counts it.
     int LineOf(std::size_t index) const {
@@ -43,6 +53,8 @@ struct TableChoice {
     int secondColumn = 1;
     QString firstLanguage;
     QString secondLanguage;
+    // The character parting a text's cells; null for the one it was read with.
+    QChar separator;
 };
 
 // A row that gives no pair.
@@ -72,10 +84,15 @@ TableChoice PresetTableChoice(const ImportTable& table, const QString& loadedFir
 
 // The pairs of `table` under `choice`: a row with both chosen cells filled is
 // a pair, a row holding anything else is skipped with its reason; an empty
-// row is no row. Throws the German refusals naming `path`: a table without
-// two columns, the same column chosen twice, a chosen cell or language name
-// Windows-1252 cannot hold or holding a line break.
+// row is no row, and so is a row with a word Windows-1252 cannot hold or
+// holding a line break. Throws the German refusals naming `path`: a table
+// without two columns, the same column chosen twice, a language name the
+// program cannot hold.
 TablePlan PlanTableImport(const QString& path, const ImportTable& table, const TableChoice& choice);
+
+// Throws the refusal of a file whose rows were all skipped, listing them;
+// a table of no rows but the language row is an empty list and passes.
+void RefuseTableWithoutPairs(const QString& path, const TablePlan& plan);
 
 // A row's reason and line as one line of text, for standard error and the
 // import window: "Zeile 3: Die zweite Spalte ist leer."

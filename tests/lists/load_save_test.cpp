@@ -22,7 +22,7 @@ const QString kOpenFilter = QStringLiteral(
     "Alle Vokabellisten (*.pauko1 *.pauko *.kvtml *.csv *.tsv *.txt *.ods *.xlsx)|"
     "*.pauko1;*.pauko;*.kvtml;*.csv;*.tsv;*.txt;*.ods;*.xlsx|"
     "KVTML (*.kvtml)|*.kvtml|Tabellen (*.csv *.tsv *.txt *.ods *.xlsx)|"
-    "*.csv;*.tsv;*.txt;*.ods;*.xlsx");
+    "*.csv;*.tsv;*.txt;*.ods;*.xlsx|Alle Dateien (*)|*");
 const QString kSaveFilter =
     QStringLiteral("Vokabeldateien|*.pauko|KVTML (*.kvtml)|*.kvtml|CSV (*.csv)|*.csv");
 
