@@ -69,20 +69,38 @@ TableSeparators SniffSeparators(QStringView text) {
 
 int FitLongRows(std::vector<QStringList>& rows, QChar separator) {
     // Counted as written: a sheet's empty last column still is a column.
-    std::map<int, int> counts;
-    for (const QStringList& row : rows) {
-        if (!IsBlankRow(row)) {
-            ++counts[static_cast<int>(row.size())];
+    const auto common = [](const std::vector<QStringList>& table) {
+        std::map<int, int> counts;
+        for (const QStringList& row : table) {
+            if (!IsBlankRow(row)) {
+                ++counts[static_cast<int>(row.size())];
+            }
         }
-    }
-    const int cells = CommonCellCount(counts).first;
-    for (QStringList& row : rows) {
-        while (row.size() > std::max(cells, 1) && row.back().isEmpty()) {
-            row.removeLast();
-        }
-        if (cells == 2 && row.size() > 2 && !separator.isNull()) {
+        return CommonCellCount(counts);
+    };
+    const auto [cells, agreeing] = common(rows);
+    // "beautiful, nice": what follows the separator starts with a blank, as
+    // in a sentence; "Englisch;Bemerkung" is a column of its own.
+    std::vector<QStringList> joined = rows;
+    for (QStringList& row : joined) {
+        const bool continues =
+            row.size() > 2 && std::all_of(row.begin() + 2, row.end(), [](const QString& cell) {
+                return cell.startsWith(u' ');
+            });
+        if (continues && !separator.isNull()) {
             row = QStringList{row.front(), row.mid(1).join(separator)};
         }
     }
-    return cells;
+    const auto [joinedCells, joinedAgreeing] = common(joined);
+    int fitted = cells;
+    if (joinedCells == 2 && joinedAgreeing >= agreeing) {
+        rows = std::move(joined);
+        fitted = 2;
+    }
+    for (QStringList& row : rows) {
+        while (row.size() > std::max(fitted, 1) && row.back().isEmpty()) {
+            row.removeLast();
+        }
+    }
+    return fitted;
 }

@@ -20,8 +20,9 @@ struct TableSeparators {
 // more; a tie goes to the earlier.
 TableSeparators SniffSeparators(QStringView text);
 
-// The number of cells most rows have, 0 for a table without rows. Where that
-// is two, a row with more cells has its cells from the second on joined by
-// `separator` back into the second: a meaning with a comma in it, written
-// unquoted. A longer row's empty cells at its end are dropped either way.
+// The number of cells most rows of two or more have, 0 for none. A row
+// whose cells from the third on each start with a blank has them joined by
+// `separator` back into the second (a meaning with commas, written unquoted:
+// "beautiful, nice") where that makes more rows agree on two cells. A longer
+// row's empty cells at its end are dropped.
 int FitLongRows(std::vector<QStringList>& rows, QChar separator);

@@ -143,7 +143,7 @@ TablePlan PlanTableImport(const QString& path, const ImportTable& table,
     plan.list.secondLanguage = import_text::ToText(path, choice.secondLanguage);
     for (std::size_t r = choice.firstRowNamesLanguages ? 1 : 0; r < table.rows.size(); ++r) {
         const QStringList& row = table.rows[r];
-        if (table.cellsPerRow > 2 && row.size() > table.cellsPerRow) {
+        if (table.cellsPerRow >= 2 && row.size() > table.cellsPerRow) {
             // The separator inside a word, unquoted: which cell is which is
             // anybody's guess.
             plan.skipped.push_back(

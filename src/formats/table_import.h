@@ -26,7 +26,8 @@ struct ImportTable {
     // The character itself; null for a sheet or a file of one column.
     QChar separatorChar;
     // The number of cells most rows have; a row with more filled cells is
-    // skipped. 0 where rows are taken as they are (a sheet, Anki).
+    // skipped, unless it names the languages. 0 where rows are taken as they
+    // are (a sheet, Anki).
     int cellsPerRow = 0;
     // "UTF-8", "Windows-1252", "UTF-16"; empty for a sheet.
     QString encoding;

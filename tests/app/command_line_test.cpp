@@ -156,9 +156,15 @@ class CommandLineTest : public QObject {
             << 0 << "";
         QTest::newRow("unknown target") << "alt.pauko" << QByteArray("Deutsch\r\nEnglisch\r\n")
                                         << "neu.doc" << 1 << "ist an der Endung nicht zu erkennen";
-        QTest::newRow("Cyrillic in a CSV")
-            << "tabelle.csv" << QByteArray("A;B\nHaus;\xD0\xB4\xD0\xBE\xD0\xBC\n") << "neu.pauko1"
-            << 1 << "Das Wort \"\u0434\u043E\u043C\" enthält Zeichen";
+        QTest::newRow("a Cyrillic row in a CSV")
+            << "tabelle.csv"
+            << QByteArray("Deutsch;Englisch\nHaus;house\nHaus;\xD0\xB4\xD0\xBE\xD0\xBC\n")
+            << "neu.csv" << 0 << "Zeile 3: Das Wort \"\u0434\u043E\u043C\" enthält Zeichen";
+        QTest::newRow("only Cyrillic rows in a CSV")
+            << "tabelle.csv" << QByteArray("Deutsch;Russisch\nHaus;\xD0\xB4\xD0\xBE\xD0\xBC\n")
+            << "neu.pauko1" << 1
+            << "Keine ihrer Zeilen ergibt ein Wortpaar:\n  Zeile 2: Das Wort "
+               "\"\u0434\u043E\u043C\" enthält Zeichen";
     }
     void programConvertsWithoutAWindow() {
         QFETCH(QString, name);

@@ -172,15 +172,18 @@ class ListFormatsTest : public QObject {
         QTest::addColumn<QString>("reason");
         QTest::newRow("Cyrillic in a CSV")
             << "ru.csv" << QByteArray("Deutsch;Russisch\nHaus;дом\nBaum;дерево\n")
-            << "Das Wort \"дом\" enthält Zeichen, die Paukomat nicht speichern kann (nur "
-               "westeuropäische Schrift).";
-        QTest::newRow("Greek language name")
-            << "el.tsv" << QByteArray("Ελληνικά\tDeutsch\nx\ty\n")
-            << "Das Wort \"Ελληνικά\" enthält Zeichen, die Paukomat nicht speichern kann (nur "
-               "westeuropäische Schrift).";
-        QTest::newRow("line break in a quoted cell")
-            << "br.csv" << QByteArray("A;B\r\n\"zwei\r\nZeilen\";x\r\n")
-            << "Das Wort \"zwei Zeilen\" enthält einen Zeilenumbruch.";
+            << "Keine ihrer Zeilen ergibt ein Wortpaar:\n  Zeile 2: Das Wort \"дом\" enthält "
+               "Zeichen, die Paukomat nicht speichern kann (nur westeuropäische Schrift).\n  "
+               "Zeile 3: Das Wort \"дерево\"";
+        QTest::newRow("Greek only")
+            << "el.tsv" << QByteArray("Ελληνικά\tDeutsch\nλόγος\tWort\n")
+            << "Keine ihrer Zeilen ergibt ein Wortpaar:\n  Zeile 1: Das Wort \"Ελληνικά\" "
+               "enthält Zeichen, die Paukomat nicht speichern kann (nur westeuropäische "
+               "Schrift).\n  Zeile 2: Das Wort \"λόγος\"";
+        QTest::newRow("line break in a quoted cell, no other row")
+            << "br.csv" << QByteArray("\"zwei\r\nZeilen\";x\r\n")
+            << "Keine ihrer Zeilen ergibt ein Wortpaar:\n  Zeile 1: Das Wort \"zwei Zeilen\" "
+               "enthält einen Zeilenumbruch.";
         QTest::newRow("KVTML with Japanese")
             << "ja.kvtml"
             << QByteArray(kKvtml).replace(
@@ -328,7 +331,7 @@ class ListFormatsTest : public QObject {
                                         << "ist an der Endung nicht zu erkennen";
         QTest::newRow("missing source") << QByteArray() << "ziel.csv"
                                         << "kann nicht geöffnet werden";
-        QTest::newRow("Cyrillic source") << QByteArray("A;B\nHaus;дом\n") << "ziel.kvtml"
+        QTest::newRow("Cyrillic source") << QByteArray("Haus;дом\n") << "ziel.kvtml"
                                          << "\"дом\"";
     }
     void conversionErrorsWriteNothing() {

@@ -197,6 +197,27 @@ class OtherProgramsTest : public QObject {
                    "Deutsch;Englisch\r\nHaus;house\r\n\xCE\xBB\xCF\x8C\xCE\xB3"
                    "\xCE\xBF\xCF\x82;word\r\nBaum;tree\r\n")
             << QStringList{"Haus|house", "Baum|tree"} << QStringList{"Zeile 3: " + greek} << "";
+        QTest::newRow("a Greek language row")
+            << "el.tsv" << QByteArray("\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82\tDeutsch\nx\ty\n")
+            << QStringList{"x|y"} << QStringList{"Zeile 1: " + greek} << "";
+        QTest::newRow("more meanings with commas than without")
+            << "quizlet.csv" << QByteArray("Hund,dog, hound\nKatze,cat, kitty\nMaus,mouse\n")
+            << QStringList{"Hund|dog, hound", "Katze|cat, kitty", "Maus|mouse"} << QStringList{}
+            << "";
+        QTest::newRow("a header naming a third column, meanings with commas")
+            << "quizlet.csv"
+            << QByteArray(
+                   "Deutsch,Englisch,Notiz\nsch\xC3\xB6n,beautiful, nice\nHund,dog\n"
+                   "Katze,cat\n")
+            << QStringList{"schön|beautiful, nice", "Hund|dog", "Katze|cat"} << QStringList{} << "";
+        QTest::newRow("commas in meanings, one without a blank after it")
+            << "quizlet.csv"
+            << QByteArray("Deutsch,Englisch\nsch\xC3\xB6n,beautiful, nice\nHund,dog\n"
+                          "Katze,cat\nBank,bench,seat\n")
+            << QStringList{"schön|beautiful, nice", "Hund|dog", "Katze|cat"}
+            << QStringList{"Zeile 5: Die Zeile hat 3 Felder, die meisten Zeilen 2; das "
+                           "Trennzeichen steht wohl auch in einem Wort."}
+            << "";
         QTest::newRow("a line break in a cell")
             << "liste.csv"
             << QByteArray("Haus,house\r\nBank,\"bench\r\n(to sit on)\"\r\nBaum,tree\r\n")

@@ -511,8 +511,8 @@ class LoadSaveTest : public QObject {
             } else if (answer == "own") {
                 // The header row stays the names; the words come from the
                 // third column and the second, in this order.
-                f.dialogs.AnswerImport(
-                    TableChoice{true, 2, 1, QStringLiteral("Englisch"), QStringLiteral("Wortart")});
+                f.dialogs.AnswerImport(TableChoice{true, 2, 1, QStringLiteral("Englisch"),
+                                                   QStringLiteral("Wortart"), QChar()});
             } else {
                 f.dialogs.AnswerImport(std::nullopt);
             }
