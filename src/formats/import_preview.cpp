@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "formats/import_text.h"
+#include "lists/language_names.h"
 #include "platform/errors.h"
 
 namespace {
@@ -157,8 +158,8 @@ void ImportPreview::SetLanguages(const QString& first, const QString& second) {
 void ImportPreview::NamesFromHeaderRow() {
     const QStringList none;
     const QStringList& names = table_.rows.empty() ? none : table_.rows.front();
-    choice_.firstLanguage = CellAt(names, choice_.firstColumn);
-    choice_.secondLanguage = CellAt(names, choice_.secondColumn);
+    choice_.firstLanguage = ProgramLanguageName(CellAt(names, choice_.firstColumn));
+    choice_.secondLanguage = ProgramLanguageName(CellAt(names, choice_.secondColumn));
 }
 
 void ImportPreview::Plan() {

@@ -21,7 +21,9 @@ std::optional<ImportTable> ReadImportTable(const QString& path, const std::strin
 
 // The list in a file of another program (any format but Current and Old),
 // taken as the presets say (PresetTableChoice), with `loadedFirst` and
-// `loadedSecond` the languages where a table names none. Throws the German
+// `loadedSecond` the languages where a table names none. A language named
+// by its code gets the program's name for it, one named by nobody "Erste
+// Sprache" or "Zweite Sprache". Throws the German
 // refusals: a word Windows-1252 cannot hold, a word with a line break, a
 // broken KVTML file, a table with no pair. `bytes` may be spent afterwards
 // (see ReadKvtml).

@@ -59,6 +59,33 @@ QString Ordinal(int column) {
     return QString::number(column + 1);
 }
 
+// Titles of the columns of a word list that name no language: a header, not
+// a pair, in German or English, in any letter case.
+bool IsColumnTitle(QStringView cell) {
+    static const QStringList kTitles{
+        QStringLiteral("wort"),           QStringLiteral("wörter"),
+        QStringLiteral("vokabel"),        QStringLiteral("vokabeln"),
+        QStringLiteral("übersetzung"),    QStringLiteral("bedeutung"),
+        QStringLiteral("begriff"),        QStringLiteral("definition"),
+        QStringLiteral("erklärung"),      QStringLiteral("frage"),
+        QStringLiteral("antwort"),        QStringLiteral("vorderseite"),
+        QStringLiteral("rückseite"),      QStringLiteral("front"),
+        QStringLiteral("back"),           QStringLiteral("term"),
+        QStringLiteral("word"),           QStringLiteral("translation"),
+        QStringLiteral("meaning"),        QStringLiteral("question"),
+        QStringLiteral("answer"),         QStringLiteral("erste sprache"),
+        QStringLiteral("zweite sprache"), QStringLiteral("sprache 1"),
+        QStringLiteral("sprache 2"),
+    };
+    return kTitles.contains(cell.trimmed().toString().toLower());
+}
+
+// Two codes of the same language ("no;no") are a pair of words.
+bool SameLanguageCodes(const QString& first, const QString& second) {
+    return IsLanguageCode(first) && IsLanguageCode(second) &&
+           LanguageCode(first) == LanguageCode(second);
+}
+
 }  // namespace
 
 bool IsLanguageName(QStringView cell) {
@@ -83,20 +110,30 @@ TableChoice PresetTableChoice(const ImportTable& table, const QString& loadedFir
                               const QString& loadedSecond) {
     TableChoice choice;
     const bool hasRows = !table.rows.empty();
+    bool titlesOnly = false;
     if (hasRows && table.firstRowNamesLanguages != false) {
         const QStringList& first = table.rows.front();
         std::vector<int> named;
+        std::vector<int> titled;
         for (qsizetype c = 0; c < first.size() && named.size() < 2; ++c) {
             const QString& cell = first.at(c);
             const bool loaded = !cell.isEmpty() && (cell == loadedFirst || cell == loadedSecond);
             if (loaded || IsLanguageName(cell)) {
                 named.push_back(static_cast<int>(c));
+            } else if (IsColumnTitle(cell) && titled.size() < 2) {
+                titled.push_back(static_cast<int>(c));
             }
         }
-        if (named.size() == 2) {
+        if (named.size() == 2 && !SameLanguageCodes(first.at(named[0]), first.at(named[1]))) {
             choice.firstRowNamesLanguages = true;
             choice.firstColumn = named[0];
             choice.secondColumn = named[1];
+        } else if (!table.firstRowNamesLanguages && !titled.empty() &&
+                   named.size() + titled.size() >= 2) {
+            // "Wort;Übersetzung": a header, but the languages come from
+            // elsewhere.
+            choice.firstRowNamesLanguages = true;
+            titlesOnly = true;
         } else {
             choice.firstRowNamesLanguages = table.firstRowNamesLanguages.value_or(false);
         }
@@ -106,9 +143,10 @@ TableChoice PresetTableChoice(const ImportTable& table, const QString& loadedFir
         choice.firstColumn = a;
         choice.secondColumn = b;
     }
-    if (choice.firstRowNamesLanguages) {
-        choice.firstLanguage = CellAt(table.rows.front(), choice.firstColumn);
-        choice.secondLanguage = CellAt(table.rows.front(), choice.secondColumn);
+    if (choice.firstRowNamesLanguages && !titlesOnly) {
+        choice.firstLanguage = ProgramLanguageName(CellAt(table.rows.front(), choice.firstColumn));
+        choice.secondLanguage =
+            ProgramLanguageName(CellAt(table.rows.front(), choice.secondColumn));
     } else {
         choice.firstLanguage = loadedFirst;
         choice.secondLanguage = loadedSecond;

@@ -62,7 +62,7 @@ class ListFormatsTest : public QObject {
         QTest::addColumn<QString>("languages");  // "first|second"
         QTest::addColumn<QStringList>("pairs");  // "first|second" each
         QTest::newRow("KVTML of a trainer")
-            << "tiere.kvtml" << kKvtml << "Deutsch|fr"
+            << "tiere.kvtml" << kKvtml << "Deutsch|Französisch"
             << QStringList{"Bär|ours & \"brun\"", "Hund <groß>|chien"};
         QTest::newRow("spreadsheet CSV")
             << "export.csv"
@@ -100,9 +100,9 @@ class ListFormatsTest : public QObject {
                    "\xFF\xFE"
                    "D\0e\0\t\0E\0n\0\r\0\n\0H\0\xE4\0u\0s\0\t\0h\0o\0u\0s\0e\0\r\0\n\0",
                    40)
-            << "De|En" << QStringList{"Häus|house"};
+            << "Deutsch|Englisch" << QStringList{"Häus|house"};
         QTest::newRow("KVTML under an old-format name")
-            << "liste.pauko" << kKvtml << "Deutsch|fr"
+            << "liste.pauko" << kKvtml << "Deutsch|Französisch"
             << QStringList{"Bär|ours & \"brun\"", "Hund <groß>|chien"};
     }
     void readsOtherProgramsLists() {

@@ -129,7 +129,7 @@ class OtherProgramsTest : public QObject {
                    "cols=\"2\" lines=\"2\"><lesson width=\"0\"><desc no=\"1\">Haus</desc>"
                    "</lesson><e m=\"1\"><o l=\"es\">la casa</o><t l=\"de\">das Haus</t></e>"
                    "<e m=\"1\" s=\"1\"><o>el perro</o><t>der <b/>Hund</t></e></kvtml>")
-            << "es|de" << QStringList{"la casa|das Haus", "el perro|der Hund"};
+            << "Spanisch|Deutsch" << QStringList{"la casa|das Haus", "el perro|der Hund"};
         QTest::newRow("KVTML 1.0 naming no languages")
             << "alt.kvtml" << QByteArray("<kvtml><e><o>Haus</o><t>house</t></e></kvtml>")
             << "Deutsch|Englisch" << QStringList{"Haus|house"};

@@ -68,7 +68,22 @@ class TableImportTest : public QObject {
         QTest::addColumn<QString>("languages");
         QTest::newRow("language row")
             << "Deutsch;Englisch|Haus;house" << -1 << "" << true << 0 << 1 << "Deutsch|Englisch";
-        QTest::newRow("codes") << "de;en|Haus;house" << -1 << "" << true << 0 << 1 << "de|en";
+        QTest::newRow("codes") << "de;en|Haus;house" << -1 << "" << true << 0 << 1
+                               << "Deutsch|Englisch";
+        QTest::newRow("codes of two languages")
+            << "es;it|perro;cane" << -1 << "" << true << 0 << 1 << "Spanisch|Italienisch";
+        QTest::newRow("one language's code twice: a pair")
+            << "no;no|ja;ja" << -1 << "Deutsch|Norwegisch" << false << 0 << 1
+            << "Deutsch|Norwegisch";
+        QTest::newRow("names in English")
+            << "german;English|Haus;house" << -1 << "" << true << 0 << 1 << "Deutsch|Englisch";
+        QTest::newRow("a header of column titles")
+            << "Wort;Übersetzung|Haus;house" << -1 << "Deutsch|Englisch" << true << 0 << 1
+            << "Deutsch|Englisch";
+        QTest::newRow("Anki's column titles, nothing loaded")
+            << "Front;Back|Haus;house" << -1 << "" << true << 0 << 1 << "|";
+        QTest::newRow("a language and a title")
+            << "Deutsch;Bedeutung;Notiz|Haus;house;" << -1 << "" << true << 0 << 1 << "|";
         QTest::newRow("headerless, nothing loaded")
             << "Hund;dog|Katze;cat" << -1 << "" << false << 0 << 1 << "|";
         QTest::newRow("headerless, languages loaded")
