@@ -63,19 +63,14 @@ QString Ordinal(int column) {
 // a pair, in German or English, in any letter case.
 bool IsColumnTitle(QStringView cell) {
     static const QStringList kTitles{
-        QStringLiteral("wort"),           QStringLiteral("wörter"),
-        QStringLiteral("vokabel"),        QStringLiteral("vokabeln"),
-        QStringLiteral("übersetzung"),    QStringLiteral("bedeutung"),
-        QStringLiteral("begriff"),        QStringLiteral("definition"),
-        QStringLiteral("erklärung"),      QStringLiteral("frage"),
-        QStringLiteral("antwort"),        QStringLiteral("vorderseite"),
-        QStringLiteral("rückseite"),      QStringLiteral("front"),
-        QStringLiteral("back"),           QStringLiteral("term"),
-        QStringLiteral("word"),           QStringLiteral("translation"),
-        QStringLiteral("meaning"),        QStringLiteral("question"),
-        QStringLiteral("answer"),         QStringLiteral("erste sprache"),
-        QStringLiteral("zweite sprache"), QStringLiteral("sprache 1"),
-        QStringLiteral("sprache 2"),
+        QStringLiteral("wort"),      QStringLiteral("wörter"),      QStringLiteral("vokabel"),
+        QStringLiteral("vokabeln"),  QStringLiteral("übersetzung"), QStringLiteral("bedeutung"),
+        QStringLiteral("begriff"),   QStringLiteral("definition"),  QStringLiteral("erklärung"),
+        QStringLiteral("frage"),     QStringLiteral("antwort"),     QStringLiteral("vorderseite"),
+        QStringLiteral("rückseite"), QStringLiteral("front"),       QStringLiteral("back"),
+        QStringLiteral("term"),      QStringLiteral("word"),        QStringLiteral("translation"),
+        QStringLiteral("meaning"),   QStringLiteral("question"),    QStringLiteral("answer"),
+        QStringLiteral("sprache 1"), QStringLiteral("sprache 2"),
     };
     return kTitles.contains(cell.trimmed().toString().toLower());
 }
@@ -102,8 +97,10 @@ bool IsLanguageName(QStringView cell) {
     if (germanName.match(name).hasMatch()) {
         return true;
     }
+    // The names a list gets that names no language, as the program writes it.
     return IsKnownLanguageName(name) || name == QStringView(u"muttersprache") ||
-           name == QStringView(u"fremdsprache");
+           name == QStringView(u"fremdsprache") || name == QStringView(u"erste sprache") ||
+           name == QStringView(u"zweite sprache");
 }
 
 TableChoice PresetTableChoice(const ImportTable& table, const QString& loadedFirst,
