@@ -77,6 +77,10 @@ ImportPreview::RowUse ImportPreview::UseOfRow(std::size_t row) const {
     if (row == 0 && choice_.firstRowNamesLanguages) {
         return RowUse::Languages;
     }
+    if (row < table_.rows.size() && table_.cellsPerRow >= 2 &&
+        table_.rows[row].size() > table_.cellsPerRow) {
+        return RowUse::Skipped;
+    }
     const QString first = Cell(row, choice_.firstColumn);
     const QString second = Cell(row, choice_.secondColumn);
     return IsEmptyCell(first) || IsEmptyCell(second) || !import_text::WhyNotText(first).isEmpty() ||

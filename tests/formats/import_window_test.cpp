@@ -82,26 +82,33 @@ class ImportWindowTest : public QObject {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("summary");
         QTest::addColumn<int>("index");  // of the separator in the window's list
+        QTest::addColumn<QString>("uses");
         const QByteArray list("Deutsch;Englisch\nHaus;house, home\nBaum;tree\n");
         QTest::newRow("as found") << list << ""
                                   << "Trennzeichen: Semikolon, Zeichensatz: UTF-8"
-                                  << "2 Paare werden geladen, keine Zeile übersprungen." << 1;
+                                  << "2 Paare werden geladen, keine Zeile übersprungen." << 1
+                                  << "LPP";
         QTest::newRow("comma")
             << list << ","
             << "Trennzeichen: Komma, Zeichensatz: UTF-8"
-            << "1 Paar wird geladen, 2 Zeilen übersprungen. Bitte beide Sprachen benennen." << 2;
+            << "1 Paar wird geladen, 2 Zeilen übersprungen. Bitte beide Sprachen benennen." << 2
+            << "-P-";
         QTest::newRow("a character giving one column")
             << list << "|"
             << "Trennzeichen: Senkrechter Strich, Zeichensatz: UTF-8"
             << "Die Datei t.csv ist keine Vokabelliste, die Paukomat lesen kann: Sie hat nur "
                "eine Spalte"
-            << 3;
+            << 3 << "---";
         QTest::newRow("rows ended by semicolons, found")
             << QByteArray("Hund,dog;Katze,cat;") << ""
             << "Trennzeichen: Komma, Zeilen getrennt durch Semikolon, Zeichensatz: UTF-8"
             << "2 Paare werden geladen, keine Zeile übersprungen. Bitte beide Sprachen "
                "benennen."
-            << 2;
+            << 2 << "PP";
+        QTest::newRow("a row longer than the rest")
+            << QByteArray("Haus,house\nBank,bench,seat\nBaum,tree\n") << ""
+            << "Trennzeichen: Komma, Zeichensatz: UTF-8"
+            << "2 Paare werden geladen, 1 Zeile übersprungen." << 2 << "P-P";
     }
     void SeparatorChosenAnew() {
         QFETCH(QByteArray, bytes);
@@ -109,6 +116,7 @@ class ImportWindowTest : public QObject {
         QFETCH(QString, source);
         QFETCH(QString, summary);
         QFETCH(int, index);
+        QFETCH(QString, uses);
         const std::string text = bytes.toStdString();
         const std::optional<ImportTable> table =
             ReadImportTable(QStringLiteral("t.csv"), text, ReadFormat::Table);
@@ -122,6 +130,7 @@ class ImportWindowTest : public QObject {
         }
         QCOMPARE(preview.SourceText(), source);
         QVERIFY2(preview.SummaryText().startsWith(summary), qPrintable(preview.SummaryText()));
+        QCOMPARE(Uses(preview), uses);
         // The window offers the choice for text only, and follows it.
         ImportWindow window(preview, QStringLiteral("t.csv"));
         auto* box = Child<QComboBox>(window, "separator");
