@@ -22,6 +22,8 @@ class AnkiHeader {
     bool Seen() const { return seen_; }
     // From "#separator:": a name ("tab", "Comma" ...) or the character.
     std::optional<QChar> Separator() const { return separator_; }
+    // "#html:true": the fields are HTML.
+    bool Html() const { return html_; }
 
     // The rows as the header says: HTML fields as plain text, the columns of
     // tags, note type, deck and identifier left out. The column names of

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "formats/anki_markup.h"
 #include "formats/anki_text.h"
 #include "formats/import_text.h"
 #include "formats/list_formats.h"
@@ -248,8 +249,13 @@ ImportTable ReadDelimitedTable(const std::string& bytes, QChar chosenSeparator) 
         // KWordQuiz writes the entries only, no names of the languages.
         table.firstRowNamesLanguages = false;
     }
+    // Sounds and cloze deletions are no words; HTML is plain text where the
+    // header says the fields are HTML, or where they look like Anki's.
     if (anki.Seen()) {
+        table.markupRemoved = CleanAnkiFields(table.rows, false) || anki.Html();
         anki.ApplyToRows(table, *separator);
+    } else {
+        table.markupRemoved = CleanAnkiFields(table.rows, LooksLikeAnkiHtml(table.rows));
     }
     return table;
 }

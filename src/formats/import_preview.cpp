@@ -50,6 +50,9 @@ QString ImportPreview::SourceText() const {
     if (!table_.encoding.isEmpty()) {
         parts << QStringLiteral("Zeichensatz: %1").arg(table_.encoding);
     }
+    if (table_.markupRemoved) {
+        parts << QStringLiteral("Anki-Formatierung (HTML, Töne, Lückentexte) entfernt");
+    }
     return parts.join(QStringLiteral(", "));
 }
 

@@ -29,6 +29,8 @@ struct ImportTable {
     // skipped, unless it names the languages. 0 where rows are taken as they
     // are (a sheet, Anki).
     int cellsPerRow = 0;
+    // Anki's sounds, cloze deletions or HTML were taken out of the cells.
+    bool markupRemoved = false;
     // "UTF-8", "Windows-1252", "UTF-16"; empty for a sheet.
     QString encoding;
     // The name of the sheet read, the first of its file; empty for text.

@@ -86,6 +86,24 @@ class OtherProgramsTest : public QObject {
         QTest::newRow("older Anki export, no header lines")
             << "Anki.txt" << QByteArray("Hund\tdog\nKatze\tcat\n") << "Deutsch|Englisch"
             << QStringList{"Hund|dog", "Katze|cat"};
+        QTest::newRow("Anki, sounds, pictures and cloze deletions")
+            << "Anki.txt"
+            << QByteArray(
+                   "#separator:tab\n#html:true\nder Hund [sound:hund.mp3]\t{{c1::dog}}\n"
+                   "{{c1::Katze::Tier}}\tcat <img src=\"katze.jpg\">\n"
+                   "[sound:maus.mp3]Maus\t{{c2::mouse}} [sound:mouse.mp3]\n")
+            << "Deutsch|Englisch" << QStringList{"der Hund|dog", "Katze|cat", "Maus|mouse"};
+        QTest::newRow("older Anki export, HTML without header lines")
+            << "Anki.txt"
+            << QByteArray(
+                   "der <b>Hund</b>\tthe dog\nKatze<br>Kater\tcat\nsch\xC3\xB6n&nbsp;\t"
+                   "beautiful &amp; nice\n<div>laufen</div>\t<i>to run</i>\n")
+            << "Deutsch|Englisch"
+            << QStringList{"der Hund|the dog", "Katze Kater|cat", "schön|beautiful & nice",
+                           "laufen|to run"};
+        QTest::newRow("a plain table with < and &, no HTML")
+            << "liste.csv" << QByteArray("a < b;kleiner\nR&D;Forschung\n&nbsp ohne;x\n")
+            << "Deutsch|Englisch" << QStringList{"a < b|kleiner", "R&D|Forschung", "&nbsp ohne|x"};
         QTest::newRow("Quizlet, tab and new line")
             << "quizlet.txt" << QByteArray("la casa\tdas Haus\nel perro\tder Hund")
             << "Deutsch|Englisch" << QStringList{"la casa|das Haus", "el perro|der Hund"};
