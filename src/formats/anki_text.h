@@ -29,7 +29,8 @@ class AnkiHeader {
     // tags, note type, deck and identifier left out. The column names of
     // "#columns:" become the language row when they name two languages;
     // otherwise the file has no language row.
-    void ApplyToRows(ImportTable& table, QChar separator) const;
+    // Without `plainText` HTML fields stay as written.
+    void ApplyToRows(ImportTable& table, QChar separator, bool plainText = true) const;
 
   private:
     bool seen_ = false;

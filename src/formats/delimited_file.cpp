@@ -193,7 +193,7 @@ bool LooksLikeTable(std::string_view bytes) {
     return IsSeparatorLine(first) || IsAnkiHeaderLine(first) || !SeparatorOfRow(first).isNull();
 }
 
-ImportTable ReadDelimitedTable(const std::string& bytes, QChar chosenSeparator) {
+ImportTable ReadDelimitedTable(const std::string& bytes, QChar chosenSeparator, bool keepMarkup) {
     const DecodedText decoded = Decode(bytes);
     ImportTable table;
     table.encoding = decoded.encoding;
@@ -252,9 +252,9 @@ ImportTable ReadDelimitedTable(const std::string& bytes, QChar chosenSeparator) 
     // Sounds and cloze deletions are no words; HTML is plain text where the
     // header says the fields are HTML, or where they look like Anki's.
     if (anki.Seen()) {
-        table.markupRemoved = CleanAnkiFields(table.rows, false) || anki.Html();
-        anki.ApplyToRows(table, *separator);
-    } else {
+        table.markupRemoved = !keepMarkup && (CleanAnkiFields(table.rows, false) || anki.Html());
+        anki.ApplyToRows(table, *separator, !keepMarkup);
+    } else if (!keepMarkup) {
         table.markupRemoved = CleanAnkiFields(table.rows, LooksLikeAnkiHtml(table.rows));
     }
     return table;

@@ -23,7 +23,9 @@ bool LooksLikeTable(std::string_view bytes);
 // ("sep=;", Anki's header lines, KWordQuiz's title and author). The cells
 // are parted by `chosenSeparator` unless it is null; then by the character
 // those lines name, else by the one the rows agree on (SniffSeparators).
-ImportTable ReadDelimitedTable(const std::string& bytes, QChar chosenSeparator = QChar());
+// With `keepMarkup` Anki's HTML, sounds and cloze deletions stay as written.
+ImportTable ReadDelimitedTable(const std::string& bytes, QChar chosenSeparator = QChar(),
+                               bool keepMarkup = false);
 
 // The rows as written: UTF-8 with a byte-order mark, cells parted by
 // `separator`, quoted where they hold it, a quote or a line break, CR LF

@@ -34,7 +34,8 @@ ImportPreview::ImportPreview(const QString& path, const ImportTable& table,
       table_(table),
       choice_(preset),
       knownFirst_(knownFirst),
-      knownSecond_(knownSecond) {
+      knownSecond_(knownSecond),
+      foundMarkup_(table.markupRemoved || preset.keepMarkup) {
     Plan();
 }
 
@@ -104,9 +105,21 @@ void ImportPreview::SetSeparator(QChar separator) {
     if (!CanChooseSeparator() || separator.isNull() || separator == table_.separatorChar) {
         return;
     }
-    table_ = table_.readAgain(separator);
+    const bool keep = choice_.keepMarkup;
+    table_ = table_.readAgain(separator, keep);
     choice_ = PresetTableChoice(table_, knownFirst_, knownSecond_);
     choice_.separator = separator;
+    choice_.keepMarkup = keep;
+    foundMarkup_ = foundMarkup_ || table_.markupRemoved;
+    Plan();
+}
+
+void ImportPreview::SetKeepMarkup(bool keep) {
+    if (!CanChooseSeparator() || keep == choice_.keepMarkup) {
+        return;
+    }
+    table_ = table_.readAgain(table_.separatorChar, keep);
+    choice_.keepMarkup = keep;
     Plan();
 }
 

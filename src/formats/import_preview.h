@@ -41,6 +41,10 @@ class ImportPreview {
     QChar Separator() const;
     // The cells parted anew, and the presets taken again for them.
     void SetSeparator(QChar separator);
+    // Whether Anki's markup was found in the cells, to be kept or removed.
+    bool FoundMarkup() const { return foundMarkup_; }
+    bool KeepsMarkup() const { return choice_.keepMarkup; }
+    void SetKeepMarkup(bool keep);
 
     bool HeaderRow() const;
     // Ticked, the names come from the first row's chosen cells; unticked,
@@ -74,4 +78,5 @@ class ImportPreview {
     QString knownSecond_;
     TablePlan plan_;
     QString error_;  // the refusal of the choice, if any
+    bool foundMarkup_ = false;
 };

@@ -12,19 +12,19 @@
 
 namespace {
 
-ImportTable TextTable(const std::string& bytes, QChar separator) {
-    ImportTable table = ReadDelimitedTable(bytes, separator);
-    table.readAgain = [&bytes](QChar other) { return TextTable(bytes, other); };
+ImportTable TextTable(const std::string& bytes, QChar separator, bool keepMarkup) {
+    ImportTable table = ReadDelimitedTable(bytes, separator, keepMarkup);
+    table.readAgain = [&bytes](QChar other, bool keep) { return TextTable(bytes, other, keep); };
     return table;
 }
 
 }  // namespace
 
 std::optional<ImportTable> ReadImportTable(const QString& path, const std::string& bytes,
-                                           ReadFormat format, QChar separator) {
+                                           ReadFormat format, QChar separator, bool keepMarkup) {
     switch (format) {
         case ReadFormat::Table:
-            return TextTable(bytes, separator);
+            return TextTable(bytes, separator, keepMarkup);
         case ReadFormat::Ods:
             return ReadSpreadsheetTable(path, bytes, SpreadsheetKind::Ods);
         case ReadFormat::Xlsx:

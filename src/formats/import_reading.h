@@ -15,9 +15,11 @@
 
 // The cells of a table file (Table, Ods, Xlsx); none for the other formats.
 // A table as text has its cells parted by `separator` unless that is null
-// (ReadDelimitedTable); it can be read again while `bytes` live.
+// (ReadDelimitedTable), and keeps Anki's markup with `keepMarkup`; it can be
+// read again while `bytes` live.
 std::optional<ImportTable> ReadImportTable(const QString& path, const std::string& bytes,
-                                           ReadFormat format, QChar separator = QChar());
+                                           ReadFormat format, QChar separator = QChar(),
+                                           bool keepMarkup = false);
 
 // The list in a file of another program (any format but Current and Old),
 // taken as the presets say (PresetTableChoice), with `loadedFirst` and

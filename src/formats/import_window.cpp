@@ -99,6 +99,14 @@ void ImportWindow::BuildControls(const QString& path) {
         separator_->hide();
         otherSeparator_->hide();
     }
+    removeMarkup_ = new QCheckBox(
+        QStringLiteral("Anki-&Formatierung entfernen (HTML, Töne, Lückentexte)"), this);
+    removeMarkup_->setObjectName(QStringLiteral("removeMarkup"));
+    if (preview_.FoundMarkup()) {
+        choices->addRow(removeMarkup_);
+    } else {
+        removeMarkup_->hide();
+    }
     headerRow_ = new QCheckBox(QStringLiteral("&Erste Zeile nennt die Sprachen"), this);
     headerRow_->setObjectName(QStringLiteral("headerRow"));
     choices->addRow(headerRow_);
@@ -157,6 +165,7 @@ void ImportWindow::BuildControls(const QString& path) {
         }
         TakeChoice(Choice::Separator);
     });
+    connect(removeMarkup_, &QCheckBox::toggled, this, [this] { TakeChoice(Choice::Markup); });
     connect(headerRow_, &QCheckBox::toggled, this, [this] { TakeChoice(Choice::HeaderRow); });
     for (QComboBox* box : {firstColumn_, secondColumn_}) {
         connect(box, &QComboBox::currentIndexChanged, this,
@@ -184,6 +193,9 @@ void ImportWindow::TakeChoice(Choice choice) {
             }
             break;
         }
+        case Choice::Markup:
+            preview_.SetKeepMarkup(!removeMarkup_->isChecked());
+            break;
         case Choice::HeaderRow:
             preview_.SetHeaderRow(headerRow_->isChecked());
             break;
@@ -214,6 +226,7 @@ void ImportWindow::ShowPreview() {
         firstColumn_->removeItem(firstColumn_->count() - 1);
         secondColumn_->removeItem(secondColumn_->count() - 1);
     }
+    removeMarkup_->setChecked(!preview_.KeepsMarkup());
     headerRow_->setChecked(preview_.HeaderRow());
     firstColumn_->setCurrentIndex(preview_.FirstColumn());
     secondColumn_->setCurrentIndex(preview_.SecondColumn());

@@ -41,7 +41,7 @@ struct ImportTable {
 
     // Reads the same text again with its cells parted by another character;
     // empty for a sheet. Valid while the bytes it was read from live.
-    std::function<ImportTable(QChar separator)> readAgain;
+    std::function<ImportTable(QChar separator, bool keepMarkup)> readAgain;
 
     // The line of row `index` (from 0) as the file counts it.
     int LineOf(std::size_t index) const {
@@ -58,6 +58,8 @@ struct TableChoice {
     QString secondLanguage;
     // The character parting a text's cells; null for the one it was read with.
     QChar separator;
+    // Anki's HTML, sounds and cloze deletions left in the words.
+    bool keepMarkup = false;
 };
 
 // A row that gives no pair.

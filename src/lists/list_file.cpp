@@ -168,8 +168,12 @@ bool ReadAnyListFile(const QString& path, FileText& file, Text& firstLanguage, T
                 if (!choice) {
                     return false;
                 }
-                if (!choice->separator.isNull() && choice->separator != table->separatorChar) {
-                    table = ReadImportTable(path, file.bytes, format, choice->separator);
+                if ((!choice->separator.isNull() && choice->separator != table->separatorChar) ||
+                    choice->keepMarkup) {
+                    table = ReadImportTable(
+                        path, file.bytes, format,
+                        choice->separator.isNull() ? table->separatorChar : choice->separator,
+                        choice->keepMarkup);
                 }
                 plan = PlanTableImport(path, *table, *choice);
                 RefuseTableWithoutPairs(path, plan);

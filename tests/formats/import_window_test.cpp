@@ -74,6 +74,51 @@ class ImportWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // Anki's markup is taken out and the window says so; unticked, the
+    // words come as written. A table without it offers nothing to untick.
+    void AnkiMarkupRemovedOrKept_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<QString>("removed");  // the first cells, markup removed
+        QTest::addColumn<QString>("kept");     // and kept
+        QTest::newRow("HTML without header lines")
+            << QByteArray("der <b>Hund</b>\tthe dog&nbsp;\nKatze\tcat\n") << true
+            << "der Hund|the dog"
+            << "der <b>Hund</b>|the dog&nbsp;";
+        QTest::newRow("Anki's header, sound and cloze")
+            << QByteArray("#separator:tab\n#html:true\n{{c1::Hund}}\t<i>dog</i> [sound:a.mp3]\n")
+            << true << "Hund|dog"
+            << "{{c1::Hund}}|<i>dog</i> [sound:a.mp3]";
+        QTest::newRow("no markup") << QByteArray("Hund;dog\nKatze;cat\n") << false << "Hund|dog"
+                                   << "Hund|dog";
+    }
+    void AnkiMarkupRemovedOrKept() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, offered);
+        QFETCH(QString, removed);
+        QFETCH(QString, kept);
+        const std::string text = bytes.toStdString();
+        const std::optional<ImportTable> table =
+            ReadImportTable(QStringLiteral("t.txt"), text, ReadFormat::Table);
+        QVERIFY(table.has_value());
+        ImportPreview preview(QStringLiteral("t.txt"), *table, PresetTableChoice(*table, "", ""),
+                              QStringLiteral("Deutsch"), QStringLiteral("Englisch"));
+        QCOMPARE(preview.FoundMarkup(), offered);
+        QCOMPARE(preview.SourceText().contains("Anki-Formatierung"), offered);
+        QCOMPARE(preview.Cell(0, 0) + "|" + preview.Cell(0, 1), removed);
+        ImportWindow window(preview, QStringLiteral("t.txt"));
+        auto* box = Child<QCheckBox>(window, "removeMarkup");
+        QVERIFY(box != nullptr);
+        QCOMPARE(!box->isHidden(), offered);
+        if (offered) {
+            QVERIFY(box->isChecked());
+            box->setChecked(false);
+            QVERIFY(preview.KeepsMarkup());
+            QCOMPARE(preview.Cell(0, 0) + "|" + preview.Cell(0, 1), kept);
+            QVERIFY(preview.Choice().keepMarkup);
+        }
+    }
+
     // A table as text parted anew by the separator the learner picks: what
     // the window says was found, and what then loads.
     void SeparatorChosenAnew_data() {

@@ -241,7 +241,7 @@ class LoadSaveTest : public QObject {
             // The learner names the languages; the rest stays as preset.
             f.dialogs.AnswerImport(TableChoice{bytes.startsWith("Wort"), 0, 1,
                                                QStringLiteral("Deutsch"),
-                                               QStringLiteral("Englisch"), QChar()});
+                                               QStringLiteral("Englisch"), QChar(), false});
         }
         f.form->LoadStartFiles({path});
         QVERIFY(f.dialogs.AllAnswersUsed());
@@ -562,7 +562,7 @@ class LoadSaveTest : public QObject {
                 // The header row stays the names; the words come from the
                 // third column and the second, in this order.
                 f.dialogs.AnswerImport(TableChoice{true, 2, 1, QStringLiteral("Englisch"),
-                                                   QStringLiteral("Wortart"), QChar()});
+                                                   QStringLiteral("Wortart"), QChar(), false});
             } else {
                 f.dialogs.AnswerImport(std::nullopt);
             }
