@@ -193,7 +193,8 @@ bool LooksLikeTable(std::string_view bytes) {
     return IsSeparatorLine(first) || IsAnkiHeaderLine(first) || !SeparatorOfRow(first).isNull();
 }
 
-ImportTable ReadDelimitedTable(const std::string& bytes, QChar chosenSeparator, bool keepMarkup) {
+ImportTable ReadDelimitedTable(const std::string& bytes, QChar chosenSeparator, bool keepMarkup,
+                               bool ankiName) {
     const DecodedText decoded = Decode(bytes);
     ImportTable table;
     table.encoding = decoded.encoding;
@@ -254,7 +255,7 @@ ImportTable ReadDelimitedTable(const std::string& bytes, QChar chosenSeparator, 
     if (anki.Seen()) {
         table.markupRemoved = !keepMarkup && (CleanAnkiFields(table.rows, false) || anki.Html());
         anki.ApplyToRows(table, *separator, !keepMarkup);
-    } else if (!keepMarkup) {
+    } else if (!keepMarkup && ankiName) {
         table.markupRemoved = CleanAnkiFields(table.rows, LooksLikeAnkiHtml(table.rows));
     }
     return table;

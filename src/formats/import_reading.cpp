@@ -12,9 +12,11 @@
 
 namespace {
 
-ImportTable TextTable(const std::string& bytes, QChar separator, bool keepMarkup) {
-    ImportTable table = ReadDelimitedTable(bytes, separator, keepMarkup);
-    table.readAgain = [&bytes](QChar other, bool keep) { return TextTable(bytes, other, keep); };
+ImportTable TextTable(const std::string& bytes, QChar separator, bool keepMarkup, bool ankiName) {
+    ImportTable table = ReadDelimitedTable(bytes, separator, keepMarkup, ankiName);
+    table.readAgain = [&bytes, ankiName](QChar other, bool keep) {
+        return TextTable(bytes, other, keep, ankiName);
+    };
     return table;
 }
 
@@ -24,7 +26,8 @@ std::optional<ImportTable> ReadImportTable(const QString& path, const std::strin
                                            ReadFormat format, QChar separator, bool keepMarkup) {
     switch (format) {
         case ReadFormat::Table:
-            return TextTable(bytes, separator, keepMarkup);
+            return TextTable(bytes, separator, keepMarkup,
+                             path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive));
         case ReadFormat::Ods:
             return ReadSpreadsheetTable(path, bytes, SpreadsheetKind::Ods);
         case ReadFormat::Xlsx:

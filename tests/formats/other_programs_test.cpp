@@ -101,6 +101,9 @@ class OtherProgramsTest : public QObject {
             << "Deutsch|Englisch"
             << QStringList{"der Hund|the dog", "Katze Kater|cat", "schön|beautiful & nice",
                            "laufen|to run"};
+        QTest::newRow("tags in a CSV are words, as the program writes them")
+            << "liste.csv" << QByteArray("<b>;fett\nder <b>Hund</b>;dog [sound:x]\n")
+            << "Deutsch|Englisch" << QStringList{"<b>|fett", "der <b>Hund</b>|dog [sound:x]"};
         QTest::newRow("a plain table with < and &, no HTML")
             << "liste.csv" << QByteArray("a < b;kleiner\nR&D;Forschung\n&nbsp ohne;x\n")
             << "Deutsch|Englisch" << QStringList{"a < b|kleiner", "R&D|Forschung", "&nbsp ohne|x"};
