@@ -51,7 +51,7 @@ QString HelpText(const QString& program) {
         54, 25);
     return QStringLiteral(
                "Aufruf: %1 [Optionen] [Datei ...]\n"
-               "       %1 --convert [--overwrite] QUELLE ZIEL\n"
+               "       %1 --convert [--overwrite] [--separator ZEICHEN] QUELLE ZIEL\n"
                "       %1 --export-reviews [--overwrite] DATEI.csv\n"
                "       %1 --optimize-parameters [--apply] [DATEI.csv]\n"
                "%2\n"
@@ -83,10 +83,31 @@ QString HelpText(const QString& program) {
                "  --apply                Speichert bei --optimize-parameters die Gewichte.\n"
                "  --overwrite            Ersetzt bei --convert und --export-reviews eine\n"
                "                         Datei, die es schon gibt.\n"
+               "  --separator ZEICHEN    Trennt bei --convert die Zellen einer Tabelle als\n"
+               "                         Text an ZEICHEN: tab, \";\", \",\" oder ein anderes\n"
+               "                         Zeichen. Ohne die Option gilt das Zeichen, bei dem\n"
+               "                         die Zeilen gleich viele Zellen haben.\n"
                "\n"
                "Argumente:\n"
                "  Datei                  Eine Vokabeldatei, die beim Start geladen wird.\n")
         .arg(program, reads, convert);
+}
+
+// "tab", "semikolon", "komma" or one character; null for anything else.
+QChar SeparatorNamed(const QString& value) {
+    const QString name = value.toLower();
+    if (name == u"tab" || name == u"tabulator" || name == u"\\t") {
+        return QChar(u'\t');
+    }
+    if (name == u"semikolon" || name == u"semicolon") {
+        return QChar(u';');
+    }
+    if (name == u"komma" || name == u"comma") {
+        return QChar(u',');
+    }
+    const bool quote = value == u"\"";  // a quote only ever encloses a cell
+    return value.size() == 1 && value != u"\r" && value != u"\n" && !quote ? value.front()
+                                                                           : QChar();
 }
 
 QString OptionWithDashes(const QString& name) {
@@ -104,6 +125,9 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
         QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption convert(QStringLiteral("convert"));
     const QCommandLineOption overwrite(QStringLiteral("overwrite"));
+    const QCommandLineOption separator(QStringLiteral("separator"), QString(),
+                                       QStringLiteral("ZEICHEN"));
+    parser.addOption(separator);
     parser.addOption(help);
     parser.addOption(showVersion);
     parser.addOption(convert);
@@ -152,7 +176,18 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
         result.source = files[0];
         result.target = files[1];
         result.overwrite = parser.isSet(overwrite);
+        if (parser.isSet(separator)) {
+            result.separator = SeparatorNamed(parser.value(separator));
+            if (result.separator.isNull()) {
+                return failure(
+                    QStringLiteral("--separator braucht ein Zeichen: tab, \";\", "
+                                   "\",\" oder ein anderes einzelnes Zeichen."));
+            }
+        }
         return result;
+    }
+    if (parser.isSet(separator)) {
+        return failure(QStringLiteral("--separator gilt nur zusammen mit --convert."));
     }
     if (parser.isSet(exportReviews)) {
         const QStringList files = parser.positionalArguments();
@@ -198,8 +233,9 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& versio
 Conversion RunConversion(const CommandLine& commandLine) {
     const QString& program = commandLine.program;
     try {
-        const std::vector<SkippedRow> skipped = ConvertListFile(
-            commandLine.source, commandLine.target, TimeOfDayText(), commandLine.overwrite);
+        const std::vector<SkippedRow> skipped =
+            ConvertListFile(commandLine.source, commandLine.target, TimeOfDayText(),
+                            commandLine.overwrite, commandLine.separator);
         if (skipped.empty()) {
             return {true, QString()};
         }

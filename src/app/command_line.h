@@ -22,6 +22,9 @@ struct CommandLine {
     // OptimizeParameters: the log read in `source` (empty: the learner's
     // own), and whether the weights are kept in the database (--apply).
     bool apply = false;
+    // Convert: the character parting the cells of a table as text
+    // (--separator); null to find it from the rows.
+    QChar separator;
     // The program's name as called, for messages.
     QString program;
     // Help and Version: the text for standard output; Fail: the message for

@@ -101,9 +101,25 @@ bool Names(const QStringList& row, const Text& a, const Text& b) {
            EqualFoldAtoZ(FromQString(row[0]), a) && EqualFoldAtoZ(FromQString(row[1]), b);
 }
 
-Text CountOf(const QStringList& row) {
-    if (row.size() >= 3) {
-        const std::optional<int> number = PlainNumber(FromQString(row[2].trimmed()));
+// The column from the third on that a header names as the repeat counts;
+// -1 when none does.
+int CountColumnOf(const QStringList& header) {
+    static const QStringList kTitles{
+        QStringLiteral("wiederholungen"), QStringLiteral("wiederholung"), QStringLiteral("anzahl"),
+        QStringLiteral("zähler"),         QStringLiteral("abfragen"),     QStringLiteral("count"),
+        QStringLiteral("repeats"),        QStringLiteral("repetitions")};
+    for (qsizetype c = 2; c < header.size(); ++c) {
+        if (kTitles.contains(header[c].trimmed().toLower())) {
+            return static_cast<int>(c);
+        }
+    }
+    return -1;
+}
+
+// A number in another column (a word type, a page, a score) is no count.
+Text CountOf(const QStringList& row, int countColumn) {
+    if (countColumn >= 0 && countColumn < row.size()) {
+        const std::optional<int> number = PlainNumber(FromQString(row[countColumn].trimmed()));
         if (number && *number >= 0 && *number <= kMaxCount) {
             return IntToStr(*number);
         }
@@ -143,6 +159,8 @@ PastedRows ParsePastedRows(const QString& text, const Text& firstLanguage,
     std::vector<QStringList> rows = SplitRows(text, SeparatorOf(text));
     PastedRows pasted;
     std::size_t from = 0;
+    const int countColumn = rows.empty() ? -1 : CountColumnOf(rows[0]);
+    pasted.headerSkipped = countColumn >= 0;
     if (!rows.empty() && !firstLanguage.empty() && !secondLanguage.empty()) {
         if (Names(rows[0], firstLanguage, secondLanguage)) {
             pasted.headerSkipped = true;
@@ -151,8 +169,8 @@ PastedRows ParsePastedRows(const QString& text, const Text& firstLanguage,
             pasted.headerSkipped = true;
             pasted.swapped = true;
         }
-        from = pasted.headerSkipped ? 1 : 0;
     }
+    from = pasted.headerSkipped ? 1 : 0;
     for (std::size_t i = from; i < rows.size(); ++i) {
         QStringList& row = rows[i];
         // Tabs inside a quoted cell become blanks, as in the edit boxes.
@@ -167,7 +185,7 @@ PastedRows ParsePastedRows(const QString& text, const Text& firstLanguage,
         EditedPair pair;
         pair.first = CellText(row[0]);
         pair.second = row.size() > 1 ? CellText(row[1]) : Text();
-        pair.count = CountOf(row);
+        pair.count = CountOf(row, countColumn);
         if (pasted.swapped) {
             std::swap(pair.first, pair.second);
         }

@@ -18,9 +18,11 @@ struct PastedRows {
 };
 
 // The pairs in `text`: one row a line, cells parted by tabs when the first
-// line has one, else by semicolons; a third cell holding a whole number 0
-// to 999 is the repeat count, "3" otherwise. A first row naming the list's
-// two languages (A to Z regardless of case) is a header and is skipped.
+// line has one, else by semicolons. A first row naming the list's two
+// languages (A to Z regardless of case), or naming a column of repeat
+// counts ("Wiederholungen", "Anzahl", "Count" ...), is a header and is
+// skipped; the repeat count is a whole number 0 to 999 in that column, "3"
+// without one or where it holds anything else.
 // Rows of blanks only are passed over; a line break inside a quoted cell becomes a
 // blank. Throws a German refusal, and nothing is taken, for a character
 // the list cannot hold.

@@ -102,7 +102,7 @@ void AnkiHeader::Apply(QStringView line, int lineNumber) {
     }
 }
 
-void AnkiHeader::ApplyToRows(ImportTable& table, QChar separator) const {
+void AnkiHeader::ApplyToRows(ImportTable& table, QChar separator, bool plainText) const {
     std::vector<int> dropped = otherColumns_;
     std::sort(dropped.begin(), dropped.end(), std::greater<>());
     dropped.erase(std::unique(dropped.begin(), dropped.end()), dropped.end());
@@ -112,7 +112,7 @@ void AnkiHeader::ApplyToRows(ImportTable& table, QChar separator) const {
                 row.removeAt(column - 1);
             }
         }
-        if (html_) {
+        if (html_ && plainText) {
             for (QString& cell : row) {
                 cell = HtmlToPlainText(cell);
             }

@@ -22,12 +22,15 @@ class AnkiHeader {
     bool Seen() const { return seen_; }
     // From "#separator:": a name ("tab", "Comma" ...) or the character.
     std::optional<QChar> Separator() const { return separator_; }
+    // "#html:true": the fields are HTML.
+    bool Html() const { return html_; }
 
     // The rows as the header says: HTML fields as plain text, the columns of
     // tags, note type, deck and identifier left out. The column names of
     // "#columns:" become the language row when they name two languages;
     // otherwise the file has no language row.
-    void ApplyToRows(ImportTable& table, QChar separator) const;
+    // Without `plainText` HTML fields stay as written.
+    void ApplyToRows(ImportTable& table, QChar separator, bool plainText = true) const;
 
   private:
     bool seen_ = false;

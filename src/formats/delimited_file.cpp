@@ -6,9 +6,12 @@
 #include <optional>
 #include <utility>
 
+#include "formats/anki_markup.h"
 #include "formats/anki_text.h"
 #include "formats/import_text.h"
 #include "formats/list_formats.h"
+#include "formats/separator_sniff.h"
+#include "formats/text_rows.h"
 #include "platform/line_scan.h"
 
 namespace {
@@ -108,99 +111,6 @@ QChar SeparatorOfRow(QStringView line) {
     return seen[0] ? QChar(u'\t') : seen[1] ? QChar(u';') : seen[2] ? QChar(u',') : QChar();
 }
 
-// Walks the text line by line for the header lines, then row by row, the
-// cells quoted as RFC 4180 has it; a quoted cell may span lines.
-class TextRows {
-  public:
-    explicit TextRows(QStringView text) : text_(text) {}
-
-    bool AtEnd() const { return pos_ >= text_.size(); }
-    QStringView Rest() const { return text_.mid(pos_); }
-    int Line() const { return line_; }
-
-    // The next line as it stands, not taken.
-    QStringView PeekLine() const {
-        qsizetype end = pos_;
-        while (end < text_.size() && text_[end] != u'\r' && text_[end] != u'\n') {
-            ++end;
-        }
-        return text_.mid(pos_, end - pos_);
-    }
-    void SkipLine() {
-        pos_ += PeekLine().size();
-        SkipLineEnd();
-    }
-
-    QStringList NextRow(QChar separator) {
-        QStringList cells;
-        for (;;) {
-            cells << NextCell(separator);
-            if (AtEnd()) {
-                return cells;
-            }
-            if (text_[pos_] == u'\r' || text_[pos_] == u'\n') {
-                SkipLineEnd();
-                return cells;
-            }
-            ++pos_;  // the separator
-        }
-    }
-
-  private:
-    void SkipLineEnd() {
-        if (pos_ < text_.size() && text_[pos_] == u'\r') {
-            ++pos_;
-            if (pos_ < text_.size() && text_[pos_] == u'\n') {
-                ++pos_;
-            }
-            ++line_;
-        } else if (pos_ < text_.size() && text_[pos_] == u'\n') {
-            ++pos_;
-            ++line_;
-        }
-    }
-
-    QString NextCell(QChar separator) {
-        QString cell;
-        if (pos_ < text_.size() && text_[pos_] == u'"') {
-            ++pos_;
-            while (pos_ < text_.size()) {
-                const QChar c = text_[pos_];
-                if (c == u'"') {
-                    if (pos_ + 1 < text_.size() && text_[pos_ + 1] == u'"') {
-                        cell += u'"';
-                        pos_ += 2;
-                        continue;
-                    }
-                    ++pos_;
-                    break;
-                }
-                if (c == u'\r' || c == u'\n') {
-                    // A line break kept in the cell; the plan refuses it as a word.
-                    cell += u'\n';
-                    SkipLineEnd();
-                    continue;
-                }
-                cell += c;
-                ++pos_;
-            }
-        }
-        // Unquoted, or what follows a closing quote.
-        qsizetype end = pos_;
-        while (end < text_.size() && (separator.isNull() || text_[end] != separator) &&
-               text_[end] != u'\r' && text_[end] != u'\n') {
-            ++end;
-        }
-        cell += text_.mid(pos_, end - pos_);
-        pos_ = end;
-        return cell;
-    }
-
-    QStringView text_;
-    qsizetype pos_ = 0;
-    int line_ = 1;
-};
-
 // "sep=;": a spreadsheet's line that names the separator.
 bool IsSeparatorLine(QStringView line) {
     return line.size() == 5 && line.startsWith(u"sep=", Qt::CaseInsensitive);
@@ -283,7 +193,8 @@ bool LooksLikeTable(std::string_view bytes) {
     return IsSeparatorLine(first) || IsAnkiHeaderLine(first) || !SeparatorOfRow(first).isNull();
 }
 
-ImportTable ReadDelimitedTable(const std::string& bytes) {
+ImportTable ReadDelimitedTable(const std::string& bytes, QChar chosenSeparator, bool keepMarkup,
+                               bool ankiName) {
     const DecodedText decoded = Decode(bytes);
     ImportTable table;
     table.encoding = decoded.encoding;
@@ -311,33 +222,42 @@ ImportTable ReadDelimitedTable(const std::string& bytes) {
     if (anki.Separator()) {
         separator = anki.Separator();
     }
-    if (!separator) {
-        // The first line that has one: a title or a blank line may come first.
-        separator = QChar();
-        const QStringView rest = rows.Rest();
-        qsizetype at = 0;
-        for (int line = 0; line < 20 && at < rest.size() && separator->isNull(); ++line) {
-            qsizetype end = at;
-            while (end < rest.size() && rest[end] != u'\r' && rest[end] != u'\n') {
-                ++end;
-            }
-            separator = SeparatorOfRow(rest.mid(at, end - at));
-            at = end + 1;
-        }
+    QChar rowEnd;
+    if (!chosenSeparator.isNull()) {
+        separator = chosenSeparator;
+    } else if (!separator) {
+        // The one the rows agree on; a title or a blank line may come first.
+        const TableSeparators sniffed = SniffSeparators(rows.Rest());
+        separator = sniffed.cell;
+        rowEnd = sniffed.row;
     }
-    table.separator = SeparatorName(*separator);
     table.separatorChar = *separator;
-    table.headerLines = rows.Line() - 1;
-    while (!rows.AtEnd()) {
-        table.lineNumbers.push_back(rows.Line());
-        table.rows.push_back(rows.NextRow(*separator));
+    table.separator = SeparatorName(*separator);
+    if (!rowEnd.isNull()) {
+        table.separator += QStringLiteral(", Zeilen getrennt durch %1").arg(SeparatorName(rowEnd));
+    }
+    TextRows cells(rows.Rest(), rowEnd);
+    const int headerLines = rows.Line() - 1;
+    table.headerLines = headerLines;
+    while (!cells.AtEnd()) {
+        table.lineNumbers.push_back(cells.Line() + headerLines);
+        table.rows.push_back(cells.NextRow(*separator));
+    }
+    if (!anki.Seen()) {
+        // Anki quotes what holds its separator: its rows are taken as written.
+        table.cellsPerRow = FitLongRows(table.rows, *separator);
     }
     if (kwordquiz) {
         // KWordQuiz writes the entries only, no names of the languages.
         table.firstRowNamesLanguages = false;
     }
+    // Sounds and cloze deletions are no words; HTML is plain text where the
+    // header says the fields are HTML, or where they look like Anki's.
     if (anki.Seen()) {
-        anki.ApplyToRows(table, *separator);
+        table.markupRemoved = !keepMarkup && (CleanAnkiFields(table.rows, false) || anki.Html());
+        anki.ApplyToRows(table, *separator, !keepMarkup);
+    } else if (!keepMarkup && ankiName) {
+        table.markupRemoved = CleanAnkiFields(table.rows, LooksLikeAnkiHtml(table.rows));
     }
     return table;
 }

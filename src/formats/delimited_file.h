@@ -20,8 +20,15 @@ char SeparatorOfFirstRow(std::string_view bytes);
 bool LooksLikeTable(std::string_view bytes);
 
 // The cells of every row, after the lines that only describe the file
-// ("sep=;", Anki's header lines, KWordQuiz's title and author).
-ImportTable ReadDelimitedTable(const std::string& bytes);
+// ("sep=;", Anki's header lines, KWordQuiz's title and author). The cells
+// are parted by `chosenSeparator` unless it is null; then by the character
+// those lines name, else by the one the rows agree on (SniffSeparators).
+// Anki's sounds, cloze deletions and HTML fields are taken out where its
+// header lines say so, and with `ankiName` (a .txt file, as Anki names its
+// exports) where the fields look like them; with `keepMarkup` never. A
+// word of a list the program wrote (.csv, .tsv) stays as written.
+ImportTable ReadDelimitedTable(const std::string& bytes, QChar chosenSeparator = QChar(),
+                               bool keepMarkup = false, bool ankiName = false);
 
 // The rows as written: UTF-8 with a byte-order mark, cells parted by
 // `separator`, quoted where they hold it, a quote or a line break, CR LF

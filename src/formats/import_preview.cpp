@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <algorithm>
 
+#include "formats/import_text.h"
+#include "lists/language_names.h"
 #include "platform/errors.h"
 
 namespace {
@@ -32,7 +34,8 @@ ImportPreview::ImportPreview(const QString& path, const ImportTable& table,
       table_(table),
       choice_(preset),
       knownFirst_(knownFirst),
-      knownSecond_(knownSecond) {
+      knownSecond_(knownSecond),
+      foundMarkup_(table.markupRemoved || preset.keepMarkup) {
     Plan();
 }
 
@@ -47,6 +50,9 @@ QString ImportPreview::SourceText() const {
     }
     if (!table_.encoding.isEmpty()) {
         parts << QStringLiteral("Zeichensatz: %1").arg(table_.encoding);
+    }
+    if (table_.markupRemoved) {
+        parts << QStringLiteral("Anki-Formatierung (HTML, Töne, Lückentexte) entfernt");
     }
     return parts.join(QStringLiteral(", "));
 }
@@ -75,10 +81,46 @@ ImportPreview::RowUse ImportPreview::UseOfRow(std::size_t row) const {
     if (row == 0 && choice_.firstRowNamesLanguages) {
         return RowUse::Languages;
     }
-    return IsEmptyCell(Cell(row, choice_.firstColumn)) ||
-                   IsEmptyCell(Cell(row, choice_.secondColumn))
+    if (row < table_.rows.size() && table_.cellsPerRow >= 2 &&
+        table_.rows[row].size() > table_.cellsPerRow) {
+        return RowUse::Skipped;
+    }
+    const QString first = Cell(row, choice_.firstColumn);
+    const QString second = Cell(row, choice_.secondColumn);
+    return IsEmptyCell(first) || IsEmptyCell(second) || !import_text::WhyNotText(first).isEmpty() ||
+                   !import_text::WhyNotText(second).isEmpty()
                ? RowUse::Skipped
                : RowUse::Pair;
+}
+
+bool ImportPreview::CanChooseSeparator() const {
+    return static_cast<bool>(table_.readAgain);
+}
+
+QChar ImportPreview::Separator() const {
+    return table_.separatorChar;
+}
+
+void ImportPreview::SetSeparator(QChar separator) {
+    if (!CanChooseSeparator() || separator.isNull() || separator == table_.separatorChar) {
+        return;
+    }
+    const bool keep = choice_.keepMarkup;
+    table_ = table_.readAgain(separator, keep);
+    choice_ = PresetTableChoice(table_, knownFirst_, knownSecond_);
+    choice_.separator = separator;
+    choice_.keepMarkup = keep;
+    foundMarkup_ = foundMarkup_ || table_.markupRemoved;
+    Plan();
+}
+
+void ImportPreview::SetKeepMarkup(bool keep) {
+    if (!CanChooseSeparator() || keep == choice_.keepMarkup) {
+        return;
+    }
+    table_ = table_.readAgain(table_.separatorChar, keep);
+    choice_.keepMarkup = keep;
+    Plan();
 }
 
 bool ImportPreview::HeaderRow() const {
@@ -136,8 +178,8 @@ void ImportPreview::SetLanguages(const QString& first, const QString& second) {
 void ImportPreview::NamesFromHeaderRow() {
     const QStringList none;
     const QStringList& names = table_.rows.empty() ? none : table_.rows.front();
-    choice_.firstLanguage = CellAt(names, choice_.firstColumn);
-    choice_.secondLanguage = CellAt(names, choice_.secondColumn);
+    choice_.firstLanguage = ProgramLanguageName(CellAt(names, choice_.firstColumn));
+    choice_.secondLanguage = ProgramLanguageName(CellAt(names, choice_.secondColumn));
 }
 
 void ImportPreview::Plan() {

@@ -16,7 +16,7 @@ class ImportPreview {
     // Rows shown at the top of the window.
     static constexpr std::size_t kShownRows = 12;
 
-    // `table` must outlive the preview; `path` names its file in a refusal
+    // The preview keeps its own copy of `table`; `path` names its file in a refusal
     // of the choice. `preset` is the choice the window
     // starts with; `knownFirst` and `knownSecond` name the languages when the
     // learner unticks the row of language names (those of the words already
@@ -34,6 +34,17 @@ class ImportPreview {
     QString Cell(std::size_t row, int column) const;
     enum class RowUse { Languages, Pair, Skipped };
     RowUse UseOfRow(std::size_t row) const;
+
+    // A table as text can be read again with another separator; a sheet
+    // cannot.
+    bool CanChooseSeparator() const;
+    QChar Separator() const;
+    // The cells parted anew, and the presets taken again for them.
+    void SetSeparator(QChar separator);
+    // Whether Anki's markup was found in the cells, to be kept or removed.
+    bool FoundMarkup() const { return foundMarkup_; }
+    bool KeepsMarkup() const { return choice_.keepMarkup; }
+    void SetKeepMarkup(bool keep);
 
     bool HeaderRow() const;
     // Ticked, the names come from the first row's chosen cells; unticked,
@@ -61,10 +72,11 @@ class ImportPreview {
     void NamesFromHeaderRow();
 
     QString path_;
-    const ImportTable& table_;
+    ImportTable table_;
     TableChoice choice_;
     QString knownFirst_;
     QString knownSecond_;
     TablePlan plan_;
     QString error_;  // the refusal of the choice, if any
+    bool foundMarkup_ = false;
 };

@@ -8,12 +8,26 @@
 #include "formats/kvtml1_file.h"
 #include "formats/kvtml_file.h"
 #include "formats/spreadsheet_file.h"
+#include "lists/language_names.h"
+
+namespace {
+
+ImportTable TextTable(const std::string& bytes, QChar separator, bool keepMarkup, bool ankiName) {
+    ImportTable table = ReadDelimitedTable(bytes, separator, keepMarkup, ankiName);
+    table.readAgain = [&bytes, ankiName](QChar other, bool keep) {
+        return TextTable(bytes, other, keep, ankiName);
+    };
+    return table;
+}
+
+}  // namespace
 
 std::optional<ImportTable> ReadImportTable(const QString& path, const std::string& bytes,
-                                           ReadFormat format) {
+                                           ReadFormat format, QChar separator, bool keepMarkup) {
     switch (format) {
         case ReadFormat::Table:
-            return ReadDelimitedTable(bytes);
+            return TextTable(bytes, separator, keepMarkup,
+                             path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive));
         case ReadFormat::Ods:
             return ReadSpreadsheetTable(path, bytes, SpreadsheetKind::Ods);
         case ReadFormat::Xlsx:
@@ -26,22 +40,44 @@ std::optional<ImportTable> ReadImportTable(const QString& path, const std::strin
     return std::nullopt;
 }
 
+namespace {
+
+// A language named by its code ("de") gets the name the program gives it
+// ("Deutsch"); one named by nobody a neutral name, as the program writes
+// every list with two names and reads them back.
+void NameLanguages(ImportedList& list) {
+    for (auto [name, neutral] : {std::pair{&list.firstLanguage, "Erste Sprache"},
+                                 std::pair{&list.secondLanguage, "Zweite Sprache"}}) {
+        const QString written = ToQString(*name);
+        if (written.trimmed().isEmpty()) {
+            *name = FromQString(QString::fromUtf8(neutral));
+        } else if (IsLanguageCode(written)) {
+            *name = FromQString(ProgramLanguageName(written));
+        }
+    }
+}
+
+}  // namespace
+
 TablePlan ReadImportedList(const QString& path, std::string& bytes, ReadFormat format,
                            const QString& loadedFirst, const QString& loadedSecond) {
+    TablePlan plan;
     if (const std::optional<ImportTable> table = ReadImportTable(path, bytes, format)) {
-        return PlanTableImport(path, *table, PresetTableChoice(*table, loadedFirst, loadedSecond));
+        plan = PlanTableImport(path, *table, PresetTableChoice(*table, loadedFirst, loadedSecond));
+        RefuseTableWithoutPairs(path, plan);
+    } else if (!IsKvtml1(bytes)) {
+        plan.list = ReadKvtml(path, bytes);
+    } else {
+        // The oldest lists may name no languages: then they keep those
+        // loaded, as a table without a language row does.
+        plan.list = ReadKvtml1(path, bytes);
+        if (plan.list.firstLanguage.empty() && plan.list.secondLanguage.empty()) {
+            plan.list.firstLanguage = import_text::ToText(path, loadedFirst);
+            plan.list.secondLanguage = import_text::ToText(path, loadedSecond);
+        }
     }
-    if (!IsKvtml1(bytes)) {
-        return {ReadKvtml(path, bytes), {}};
-    }
-    // The oldest lists may name no languages: then they keep those loaded,
-    // as a table without a language row does.
-    ImportedList list = ReadKvtml1(path, bytes);
-    if (list.firstLanguage.empty() && list.secondLanguage.empty()) {
-        list.firstLanguage = import_text::ToText(path, loadedFirst);
-        list.secondLanguage = import_text::ToText(path, loadedSecond);
-    }
-    return {std::move(list), {}};
+    NameLanguages(plan.list);
+    return plan;
 }
 
 void AppendImportedList(ImportedList list, Text& firstLanguage, Text& secondLanguage,

@@ -14,12 +14,18 @@
 #include "platform/text.h"
 
 // The cells of a table file (Table, Ods, Xlsx); none for the other formats.
+// A table as text has its cells parted by `separator` unless that is null
+// (ReadDelimitedTable), and keeps Anki's markup with `keepMarkup`; it can be
+// read again while `bytes` live.
 std::optional<ImportTable> ReadImportTable(const QString& path, const std::string& bytes,
-                                           ReadFormat format);
+                                           ReadFormat format, QChar separator = QChar(),
+                                           bool keepMarkup = false);
 
 // The list in a file of another program (any format but Current and Old),
 // taken as the presets say (PresetTableChoice), with `loadedFirst` and
-// `loadedSecond` the languages where a table names none. Throws the German
+// `loadedSecond` the languages where a table names none. A language named
+// by its code gets the program's name for it, one named by nobody "Erste
+// Sprache" or "Zweite Sprache". Throws the German
 // refusals: a word Windows-1252 cannot hold, a word with a line break, a
 // broken KVTML file, a table with no pair. `bytes` may be spent afterwards
 // (see ReadKvtml).

@@ -29,20 +29,29 @@ AppError NotAList(const QString& path, const QString& reason) {
                         .arg(QDir::toNativeSeparators(path), reason, ReadableFormatsText()));
 }
 
-Text ToText(const QString& path, QStringView word) {
+QString WhyNotText(QStringView word) {
     const QString text = word.toString();
     if (!IsCp1252(text)) {
-        throw Refusal(path, QStringLiteral("Das Wort \"%1\" enthält Zeichen, die Paukomat nicht "
-                                           "speichern kann (nur westeuropäische Schrift).")
-                                .arg(Shown(word)));
+        return QStringLiteral(
+                   "Das Wort \"%1\" enthält Zeichen, die Paukomat nicht "
+                   "speichern kann (nur westeuropäische Schrift).")
+            .arg(Shown(word));
     }
     if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
-        throw Refusal(path, QStringLiteral("Das Wort \"%1\" enthält einen Zeilenumbruch.")
-                                .arg(Shown(QString(text)
-                                               .replace(QLatin1Char('\r'), QLatin1Char(' '))
-                                               .replace(QLatin1Char('\n'), QLatin1Char(' ')))));
+        return QStringLiteral("Das Wort \"%1\" enthält einen Zeilenumbruch.")
+            .arg(Shown(QString(text)
+                           .replace(QLatin1Char('\r'), QLatin1Char(' '))
+                           .replace(QLatin1Char('\n'), QLatin1Char(' '))));
     }
-    return FromQString(text);
+    return QString();
+}
+
+Text ToText(const QString& path, QStringView word) {
+    const QString reason = WhyNotText(word);
+    if (!reason.isEmpty()) {
+        throw Refusal(path, reason);
+    }
+    return FromQString(word.toString());
 }
 
 std::optional<Text> TryToText(QStringView word) {

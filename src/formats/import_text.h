@@ -31,6 +31,9 @@ inline bool HasUtf8Mark(std::string_view bytes) {
 Text ToText(const QString& path, QStringView word);
 // The same without a refusal: nothing where ToText would refuse the word.
 std::optional<Text> TryToText(QStringView word);
+// Why ToText would refuse `word` ("Das Wort \"дом\" enthält Zeichen, ..."),
+// empty when the program can hold it.
+QString WhyNotText(QStringView word);
 // The refusal for a file that is broken as a whole, with `reason`.
 AppError Refusal(const QString& path, const QString& reason);
 // The refusal for a file no reader of the program recognises: what the

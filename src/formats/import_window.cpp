@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,20 @@ QLabel* PlainLabel(const QString& text, QWidget* parent) {
 
 QString ColumnName(int column) {
     return QStringLiteral("Spalte %1").arg(column + 1);
+}
+
+// The separators offered by name; the last entry takes the character typed
+// beside it.
+constexpr char16_t kNamedSeparators[] = {u'\t', u';', u','};
+constexpr int kOtherSeparator = 3;
+
+int SeparatorIndex(QChar separator) {
+    for (int i = 0; i < kOtherSeparator; ++i) {
+        if (separator == QChar(kNamedSeparators[i])) {
+            return i;
+        }
+    }
+    return kOtherSeparator;
 }
 
 }  // namespace
@@ -61,6 +76,37 @@ void ImportWindow::BuildControls(const QString& path) {
     layout->addWidget(rows_);
 
     auto* choices = new QFormLayout;
+    separator_ = new QComboBox(this);
+    separator_->setObjectName(QStringLiteral("separator"));
+    separator_->addItems({QStringLiteral("Tabulator"), QStringLiteral("Semikolon"),
+                          QStringLiteral("Komma"), QStringLiteral("Anderes Zeichen:")});
+    otherSeparator_ = new QLineEdit(this);
+    otherSeparator_->setObjectName(QStringLiteral("otherSeparator"));
+    otherSeparator_->setAccessibleName(QStringLiteral("Anderes Trennzeichen"));
+    otherSeparator_->setMaxLength(1);
+    otherSeparator_->setMaximumWidth(60);
+    if (preview_.CanChooseSeparator()) {
+        auto* line = new QHBoxLayout;
+        line->addWidget(separator_);
+        line->addWidget(otherSeparator_);
+        line->addStretch();
+        auto* label = new QLabel(QStringLiteral("&Trennzeichen:"), this);
+        label->setBuddy(separator_);
+        separator_->setAccessibleName(QStringLiteral("Trennzeichen"));
+        choices->addRow(label, line);
+    } else {
+        // A sheet has its cells already.
+        separator_->hide();
+        otherSeparator_->hide();
+    }
+    removeMarkup_ = new QCheckBox(
+        QStringLiteral("Anki-&Formatierung entfernen (HTML, Töne, Lückentexte)"), this);
+    removeMarkup_->setObjectName(QStringLiteral("removeMarkup"));
+    if (preview_.FoundMarkup()) {
+        choices->addRow(removeMarkup_);
+    } else {
+        removeMarkup_->hide();
+    }
     headerRow_ = new QCheckBox(QStringLiteral("&Erste Zeile nennt die Sprachen"), this);
     headerRow_->setObjectName(QStringLiteral("headerRow"));
     choices->addRow(headerRow_);
@@ -68,10 +114,6 @@ void ImportWindow::BuildControls(const QString& path) {
     firstColumn_->setObjectName(QStringLiteral("firstColumn"));
     secondColumn_ = new QComboBox(this);
     secondColumn_->setObjectName(QStringLiteral("secondColumn"));
-    for (int column = 0; column < preview_.ColumnCount(); ++column) {
-        firstColumn_->addItem(ColumnName(column));
-        secondColumn_->addItem(ColumnName(column));
-    }
     firstLanguage_ = new QLineEdit(this);
     firstLanguage_->setObjectName(QStringLiteral("firstLanguage"));
     secondLanguage_ = new QLineEdit(this);
@@ -113,6 +155,17 @@ void ImportWindow::BuildControls(const QString& path) {
 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(separator_, &QComboBox::currentIndexChanged, this,
+            [this] { TakeChoice(Choice::Separator); });
+    connect(otherSeparator_, &QLineEdit::textEdited, this, [this] {
+        if (!otherSeparator_->text().isEmpty()) {
+            showing_ = true;
+            separator_->setCurrentIndex(kOtherSeparator);
+            showing_ = false;
+        }
+        TakeChoice(Choice::Separator);
+    });
+    connect(removeMarkup_, &QCheckBox::toggled, this, [this] { TakeChoice(Choice::Markup); });
     connect(headerRow_, &QCheckBox::toggled, this, [this] { TakeChoice(Choice::HeaderRow); });
     for (QComboBox* box : {firstColumn_, secondColumn_}) {
         connect(box, &QComboBox::currentIndexChanged, this,
@@ -130,6 +183,19 @@ void ImportWindow::TakeChoice(Choice choice) {
     }
     // Only what the learner changed: a new column brings its name along.
     switch (choice) {
+        case Choice::Separator: {
+            const int index = separator_->currentIndex();
+            const QString other = otherSeparator_->text();
+            if (index >= 0 && index < kOtherSeparator) {
+                preview_.SetSeparator(QChar(kNamedSeparators[index]));
+            } else if (!other.isEmpty() && other != QStringLiteral("\"")) {
+                preview_.SetSeparator(other.front());
+            }
+            break;
+        }
+        case Choice::Markup:
+            preview_.SetKeepMarkup(!removeMarkup_->isChecked());
+            break;
         case Choice::HeaderRow:
             preview_.SetHeaderRow(headerRow_->isChecked());
             break;
@@ -145,6 +211,22 @@ void ImportWindow::TakeChoice(Choice choice) {
 
 void ImportWindow::ShowPreview() {
     showing_ = true;
+    source_->setText(ShownText(preview_.SourceText()));
+    const QChar separator = preview_.Separator();
+    separator_->setCurrentIndex(SeparatorIndex(separator));
+    if (SeparatorIndex(separator) == kOtherSeparator && !separator.isNull()) {
+        otherSeparator_->setText(QString(separator));
+    }
+    // Parted anew, the table may have other columns.
+    while (firstColumn_->count() < preview_.ColumnCount()) {
+        firstColumn_->addItem(ColumnName(firstColumn_->count()));
+        secondColumn_->addItem(ColumnName(secondColumn_->count()));
+    }
+    while (firstColumn_->count() > preview_.ColumnCount()) {
+        firstColumn_->removeItem(firstColumn_->count() - 1);
+        secondColumn_->removeItem(secondColumn_->count() - 1);
+    }
+    removeMarkup_->setChecked(!preview_.KeepsMarkup());
     headerRow_->setChecked(preview_.HeaderRow());
     firstColumn_->setCurrentIndex(preview_.FirstColumn());
     secondColumn_->setCurrentIndex(preview_.SecondColumn());

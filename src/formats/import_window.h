@@ -28,13 +28,16 @@ class ImportWindow : public QDialog {
     void BuildControls(const QString& path);
     // A choice from its controls into the preview, then everything shown
     // anew.
-    enum class Choice { HeaderRow, Columns, Names };
+    enum class Choice { Separator, Markup, HeaderRow, Columns, Names };
     void TakeChoice(Choice choice);
     void ShowPreview();
 
     ImportPreview& preview_;
     QLabel* source_ = nullptr;
     QTableWidget* rows_ = nullptr;
+    QComboBox* separator_ = nullptr;
+    QLineEdit* otherSeparator_ = nullptr;
+    QCheckBox* removeMarkup_ = nullptr;
     QCheckBox* headerRow_ = nullptr;
     QComboBox* firstColumn_ = nullptr;
     QComboBox* secondColumn_ = nullptr;

@@ -12,7 +12,7 @@
 #include "platform/errors.h"
 
 std::vector<SkippedRow> ConvertListFile(const QString& source, const QString& target,
-                                        const Text& timeStamp, bool overwrite) {
+                                        const Text& timeStamp, bool overwrite, QChar separator) {
     const std::optional<WriteFormat> format = FormatOfTargetName(target);
     if (!format) {
         throw AppError(QStringLiteral("Das Format von %1 ist an der Endung nicht zu erkennen. "
@@ -43,7 +43,7 @@ std::vector<SkippedRow> ConvertListFile(const QString& source, const QString& ta
     list.secondLanguage = FromQString(QStringLiteral("Zweite Sprache"));
     std::vector<SkippedRow> skipped;
     ReadListFile(source, list.firstLanguage, list.secondLanguage, list.firstWords, list.secondWords,
-                 list.repeatCounts, &skipped);
+                 list.repeatCounts, &skipped, TableChooser(), separator);
     WriteListAs(target, *format, timeStamp, list.firstLanguage, list.secondLanguage,
                 list.firstWords, list.secondWords);
     return skipped;

@@ -13,6 +13,8 @@
 // `source` itself, under whatever name or link; an existing `target` only
 // with `overwrite`. Throws the German errors of reading and writing, and one
 // for a target name of no known format. The rows of a table that gave no
-// pair come back.
+// pair come back. A table as text has its cells parted by `separator`
+// unless that is null.
 std::vector<SkippedRow> ConvertListFile(const QString& source, const QString& target,
-                                        const Text& timeStamp, bool overwrite);
+                                        const Text& timeStamp, bool overwrite,
+                                        QChar separator = QChar());

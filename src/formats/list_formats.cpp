@@ -375,6 +375,8 @@ QString OpenDialogFilter() {
             entries << FilterEntry(QStringLiteral("Alle Vokabellisten"), all);
         }
     }
+    // Last, for a list under an ending of its own: the content tells.
+    entries << QStringLiteral("Alle Dateien (*)|*");
     return entries.join(QLatin1Char('|'));
 }
 

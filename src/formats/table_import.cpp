@@ -59,6 +59,28 @@ QString Ordinal(int column) {
     return QString::number(column + 1);
 }
 
+// Titles of the columns of a word list that name no language: a header, not
+// a pair, in German or English, in any letter case.
+bool IsColumnTitle(QStringView cell) {
+    static const QStringList kTitles{
+        QStringLiteral("wort"),      QStringLiteral("wörter"),      QStringLiteral("vokabel"),
+        QStringLiteral("vokabeln"),  QStringLiteral("übersetzung"), QStringLiteral("bedeutung"),
+        QStringLiteral("begriff"),   QStringLiteral("definition"),  QStringLiteral("erklärung"),
+        QStringLiteral("frage"),     QStringLiteral("antwort"),     QStringLiteral("vorderseite"),
+        QStringLiteral("rückseite"), QStringLiteral("front"),       QStringLiteral("back"),
+        QStringLiteral("term"),      QStringLiteral("word"),        QStringLiteral("translation"),
+        QStringLiteral("meaning"),   QStringLiteral("question"),    QStringLiteral("answer"),
+        QStringLiteral("sprache 1"), QStringLiteral("sprache 2"),
+    };
+    return kTitles.contains(cell.trimmed().toString().toLower());
+}
+
+// Two codes of the same language ("no;no") are a pair of words.
+bool SameLanguageCodes(const QString& first, const QString& second) {
+    return IsLanguageCode(first) && IsLanguageCode(second) &&
+           LanguageCode(first) == LanguageCode(second);
+}
+
 }  // namespace
 
 bool IsLanguageName(QStringView cell) {
@@ -75,28 +97,40 @@ bool IsLanguageName(QStringView cell) {
     if (germanName.match(name).hasMatch()) {
         return true;
     }
+    // The names a list gets that names no language, as the program writes it.
     return IsKnownLanguageName(name) || name == QStringView(u"muttersprache") ||
-           name == QStringView(u"fremdsprache");
+           name == QStringView(u"fremdsprache") || name == QStringView(u"erste sprache") ||
+           name == QStringView(u"zweite sprache");
 }
 
 TableChoice PresetTableChoice(const ImportTable& table, const QString& loadedFirst,
                               const QString& loadedSecond) {
     TableChoice choice;
     const bool hasRows = !table.rows.empty();
+    bool titlesOnly = false;
     if (hasRows && table.firstRowNamesLanguages != false) {
         const QStringList& first = table.rows.front();
         std::vector<int> named;
+        std::vector<int> titled;
         for (qsizetype c = 0; c < first.size() && named.size() < 2; ++c) {
             const QString& cell = first.at(c);
             const bool loaded = !cell.isEmpty() && (cell == loadedFirst || cell == loadedSecond);
             if (loaded || IsLanguageName(cell)) {
                 named.push_back(static_cast<int>(c));
+            } else if (IsColumnTitle(cell) && titled.size() < 2) {
+                titled.push_back(static_cast<int>(c));
             }
         }
-        if (named.size() == 2) {
+        if (named.size() == 2 && !SameLanguageCodes(first.at(named[0]), first.at(named[1]))) {
             choice.firstRowNamesLanguages = true;
             choice.firstColumn = named[0];
             choice.secondColumn = named[1];
+        } else if (!table.firstRowNamesLanguages && !titled.empty() &&
+                   named.size() + titled.size() >= 2) {
+            // "Wort;Übersetzung": a header, but the languages come from
+            // elsewhere.
+            choice.firstRowNamesLanguages = true;
+            titlesOnly = true;
         } else {
             choice.firstRowNamesLanguages = table.firstRowNamesLanguages.value_or(false);
         }
@@ -106,9 +140,10 @@ TableChoice PresetTableChoice(const ImportTable& table, const QString& loadedFir
         choice.firstColumn = a;
         choice.secondColumn = b;
     }
-    if (choice.firstRowNamesLanguages) {
-        choice.firstLanguage = CellAt(table.rows.front(), choice.firstColumn);
-        choice.secondLanguage = CellAt(table.rows.front(), choice.secondColumn);
+    if (choice.firstRowNamesLanguages && !titlesOnly) {
+        choice.firstLanguage = ProgramLanguageName(CellAt(table.rows.front(), choice.firstColumn));
+        choice.secondLanguage =
+            ProgramLanguageName(CellAt(table.rows.front(), choice.secondColumn));
     } else {
         choice.firstLanguage = loadedFirst;
         choice.secondLanguage = loadedSecond;
@@ -143,6 +178,17 @@ TablePlan PlanTableImport(const QString& path, const ImportTable& table,
     plan.list.secondLanguage = import_text::ToText(path, choice.secondLanguage);
     for (std::size_t r = choice.firstRowNamesLanguages ? 1 : 0; r < table.rows.size(); ++r) {
         const QStringList& row = table.rows[r];
+        if (table.cellsPerRow >= 2 && row.size() > table.cellsPerRow) {
+            // The separator inside a word, unquoted: which cell is which is
+            // anybody's guess.
+            plan.skipped.push_back(
+                {table.LineOf(r),
+                 QStringLiteral("Die Zeile hat %1 Felder, die meisten Zeilen %2; das Trennzeichen "
+                                "steht wohl auch in einem Wort.")
+                     .arg(row.size())
+                     .arg(table.cellsPerRow)});
+            continue;
+        }
         const QString first = CellAt(row, choice.firstColumn);
         const QString second = CellAt(row, choice.secondColumn);
         const bool firstEmpty = IsEmptyCell(first);
@@ -163,10 +209,28 @@ TablePlan PlanTableImport(const QString& path, const ImportTable& table,
             plan.skipped.push_back({table.LineOf(r), reason});
             continue;
         }
-        plan.list.firstWords.push_back(import_text::ToText(path, first));
-        plan.list.secondWords.push_back(import_text::ToText(path, second));
+        // A word the program cannot hold costs its row, not the file.
+        QString reason = import_text::WhyNotText(first);
+        if (reason.isEmpty()) {
+            reason = import_text::WhyNotText(second);
+        }
+        if (!reason.isEmpty()) {
+            plan.skipped.push_back({table.LineOf(r), reason});
+            continue;
+        }
+        plan.list.firstWords.push_back(FromQString(first));
+        plan.list.secondWords.push_back(FromQString(second));
     }
     return plan;
+}
+
+void RefuseTableWithoutPairs(const QString& path, const TablePlan& plan) {
+    if (plan.list.firstWords.empty() && !plan.skipped.empty()) {
+        throw import_text::Refusal(path,
+                                   QStringLiteral("Keine ihrer Zeilen ergibt ein Wortpaar:\n%1")
+                                       .arg(SkippedRowLines(plan.skipped, 12))
+                                       .trimmed());
+    }
 }
 
 QString SkippedRowText(const SkippedRow& skipped) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,14 @@ struct ImportTable {
     // How the cells were parted: "Semikolon", "Tabulator", "Komma", ...;
     // empty for a sheet or a file of one column.
     QString separator;
+    // The character itself; null for a sheet or a file of one column.
+    QChar separatorChar;
+    // The number of cells most rows have; a row with more filled cells is
+    // skipped, unless it names the languages. 0 where rows are taken as they
+    // are (a sheet, Anki).
+    int cellsPerRow = 0;
+    // Anki's sounds, cloze deletions or HTML were taken out of the cells.
+    bool markupRemoved = false;
     // "UTF-8", "Windows-1252", "UTF-16"; empty for a sheet.
     QString encoding;
     // The separator itself ('\0' for none) and how many lines before the
@@ -34,6 +43,10 @@ struct ImportTable {
     // Known from the file (Anki's header lines say there is no language row,
     // a KWordQuiz export has none); otherwise it is guessed.
     std::optional<bool> firstRowNamesLanguages;
+
+    // Reads the same text again with its cells parted by another character;
+    // empty for a sheet. Valid while the bytes it was read from live.
+    std::function<ImportTable(QChar separator, bool keepMarkup)> readAgain;
 
     // The line of row `index` (from 0) as the file counts it.
     int LineOf(std::size_t index) const {
@@ -48,6 +61,10 @@ struct TableChoice {
     int secondColumn = 1;
     QString firstLanguage;
     QString secondLanguage;
+    // The character parting a text's cells; null for the one it was read with.
+    QChar separator;
+    // Anki's HTML, sounds and cloze deletions left in the words.
+    bool keepMarkup = false;
 };
 
 // A row that gives no pair.
@@ -77,10 +94,15 @@ TableChoice PresetTableChoice(const ImportTable& table, const QString& loadedFir
 
 // The pairs of `table` under `choice`: a row with both chosen cells filled is
 // a pair, a row holding anything else is skipped with its reason; an empty
-// row is no row. Throws the German refusals naming `path`: a table without
-// two columns, the same column chosen twice, a chosen cell or language name
-// Windows-1252 cannot hold or holding a line break.
+// row is no row, and so is a row with a word Windows-1252 cannot hold or
+// holding a line break. Throws the German refusals naming `path`: a table
+// without two columns, the same column chosen twice, a language name the
+// program cannot hold.
 TablePlan PlanTableImport(const QString& path, const ImportTable& table, const TableChoice& choice);
+
+// Throws the refusal of a file whose rows were all skipped, listing them;
+// a table of no rows but the language row is an empty list and passes.
+void RefuseTableWithoutPairs(const QString& path, const TablePlan& plan);
 
 // A row's reason and line as one line of text, for standard error and the
 // import window: "Zeile 3: Die zweite Spalte ist leer."

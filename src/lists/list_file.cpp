@@ -139,7 +139,8 @@ namespace {
 
 bool ReadAnyListFile(const QString& path, FileText& file, Text& firstLanguage, Text& secondLanguage,
                      TextList& firstWords, TextList& secondWords, CountList& repeatCounts,
-                     std::vector<SkippedRow>* skipped, const TableChooser& choose) {
+                     std::vector<SkippedRow>* skipped, const TableChooser& choose,
+                     QChar separator) {
     const ReadFormat format = RecogniseListFormat(path, file.bytes);
     switch (format) {
         case ReadFormat::Current:
@@ -159,16 +160,24 @@ bool ReadAnyListFile(const QString& path, FileText& file, Text& firstLanguage, T
             const QString loadedSecond = ToQString(secondLanguage);
             TablePlan plan;
             std::optional<ImportTable> table;
-            if (choose) {
-                table = ReadImportTable(path, file.bytes, format);
+            if (choose || !separator.isNull()) {
+                table = ReadImportTable(path, file.bytes, format, separator);
             }
             if (table) {
-                const std::optional<TableChoice> choice =
-                    choose(*table, PresetTableChoice(*table, loadedFirst, loadedSecond));
+                const TableChoice preset = PresetTableChoice(*table, loadedFirst, loadedSecond);
+                const std::optional<TableChoice> choice = choose ? choose(*table, preset) : preset;
                 if (!choice) {
                     return false;
                 }
+                if ((!choice->separator.isNull() && choice->separator != table->separatorChar) ||
+                    choice->keepMarkup) {
+                    table = ReadImportTable(
+                        path, file.bytes, format,
+                        choice->separator.isNull() ? table->separatorChar : choice->separator,
+                        choice->keepMarkup);
+                }
                 plan = PlanTableImport(path, *table, *choice);
+                RefuseTableWithoutPairs(path, plan);
             } else {
                 plan = ReadImportedList(path, file.bytes, format, loadedFirst, loadedSecond);
             }
@@ -191,15 +200,15 @@ void ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage
                   std::vector<SkippedRow>* skipped) {
     FileText file(path);
     ReadAnyListFile(path, file, firstLanguage, secondLanguage, firstWords, secondWords,
-                    repeatCounts, skipped, TableChooser());
+                    repeatCounts, skipped, TableChooser(), QChar());
 }
 
 bool ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage,
                   TextList& firstWords, TextList& secondWords, CountList& repeatCounts,
-                  std::vector<SkippedRow>* skipped, const TableChooser& choose) {
+                  std::vector<SkippedRow>* skipped, const TableChooser& choose, QChar separator) {
     FileText file(path);
     return ReadAnyListFile(path, file, firstLanguage, secondLanguage, firstWords, secondWords,
-                           repeatCounts, skipped, choose);
+                           repeatCounts, skipped, choose, separator);
 }
 
 ListFileContents ReadListContents(const QString& path) {
@@ -213,7 +222,7 @@ ListFileContents ReadListContents(const QString& path, std::string bytes) {
     ListFileContents list;
     FileText file(std::move(bytes));
     ReadAnyListFile(path, file, list.firstLanguage, list.secondLanguage, list.firstWords,
-                    list.secondWords, list.repeatCounts, nullptr, TableChooser());
+                    list.secondWords, list.repeatCounts, nullptr, TableChooser(), QChar());
     return list;
 }
 

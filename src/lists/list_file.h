@@ -40,10 +40,12 @@ void ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage
 using TableChooser =
     std::function<std::optional<TableChoice>(const ImportTable& table, const TableChoice& preset)>;
 // As above, a table (CSV, TSV, text, Anki's export, .ods, .xlsx) passing
-// `choose` first. False when it chose nothing: then nothing has changed.
+// `choose` first. False when it chose nothing: then nothing has changed. A
+// table as text has its cells parted by `separator` unless that is null.
 bool ReadListFile(const QString& path, Text& firstLanguage, Text& secondLanguage,
                   TextList& firstWords, TextList& secondWords, CountList& repeatCounts,
-                  std::vector<SkippedRow>* skipped, const TableChooser& choose);
+                  std::vector<SkippedRow>* skipped, const TableChooser& choose,
+                  QChar separator = QChar());
 
 // A list file read on its own, as ReadListFile gives it into empty lists.
 struct ListFileContents {

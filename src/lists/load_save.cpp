@@ -95,9 +95,15 @@ void TForm1::ReadListIfChosen(const std::optional<QString>& path, bool askForTab
     bool asked = false;
     std::optional<BusyCursor> busy(std::in_place);
     // The window asks without the wait pointer; Escape leaves the loaded
-    // words as they are.
-    const TableChooser askLearner = [this, &path, &busy, &asked](const ImportTable& table,
-                                                                 const TableChoice& preset) {
+    // words as they are. A file named at start passes it only when it names
+    // no languages and none are loaded: a list is never loaded without names.
+    const TableChooser askLearner = [this, &path, &busy, &asked, askForTables](
+                                        const ImportTable& table,
+                                        const TableChoice& preset) -> std::optional<TableChoice> {
+        if (!askForTables && !preset.firstLanguage.trimmed().isEmpty() &&
+            !preset.secondLanguage.trimmed().isEmpty()) {
+            return preset;
+        }
         busy.reset();
         asked = true;
         std::optional<TableChoice> choice = dialogs.ChooseTableImport(
@@ -106,8 +112,7 @@ void TForm1::ReadListIfChosen(const std::optional<QString>& path, bool askForTab
         return choice;
     };
     ReadListFile(*path, state.FirstLanguage, state.SecondLanguage, state.FirstWords,
-                 state.SecondWords, state.RepeatCounts, &skipped,
-                 askForTables ? askLearner : TableChooser());
+                 state.SecondWords, state.RepeatCounts, &skipped, askLearner);
     busy.reset();
     // Rows of a table that gave no pair are not dropped without a word; the
     // import window has listed them already.

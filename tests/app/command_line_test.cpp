@@ -107,6 +107,16 @@ class CommandLineTest : public QObject {
             << QStringList{"--apply", "a.csv"} << A::Fail << QStringList{}
             << "paukomat: --apply gilt nur zusammen mit --optimize-parameters.\n"
             << 1;
+        QTest::newRow("--separator without --convert")
+            << QStringList{"--separator", ";", "a.csv"} << A::Fail << QStringList{}
+            << "paukomat: --separator gilt nur zusammen mit --convert.\n"
+            << 1;
+        QTest::newRow("--separator of two characters")
+            << QStringList{"--convert", "--separator", "::", "a.txt", "b.csv"} << A::Fail
+            << QStringList{} << "paukomat: --separator braucht ein Zeichen" << 1;
+        QTest::newRow("--separator a quote")
+            << QStringList{"--convert", "--separator", "\"", "a.txt", "b.csv"} << A::Fail
+            << QStringList{} << "paukomat: --separator braucht ein Zeichen" << 1;
         QTest::newRow("a value for a switch")
             << QStringList{"--help=ja"} << A::Fail << QStringList{} << "paukomat: " << 1;
     }
@@ -142,9 +152,15 @@ class CommandLineTest : public QObject {
             << 0 << "";
         QTest::newRow("unknown target") << "alt.pauko" << QByteArray("Deutsch\r\nEnglisch\r\n")
                                         << "neu.doc" << 1 << "ist an der Endung nicht zu erkennen";
-        QTest::newRow("Cyrillic in a CSV")
-            << "tabelle.csv" << QByteArray("A;B\nHaus;\xD0\xB4\xD0\xBE\xD0\xBC\n") << "neu.pauko1"
-            << 1 << "Das Wort \"\u0434\u043E\u043C\" enthält Zeichen";
+        QTest::newRow("a Cyrillic row in a CSV")
+            << "tabelle.csv"
+            << QByteArray("Deutsch;Englisch\nHaus;house\nHaus;\xD0\xB4\xD0\xBE\xD0\xBC\n")
+            << "neu.csv" << 0 << "Zeile 3: Das Wort \"\u0434\u043E\u043C\" enthält Zeichen";
+        QTest::newRow("only Cyrillic rows in a CSV")
+            << "tabelle.csv" << QByteArray("Deutsch;Russisch\nHaus;\xD0\xB4\xD0\xBE\xD0\xBC\n")
+            << "neu.pauko1" << 1
+            << "Keine ihrer Zeilen ergibt ein Wortpaar:\n  Zeile 2: Das Wort "
+               "\"\u0434\u043E\u043C\" enthält Zeichen";
     }
     void programConvertsWithoutAWindow() {
         QFETCH(QString, name);
@@ -320,6 +336,46 @@ class CommandLineTest : public QObject {
         QVERIFY2(left.size() <= 3, qPrintable(left.join(' ')));
     }
 
+    // The separator the learner names parts the cells, whatever the rows
+    // would agree on; without one the rows decide.
+    void conversionTakesTheSeparator_data() {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QString>("separator");  // empty: no --separator
+        QTest::addColumn<QByteArray>("rows");    // the CSV written, after its language row
+        QTest::newRow("rows ended by semicolons, found")
+            << QByteArray("Haus,house;Baum,tree;") << ""
+            << QByteArray("Haus;house\r\nBaum;tree\r\n");
+        QTest::newRow("a semicolon named") << QByteArray("Haus,house;Baum,tree\n") << ";"
+                                           << QByteArray("Haus,house;Baum,tree\r\n");
+        QTest::newRow("a character of the learner's")
+            << QByteArray("Haus-house, home\nBaum-tree\n") << "-"
+            << QByteArray("Haus;house, home\r\nBaum;tree\r\n");
+        QTest::newRow("tab by name") << QByteArray("Haus\thouse, home;Heim\nBaum\ttree\n") << "tab"
+                                     << QByteArray("Haus;\"house, home;Heim\"\r\nBaum;tree\r\n");
+    }
+    void conversionTakesTheSeparator() {
+        QFETCH(QByteArray, source);
+        QFETCH(QString, separator);
+        QFETCH(QByteArray, rows);
+        QTemporaryDir dir;
+        QFile file(dir.filePath("quizlet.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(source);
+        file.close();
+        QStringList arguments{"--convert", dir.filePath("quizlet.txt"), dir.filePath("liste.csv")};
+        if (!separator.isEmpty()) {
+            arguments.insert(1, separator);
+            arguments.insert(1, "--separator");
+        }
+        const Finished run = RunProgram(arguments);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(BytesOf(dir.filePath("liste.csv")),
+                 "\xEF\xBB\xBF"
+                 "Erste Sprache;Zweite Sprache\r\n" +
+                     rows);
+    }
+
     // Rows of a table that give no pair are named on standard error, and the
     // conversion goes on; a table without a language row gets neutral names.
     void conversionReportsSkippedRows() {
@@ -356,6 +412,8 @@ class CommandLineTest : public QObject {
         }
         QVERIFY(help.contains("--overwrite"));
         QVERIFY(manual.contains(".B \\-\\-overwrite"));
+        QVERIFY(help.contains("--separator ZEICHEN"));
+        QVERIFY(manual.contains(".BI \\-\\-separator"));
     }
 
     // The program answers these on the terminal before any window exists:

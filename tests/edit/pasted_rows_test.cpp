@@ -47,8 +47,18 @@ class PastedRowsTest : public QObject {
             << QStringList{"Tür; Tor|door|3", "Er sagt \"Hallo\"|he says hello|3"} << true;
         QTest::newRow("a line break in a quoted cell becomes a blank")
             << "\"zwei\nZeilen\"\ttwo lines" << QStringList{"zwei Zeilen|two lines|3"} << false;
-        QTest::newRow("a third column is the count when it is 0 to 999")
-            << "a\tb\t7\nc\td\t1000\ne\tf\tx" << QStringList{"a|b|7", "c|d|3", "e|f|3"} << false;
+        QTest::newRow("a count column named by the header, 0 to 999")
+            << "Deutsch\tEnglisch\tWiederholungen\na\tb\t7\nc\td\t1000\ne\tf\tx\ng\th\t0"
+            << QStringList{"a|b|7", "c|d|3", "e|f|3", "g|h|0"} << true;
+        QTest::newRow("a count column after a note, header of other words")
+            << "Wort;Bedeutung;Notiz;Anzahl\nHaus;house;Nomen;2\n"
+            << QStringList{"Haus|house|2"} << true;
+        QTest::newRow("numbers in a third column without a header are no counts")
+            << "Haus\thouse\t0\nBaum\ttree\t12\n"
+            << QStringList{"Haus|house|3", "Baum|tree|3"} << false;
+        QTest::newRow("numbers under a header of the languages only")
+            << "Deutsch\tEnglisch\nHaus\thouse\t0\n"
+            << QStringList{"Haus|house|3"} << true;
         QTest::newRow("one column, empty rows passed over")
             << "Haus\n\n\t\nMaus\n"
             << QStringList{"Haus||3", "Maus||3"} << false;

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "formats/import_preview.h"
+#include "formats/import_reading.h"
 #include "formats/import_window.h"
 #include "formats/spreadsheet_file.h"
 #include "platform/file_read.h"
@@ -73,6 +74,121 @@ class ImportWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // Anki's markup is taken out and the window says so; unticked, the
+    // words come as written. A table without it offers nothing to untick.
+    void AnkiMarkupRemovedOrKept_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<QString>("removed");  // the first cells, markup removed
+        QTest::addColumn<QString>("kept");     // and kept
+        QTest::newRow("HTML without header lines")
+            << QByteArray("der <b>Hund</b>\tthe dog&nbsp;\nKatze\tcat\n") << true
+            << "der Hund|the dog"
+            << "der <b>Hund</b>|the dog&nbsp;";
+        QTest::newRow("Anki's header, sound and cloze")
+            << QByteArray("#separator:tab\n#html:true\n{{c1::Hund}}\t<i>dog</i> [sound:a.mp3]\n")
+            << true << "Hund|dog"
+            << "{{c1::Hund}}|<i>dog</i> [sound:a.mp3]";
+        QTest::newRow("no markup") << QByteArray("Hund;dog\nKatze;cat\n") << false << "Hund|dog"
+                                   << "Hund|dog";
+    }
+    void AnkiMarkupRemovedOrKept() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, offered);
+        QFETCH(QString, removed);
+        QFETCH(QString, kept);
+        const std::string text = bytes.toStdString();
+        const std::optional<ImportTable> table =
+            ReadImportTable(QStringLiteral("t.txt"), text, ReadFormat::Table);
+        QVERIFY(table.has_value());
+        ImportPreview preview(QStringLiteral("t.txt"), *table, PresetTableChoice(*table, "", ""),
+                              QStringLiteral("Deutsch"), QStringLiteral("Englisch"));
+        QCOMPARE(preview.FoundMarkup(), offered);
+        QCOMPARE(preview.SourceText().contains("Anki-Formatierung"), offered);
+        QCOMPARE(preview.Cell(0, 0) + "|" + preview.Cell(0, 1), removed);
+        ImportWindow window(preview, QStringLiteral("t.txt"));
+        auto* box = Child<QCheckBox>(window, "removeMarkup");
+        QVERIFY(box != nullptr);
+        QCOMPARE(!box->isHidden(), offered);
+        if (offered) {
+            QVERIFY(box->isChecked());
+            box->setChecked(false);
+            QVERIFY(preview.KeepsMarkup());
+            QCOMPARE(preview.Cell(0, 0) + "|" + preview.Cell(0, 1), kept);
+            QVERIFY(preview.Choice().keepMarkup);
+        }
+    }
+
+    // A table as text parted anew by the separator the learner picks: what
+    // the window says was found, and what then loads.
+    void SeparatorChosenAnew_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("separator");  // empty: as found
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<int>("index");  // of the separator in the window's list
+        QTest::addColumn<QString>("uses");
+        const QByteArray list("Deutsch;Englisch\nHaus;house, home\nBaum;tree\n");
+        QTest::newRow("as found") << list << ""
+                                  << "Trennzeichen: Semikolon, Zeichensatz: UTF-8"
+                                  << "2 Paare werden geladen, keine Zeile übersprungen." << 1
+                                  << "LPP";
+        QTest::newRow("comma")
+            << list << ","
+            << "Trennzeichen: Komma, Zeichensatz: UTF-8"
+            << "1 Paar wird geladen, 2 Zeilen übersprungen. Bitte beide Sprachen benennen." << 2
+            << "-P-";
+        QTest::newRow("a character giving one column")
+            << list << "|"
+            << "Trennzeichen: Senkrechter Strich, Zeichensatz: UTF-8"
+            << "Die Datei t.csv ist keine Vokabelliste, die Paukomat lesen kann: Sie hat nur "
+               "eine Spalte"
+            << 3 << "---";
+        QTest::newRow("rows ended by semicolons, found")
+            << QByteArray("Hund,dog;Katze,cat;") << ""
+            << "Trennzeichen: Komma, Zeilen getrennt durch Semikolon, Zeichensatz: UTF-8"
+            << "2 Paare werden geladen, keine Zeile übersprungen. Bitte beide Sprachen "
+               "benennen."
+            << 2 << "PP";
+        QTest::newRow("a row longer than the rest")
+            << QByteArray("Haus,house\nBank,bench,seat\nBaum,tree\n") << ""
+            << "Trennzeichen: Komma, Zeichensatz: UTF-8"
+            << "2 Paare werden geladen, 1 Zeile übersprungen." << 2 << "P-P";
+    }
+    void SeparatorChosenAnew() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, separator);
+        QFETCH(QString, source);
+        QFETCH(QString, summary);
+        QFETCH(int, index);
+        QFETCH(QString, uses);
+        const std::string text = bytes.toStdString();
+        const std::optional<ImportTable> table =
+            ReadImportTable(QStringLiteral("t.csv"), text, ReadFormat::Table);
+        QVERIFY(table.has_value());
+        ImportPreview preview(QStringLiteral("t.csv"), *table, PresetTableChoice(*table, "", ""),
+                              QString(), QString());
+        QVERIFY(preview.CanChooseSeparator());
+        if (!separator.isEmpty()) {
+            preview.SetSeparator(separator.front());
+            QCOMPARE(preview.Separator(), separator.front());
+        }
+        QCOMPARE(preview.SourceText(), source);
+        QVERIFY2(preview.SummaryText().startsWith(summary), qPrintable(preview.SummaryText()));
+        QCOMPARE(Uses(preview), uses);
+        // The window offers the choice for text only, and follows it.
+        ImportWindow window(preview, QStringLiteral("t.csv"));
+        auto* box = Child<QComboBox>(window, "separator");
+        QVERIFY(box != nullptr);
+        QVERIFY(!box->isHidden());
+        QCOMPARE(box->currentIndex(), index);
+        // Tabs part nothing here: one column, nothing to load.
+        box->setCurrentIndex(0);
+        QCOMPARE(preview.Separator(), QChar(u'\t'));
+        QVERIFY(Child<QLabel>(window, "summary")->text().contains("nur eine Spalte"));
+        QVERIFY(!Child<QPushButton>(window, "load")->isEnabled());
+    }
+
     // The presets of each sheet and what they load: a header row of
     // language names is taken as such, a third column between them passed
     // over, a first empty column too; without a header row and nothing

@@ -62,7 +62,7 @@ class ListFormatsTest : public QObject {
         QTest::addColumn<QString>("languages");  // "first|second"
         QTest::addColumn<QStringList>("pairs");  // "first|second" each
         QTest::newRow("KVTML of a trainer")
-            << "tiere.kvtml" << kKvtml << "Deutsch|fr"
+            << "tiere.kvtml" << kKvtml << "Deutsch|Französisch"
             << QStringList{"Bär|ours & \"brun\"", "Hund <groß>|chien"};
         QTest::newRow("spreadsheet CSV")
             << "export.csv"
@@ -100,9 +100,9 @@ class ListFormatsTest : public QObject {
                    "\xFF\xFE"
                    "D\0e\0\t\0E\0n\0\r\0\n\0H\0\xE4\0u\0s\0\t\0h\0o\0u\0s\0e\0\r\0\n\0",
                    40)
-            << "De|En" << QStringList{"Häus|house"};
+            << "Deutsch|Englisch" << QStringList{"Häus|house"};
         QTest::newRow("KVTML under an old-format name")
-            << "liste.pauko" << kKvtml << "Deutsch|fr"
+            << "liste.pauko" << kKvtml << "Deutsch|Französisch"
             << QStringList{"Bär|ours & \"brun\"", "Hund <groß>|chien"};
     }
     void readsOtherProgramsLists() {
@@ -172,15 +172,18 @@ class ListFormatsTest : public QObject {
         QTest::addColumn<QString>("reason");
         QTest::newRow("Cyrillic in a CSV")
             << "ru.csv" << QByteArray("Deutsch;Russisch\nHaus;дом\nBaum;дерево\n")
-            << "Das Wort \"дом\" enthält Zeichen, die Paukomat nicht speichern kann (nur "
-               "westeuropäische Schrift).";
-        QTest::newRow("Greek language name")
-            << "el.tsv" << QByteArray("Ελληνικά\tDeutsch\nx\ty\n")
-            << "Das Wort \"Ελληνικά\" enthält Zeichen, die Paukomat nicht speichern kann (nur "
-               "westeuropäische Schrift).";
-        QTest::newRow("line break in a quoted cell")
-            << "br.csv" << QByteArray("A;B\r\n\"zwei\r\nZeilen\";x\r\n")
-            << "Das Wort \"zwei Zeilen\" enthält einen Zeilenumbruch.";
+            << "Keine ihrer Zeilen ergibt ein Wortpaar:\n  Zeile 2: Das Wort \"дом\" enthält "
+               "Zeichen, die Paukomat nicht speichern kann (nur westeuropäische Schrift).\n  "
+               "Zeile 3: Das Wort \"дерево\"";
+        QTest::newRow("Greek only")
+            << "el.tsv" << QByteArray("Ελληνικά\tDeutsch\nλόγος\tWort\n")
+            << "Keine ihrer Zeilen ergibt ein Wortpaar:\n  Zeile 1: Das Wort \"Ελληνικά\" "
+               "enthält Zeichen, die Paukomat nicht speichern kann (nur westeuropäische "
+               "Schrift).\n  Zeile 2: Das Wort \"λόγος\"";
+        QTest::newRow("line break in a quoted cell, no other row")
+            << "br.csv" << QByteArray("\"zwei\r\nZeilen\";x\r\n")
+            << "Keine ihrer Zeilen ergibt ein Wortpaar:\n  Zeile 1: Das Wort \"zwei Zeilen\" "
+               "enthält einen Zeilenumbruch.";
         QTest::newRow("KVTML with Japanese")
             << "ja.kvtml"
             << QByteArray(kKvtml).replace(
@@ -213,31 +216,50 @@ class ListFormatsTest : public QObject {
         QCOMPARE(read.secondWords, TextList{"before"});
     }
 
-    // Every format written reads back to the same names and pairs.
+    // Every format written reads back to the same names and pairs: words of
+    // every kind, an empty list with the names given to a file that names
+    // none, pairs that look like a header or codes.
     void writtenListsReadBack_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<WriteFormat>("format");
-        QTest::newRow("KVTML") << "l.kvtml" << WriteFormat::Kvtml;
-        QTest::newRow("CSV") << "l.csv" << WriteFormat::Csv;
-        QTest::newRow("TSV") << "l.tsv" << WriteFormat::Tsv;
-        QTest::newRow("old format") << "l.pauko" << WriteFormat::Old;
-        QTest::newRow("current format") << "l.pauko1" << WriteFormat::Current;
+        QTest::addColumn<QString>("languages");  // "first|second"
+        QTest::addColumn<QStringList>("pairs");  // "first|second" each, | in a word as ¦
+        const QStringList everyKind{"Bär|bear",      "ja; nein|yes, no", "\"Zitat\"|quote",
+                                    " Blank |blank", "a\tb|tab",         "<&>|lt amp gt",
+                                    "€ \x81|euro",   "x,y|=1+2",         "schön|beautiful, nice"};
+        const QStringList lookAlikes{"Wort|Übersetzung", "no|no", "es|it", "Deutsch|Englisch"};
+        const std::pair<const char*, WriteFormat> formats[] = {{"l.kvtml", WriteFormat::Kvtml},
+                                                               {"l.csv", WriteFormat::Csv},
+                                                               {"l.tsv", WriteFormat::Tsv},
+                                                               {"l.pauko", WriteFormat::Old},
+                                                               {"l.pauko1", WriteFormat::Current}};
+        for (const auto& [name, format] : formats) {
+            QTest::addRow("%s, every kind of word", name)
+                << name << format << "Französisch|Deutsch; CH\tSchweiz" << everyKind;
+            QTest::addRow("%s, empty, neutral names", name)
+                << name << format << "Erste Sprache|Zweite Sprache" << QStringList{};
+            QTest::addRow("%s, pairs like a header", name)
+                << name << format << "Erste Sprache|Zweite Sprache" << lookAlikes;
+        }
     }
     void writtenListsReadBack() {
         QFETCH(QString, name);
         QFETCH(WriteFormat, format);
+        QFETCH(QString, languages);
+        QFETCH(QStringList, pairs);
         TempDataFolder folder;
         const QString path = folder.path(name);
-        const TextList first =
-            Texts({"Bär", "ja; nein", "\"Zitat\"", " Blank ", "a\tb", "<&>", "€ \x81", "x,y"});
-        const TextList second =
-            Texts({"bear", "yes, no", "quote", "blank", "tab", "lt amp gt", "euro", "=1+2"});
-        WriteListAs(path, format, "12:00:00", FromQString("Französisch"), "Deutsch; CH\tSchweiz",
-                    first, second);
+        TextList first;
+        TextList second;
+        for (const QString& pair : pairs) {
+            first.push_back(FromQString(pair.section('|', 0, 0)));
+            second.push_back(FromQString(pair.section('|', 1)));
+        }
+        WriteListAs(path, format, "12:00:00", FromQString(languages.section('|', 0, 0)),
+                    FromQString(languages.section('|', 1)), first, second);
         const Read read = ReadList(path);
         QCOMPARE(read.error, QString());
-        QCOMPARE(read.firstLanguage, FromQString("Französisch"));
-        QCOMPARE(read.secondLanguage, Text("Deutsch; CH\tSchweiz"));
+        QCOMPARE(ToQString(read.firstLanguage) + "|" + ToQString(read.secondLanguage), languages);
         QCOMPARE(TextList(read.firstWords.begin() + 1, read.firstWords.end()), first);
         QCOMPARE(TextList(read.secondWords.begin() + 1, read.secondWords.end()), second);
     }
@@ -335,7 +357,7 @@ class ListFormatsTest : public QObject {
                                         << "ist an der Endung nicht zu erkennen";
         QTest::newRow("missing source") << QByteArray() << "ziel.csv"
                                         << "kann nicht geöffnet werden";
-        QTest::newRow("Cyrillic source") << QByteArray("A;B\nHaus;дом\n") << "ziel.kvtml"
+        QTest::newRow("Cyrillic source") << QByteArray("Haus;дом\n") << "ziel.kvtml"
                                          << "\"дом\"";
     }
     void conversionErrorsWriteNothing() {

@@ -86,6 +86,27 @@ class OtherProgramsTest : public QObject {
         QTest::newRow("older Anki export, no header lines")
             << "Anki.txt" << QByteArray("Hund\tdog\nKatze\tcat\n") << "Deutsch|Englisch"
             << QStringList{"Hund|dog", "Katze|cat"};
+        QTest::newRow("Anki, sounds, pictures and cloze deletions")
+            << "Anki.txt"
+            << QByteArray(
+                   "#separator:tab\n#html:true\nder Hund [sound:hund.mp3]\t{{c1::dog}}\n"
+                   "{{c1::Katze::Tier}}\tcat <img src=\"katze.jpg\">\n"
+                   "[sound:maus.mp3]Maus\t{{c2::mouse}} [sound:mouse.mp3]\n")
+            << "Deutsch|Englisch" << QStringList{"der Hund|dog", "Katze|cat", "Maus|mouse"};
+        QTest::newRow("older Anki export, HTML without header lines")
+            << "Anki.txt"
+            << QByteArray(
+                   "der <b>Hund</b>\tthe dog\nKatze<br>Kater\tcat\nsch\xC3\xB6n&nbsp;\t"
+                   "beautiful &amp; nice\n<div>laufen</div>\t<i>to run</i>\n")
+            << "Deutsch|Englisch"
+            << QStringList{"der Hund|the dog", "Katze Kater|cat", "schön|beautiful & nice",
+                           "laufen|to run"};
+        QTest::newRow("tags in a CSV are words, as the program writes them")
+            << "liste.csv" << QByteArray("<b>;fett\nder <b>Hund</b>;dog [sound:x]\n")
+            << "Deutsch|Englisch" << QStringList{"<b>|fett", "der <b>Hund</b>|dog [sound:x]"};
+        QTest::newRow("a plain table with < and &, no HTML")
+            << "liste.csv" << QByteArray("a < b;kleiner\nR&D;Forschung\n&nbsp ohne;x\n")
+            << "Deutsch|Englisch" << QStringList{"a < b|kleiner", "R&D|Forschung", "&nbsp ohne|x"};
         QTest::newRow("Quizlet, tab and new line")
             << "quizlet.txt" << QByteArray("la casa\tdas Haus\nel perro\tder Hund")
             << "Deutsch|Englisch" << QStringList{"la casa|das Haus", "el perro|der Hund"};
@@ -129,7 +150,7 @@ class OtherProgramsTest : public QObject {
                    "cols=\"2\" lines=\"2\"><lesson width=\"0\"><desc no=\"1\">Haus</desc>"
                    "</lesson><e m=\"1\"><o l=\"es\">la casa</o><t l=\"de\">das Haus</t></e>"
                    "<e m=\"1\" s=\"1\"><o>el perro</o><t>der <b/>Hund</t></e></kvtml>")
-            << "es|de" << QStringList{"la casa|das Haus", "el perro|der Hund"};
+            << "Spanisch|Deutsch" << QStringList{"la casa|das Haus", "el perro|der Hund"};
         QTest::newRow("KVTML 1.0 naming no languages")
             << "alt.kvtml" << QByteArray("<kvtml><e><o>Haus</o><t>house</t></e></kvtml>")
             << "Deutsch|Englisch" << QStringList{"Haus|house"};
@@ -151,6 +172,116 @@ class OtherProgramsTest : public QObject {
         QCOMPARE(loaded.error, QString());
         QCOMPARE(loaded.languages, languages);
         QCOMPARE(loaded.pairs, pairs);
+    }
+
+    // Files whose separator or rows a first look gets wrong: the rows that
+    // give a pair load, every other row is listed with its line and reason,
+    // and only a file without any pair is refused.
+    void readsWhatTheyMeant_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("pairs");
+        QTest::addColumn<QStringList>("skipped");
+        QTest::addColumn<QString>("error");
+        const QString greek =
+            "Das Wort \"λόγος\" enthält Zeichen, die Paukomat nicht speichern kann (nur "
+            "westeuropäische Schrift).";
+        QTest::newRow("Quizlet, comma, a meaning with commas")
+            << "quizlet.csv" << QByteArray("sch\xC3\xB6n,beautiful, nice\nHund,dog\nKatze,cat\n")
+            << QStringList{"schön|beautiful, nice", "Hund|dog", "Katze|cat"} << QStringList{} << "";
+        QTest::newRow("comma CSV, a semicolon in the first cell")
+            << "liste.csv" << QByteArray("Haus; Geb\xC3\xA4ude,house\nBaum,tree\nMaus,mouse\n")
+            << QStringList{"Haus; Gebäude|house", "Baum|tree", "Maus|mouse"} << QStringList{} << "";
+        QTest::newRow("Quizlet, comma, rows ended by semicolons")
+            << "quizlet.txt" << QByteArray("Hund,dog;Katze,cat;Maus,mouse;")
+            << QStringList{"Hund|dog", "Katze|cat", "Maus|mouse"} << QStringList{} << "";
+        QTest::newRow("Quizlet, tab, rows ended by semicolons")
+            << "quizlet.txt" << QByteArray("Hund\tdog, hound;Katze\tcat")
+            << QStringList{"Hund|dog, hound", "Katze|cat"} << QStringList{} << "";
+        QTest::newRow("Quizlet, a vertical bar")
+            << "quizlet.txt" << QByteArray("Hund|dog, hound\nKatze|cat\n")
+            << QStringList{"Hund|dog, hound", "Katze|cat"} << QStringList{} << "";
+        QTest::newRow("three columns, one row with a fourth")
+            << "sheet.csv"
+            << QByteArray("Deutsch;Wortart;Englisch\r\nHaus;Nomen;house\r\nlaufen;Verb;run;"
+                          "go\r\nBaum;Nomen;tree\r\n")
+            << QStringList{"Haus|house", "Baum|tree"}
+            << QStringList{"Zeile 3: Die Zeile hat 4 Felder, die meisten Zeilen 3; das "
+                           "Trennzeichen steht wohl auch in einem Wort."}
+            << "";
+        QTest::newRow("three columns, the third mostly empty")
+            << "sheet.csv" << QByteArray("Haus;house;\r\nBaum;tree;Notiz\r\nMaus;mouse;\r\n")
+            << QStringList{"Haus|house", "Baum|tree", "Maus|mouse"} << QStringList{} << "";
+        QTest::newRow("one Greek row")
+            << "liste.csv"
+            << QByteArray(
+                   "Deutsch;Englisch\r\nHaus;house\r\n\xCE\xBB\xCF\x8C\xCE\xB3"
+                   "\xCE\xBF\xCF\x82;word\r\nBaum;tree\r\n")
+            << QStringList{"Haus|house", "Baum|tree"} << QStringList{"Zeile 3: " + greek} << "";
+        QTest::newRow("a Greek language row")
+            << "el.tsv" << QByteArray("\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82\tDeutsch\nx\ty\n")
+            << QStringList{"x|y"} << QStringList{"Zeile 1: " + greek} << "";
+        QTest::newRow("more meanings with commas than without")
+            << "quizlet.csv" << QByteArray("Hund,dog, hound\nKatze,cat, kitty\nMaus,mouse\n")
+            << QStringList{"Hund|dog, hound", "Katze|cat, kitty", "Maus|mouse"} << QStringList{}
+            << "";
+        QTest::newRow("a header naming a third column, meanings with commas")
+            << "quizlet.csv"
+            << QByteArray(
+                   "Deutsch,Englisch,Notiz\nsch\xC3\xB6n,beautiful, nice\nHund,dog\n"
+                   "Katze,cat\n")
+            << QStringList{"schön|beautiful, nice", "Hund|dog", "Katze|cat"} << QStringList{} << "";
+        QTest::newRow("commas in meanings, one without a blank after it")
+            << "quizlet.csv"
+            << QByteArray("Deutsch,Englisch\nsch\xC3\xB6n,beautiful, nice\nHund,dog\n"
+                          "Katze,cat\nBank,bench,seat\n")
+            << QStringList{"schön|beautiful, nice", "Hund|dog", "Katze|cat"}
+            << QStringList{"Zeile 5: Die Zeile hat 3 Felder, die meisten Zeilen 2; das "
+                           "Trennzeichen steht wohl auch in einem Wort."}
+            << "";
+        QTest::newRow("a line break in a cell")
+            << "liste.csv"
+            << QByteArray("Haus,house\r\nBank,\"bench\r\n(to sit on)\"\r\nBaum,tree\r\n")
+            << QStringList{"Haus|house", "Baum|tree"}
+            << QStringList{"Zeile 2: Das Wort \"bench (to sit on)\" enthält einen "
+                           "Zeilenumbruch."}
+            << "";
+        QTest::newRow("no row the program can hold")
+            << "liste.csv"
+            << QByteArray("\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82;word\r\nHaus;\r\n")
+            << QStringList{} << QStringList{}
+            << "wird nicht geladen. Keine ihrer Zeilen ergibt ein Wortpaar:\n  Zeile 1: " + greek +
+                   "\n  Zeile 2: Spalte 2 ist leer, das zweite Wort fehlt.";
+    }
+    void readsWhatTheyMeant() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, pairs);
+        QFETCH(QStringList, skipped);
+        QFETCH(QString, error);
+        TempDataFolder folder;
+        const QString path = folder.path(name);
+        WriteBytes(path, bytes);
+        Text first = "Deutsch";
+        Text second = "Englisch";
+        TextList firstWords;
+        TextList secondWords;
+        CountList counts;
+        std::vector<SkippedRow> skippedRows;
+        const QString got = ErrorOf([&] {
+            ReadListFile(path, first, second, firstWords, secondWords, counts, &skippedRows);
+        });
+        QVERIFY2(error.isEmpty() ? got.isEmpty() : got.contains(error), qPrintable(got));
+        QStringList gotPairs;
+        for (std::size_t i = 0; i < firstWords.size(); ++i) {
+            gotPairs << ToQString(firstWords[i]) + "|" + ToQString(secondWords[i]);
+        }
+        QCOMPARE(gotPairs, pairs);
+        QStringList gotSkipped;
+        for (const SkippedRow& row : skippedRows) {
+            gotSkipped << SkippedRowText(row);
+        }
+        QCOMPARE(gotSkipped, skipped);
     }
 
     // Nothing is guessed: a file no reader knows is refused, saying what the

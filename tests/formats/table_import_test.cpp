@@ -68,7 +68,22 @@ class TableImportTest : public QObject {
         QTest::addColumn<QString>("languages");
         QTest::newRow("language row")
             << "Deutsch;Englisch|Haus;house" << -1 << "" << true << 0 << 1 << "Deutsch|Englisch";
-        QTest::newRow("codes") << "de;en|Haus;house" << -1 << "" << true << 0 << 1 << "de|en";
+        QTest::newRow("codes") << "de;en|Haus;house" << -1 << "" << true << 0 << 1
+                               << "Deutsch|Englisch";
+        QTest::newRow("codes of two languages")
+            << "es;it|perro;cane" << -1 << "" << true << 0 << 1 << "Spanisch|Italienisch";
+        QTest::newRow("one language's code twice: a pair")
+            << "no;no|ja;ja" << -1 << "Deutsch|Norwegisch" << false << 0 << 1
+            << "Deutsch|Norwegisch";
+        QTest::newRow("names in English")
+            << "german;English|Haus;house" << -1 << "" << true << 0 << 1 << "Deutsch|Englisch";
+        QTest::newRow("a header of column titles")
+            << "Wort;Übersetzung|Haus;house" << -1 << "Deutsch|Englisch" << true << 0 << 1
+            << "Deutsch|Englisch";
+        QTest::newRow("Anki's column titles, nothing loaded")
+            << "Front;Back|Haus;house" << -1 << "" << true << 0 << 1 << "|";
+        QTest::newRow("a language and a title")
+            << "Deutsch;Bedeutung;Notiz|Haus;house;" << -1 << "" << true << 0 << 1 << "|";
         QTest::newRow("headerless, nothing loaded")
             << "Hund;dog|Katze;cat" << -1 << "" << false << 0 << 1 << "|";
         QTest::newRow("headerless, languages loaded")
@@ -112,8 +127,8 @@ class TableImportTest : public QObject {
     void planCountsEverySkippedRow() {
         ImportTable table = TableOf(
             "Deutsch;Englisch;Notiz|Haus;house;|;cat;|Hund;;Tier|;;"
-            "|nur eins|;;Notiz|Maus;mouse");
-        table.lineNumbers = {3, 4, 5, 6, 7, 8, 9, 10};
+            "|nur eins|;;Notiz|Maus;mouse|дом;house|Zeile;zwei\nZeilen");
+        table.lineNumbers = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
         const TableChoice choice = PresetTableChoice(table, "", "");
         const TablePlan plan = PlanTableImport("/d/t.csv", table, choice);
         QCOMPARE(ToQString(plan.list.firstLanguage), QStringLiteral("Deutsch"));
@@ -122,7 +137,12 @@ class TableImportTest : public QObject {
         QCOMPARE(SkippedOf(plan), (QStringList{"Zeile 5: Spalte 1 ist leer, das erste Wort fehlt.",
                                                "Zeile 6: Spalte 2 ist leer, das zweite Wort fehlt.",
                                                "Zeile 8: Spalte 2 ist leer, das zweite Wort fehlt.",
-                                               "Zeile 9: Die Spalten 1 und 2 sind leer."}));
+                                               "Zeile 9: Die Spalten 1 und 2 sind leer.",
+                                               "Zeile 11: Das Wort \"дом\" enthält Zeichen, die "
+                                               "Paukomat nicht speichern kann (nur "
+                                               "westeuropäische Schrift).",
+                                               "Zeile 12: Das Wort \"zwei Zeilen\" enthält "
+                                               "einen Zeilenumbruch."}));
     }
 
     // A choice the window made: other columns, the first row a pair.
@@ -159,10 +179,6 @@ class TableImportTest : public QObject {
             << "a;b|c;d" << 2
             << "Die Datei /d/t.csv wird nicht geladen. Die Wörter müssen in zwei verschiedenen "
                "der 2 Spalten stehen.";
-        QTest::newRow("a word Windows-1252 cannot hold")
-            << "Haus;дом" << 1
-            << "Die Datei /d/t.csv wird nicht geladen. Das Wort \"дом\" enthält Zeichen, die "
-               "Paukomat nicht speichern kann (nur westeuropäische Schrift).";
     }
     void planRefuses() {
         QFETCH(QString, cells);

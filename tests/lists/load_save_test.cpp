@@ -22,7 +22,7 @@ const QString kOpenFilter = QStringLiteral(
     "Alle Vokabellisten (*.pauko1 *.pauko *.kvtml *.csv *.tsv *.txt *.ods *.xlsx)|"
     "*.pauko1;*.pauko;*.kvtml;*.csv;*.tsv;*.txt;*.ods;*.xlsx|"
     "KVTML (*.kvtml)|*.kvtml|Tabellen (*.csv *.tsv *.txt *.ods *.xlsx)|"
-    "*.csv;*.tsv;*.txt;*.ods;*.xlsx");
+    "*.csv;*.tsv;*.txt;*.ods;*.xlsx|Alle Dateien (*)|*");
 const QString kSaveFilter =
     QStringLiteral("Vokabeldateien|*.pauko|KVTML (*.kvtml)|*.kvtml|CSV (*.csv)|*.csv");
 
@@ -204,6 +204,56 @@ class LoadSaveTest : public QObject {
                                           "ergaben kein Wortpaar und wurden übergangen:\n"
                                           "  Zeile 3: Spalte 2 ist leer, das zweite Wort fehlt.\n"
                                           "  Zeile 4: Spalte 1 ist leer, das erste Wort fehlt."});
+    }
+
+    // A table named at start loads without a question when the languages
+    // are known, from its language row or the list loaded before; without
+    // them the import window asks, so no list loads without names.
+    void tablesNamedAtStartAskOnlyForNames_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("loaded");  // "first|second", empty for none
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("languages");
+        const QByteArray headerless("Haus;house\r\nHund;dog\r\n");
+        QTest::newRow("a language row")
+            << QByteArray("de;en\r\n") + headerless << "" << false << "Deutsch|Englisch";
+        QTest::newRow("no language row, languages loaded")
+            << headerless << "Latein|Deutsch" << false << "Latein|Deutsch";
+        QTest::newRow("no language row, nothing loaded")
+            << headerless << "" << true << "Deutsch|Englisch";
+        QTest::newRow("column titles, nothing loaded")
+            << QByteArray("Wort;Übersetzung\r\n") + headerless << "" << true << "Deutsch|Englisch";
+    }
+    void tablesNamedAtStartAskOnlyForNames() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, loaded);
+        QFETCH(bool, asked);
+        QFETCH(QString, languages);
+        WindowFixture f;
+        f.Start();
+        if (!loaded.isEmpty()) {
+            f.state().FirstLanguage = FromQString(loaded.section('|', 0, 0));
+            f.state().SecondLanguage = FromQString(loaded.section('|', 1));
+        }
+        const QString path = f.folder.path("tabelle.csv");
+        WriteBytes(path, bytes);
+        if (asked) {
+            // The learner names the languages; the rest stays as preset.
+            f.dialogs.AnswerImport(TableChoice{bytes.startsWith("Wort"), 0, 1,
+                                               QStringLiteral("Deutsch"),
+                                               QStringLiteral("Englisch"), QChar(), false});
+        }
+        f.form->LoadStartFiles({path});
+        QVERIFY(f.dialogs.AllAnswersUsed());
+        QCOMPARE(f.dialogs.Texts(Kind::ImportTable), asked ? QStringList{path} : QStringList());
+        if (asked) {
+            QCOMPARE(f.dialogs.lastImportPreset()->firstLanguage, QString());
+        }
+        QCOMPARE(f.dialogs.Texts(Kind::ErrorReport), QStringList());
+        QCOMPARE(ToQString(f.state().FirstLanguage) + "|" + ToQString(f.state().SecondLanguage),
+                 languages);
+        QCOMPARE(f.state().FirstWords, (TextList{"Haus", "Hund"}));
+        QCOMPARE(f.state().SecondWords, (TextList{"house", "dog"}));
     }
 
     void savingWritesTheListAndTheStore() {
@@ -511,8 +561,8 @@ class LoadSaveTest : public QObject {
             } else if (answer == "own") {
                 // The header row stays the names; the words come from the
                 // third column and the second, in this order.
-                f.dialogs.AnswerImport(
-                    TableChoice{true, 2, 1, QStringLiteral("Englisch"), QStringLiteral("Wortart")});
+                f.dialogs.AnswerImport(TableChoice{true, 2, 1, QStringLiteral("Englisch"),
+                                                   QStringLiteral("Wortart"), QChar(), false});
             } else {
                 f.dialogs.AnswerImport(std::nullopt);
             }
