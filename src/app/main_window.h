@@ -11,8 +11,6 @@
 #include <optional>
 
 #include "app/app_state.h"
-#include "app/panel_steps.h"
-#include "app/settings_lines.h"
 #include "platform/window_outer_size.h"
 #include "relabel/drop_target_list.h"
 

@@ -10,6 +10,7 @@
 
 #include "platform/errors.h"
 #include "platform/shown_text.h"
+#include "platform/text.h"
 
 namespace {
 
