@@ -14,11 +14,11 @@ using PaukomatTestApplication = QApplication;
 using PaukomatTestApplication = QCoreApplication;
 #endif
 
-#define PAUKOMAT_TEST_MAIN(TestClass)                                             \
-    int main(int argc, char** argv) {                                             \
-        PaukomatTestApplication app(argc, argv);                                  \
+#define PAUKOMAT_TEST_MAIN(TestClass)                                            \
+    int main(int argc, char** argv) {                                            \
+        PaukomatTestApplication app(argc, argv);                                 \
         PaukomatTestApplication::setApplicationName(QStringLiteral("Paukomat")); \
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));          \
-        TestClass test;                                                           \
-        return QTest::qExec(&test, argc, argv);                                   \
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));         \
+        TestClass test;                                                          \
+        return QTest::qExec(&test, argc, argv);                                  \
     }
