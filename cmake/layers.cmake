@@ -78,10 +78,12 @@ set(PAUKOMAT_PLATFORM_INCLUDE ${CMAKE_BINARY_DIR}/platform_include)
 file(MAKE_DIRECTORY ${PAUKOMAT_PLATFORM_INCLUDE})
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/platform ${PAUKOMAT_PLATFORM_INCLUDE}/platform SYMBOLIC)
 
-# ... and a platform file that reaches a feature header by a relative path
-# stops the build (cmake/platform_includes.cmake, run before every build of
-# the platform pieces).
+# ... and a platform file that reaches a feature header by a path with ".."
+# (quoted or in angle brackets, beside the file or through that link), or
+# names one in angle brackets, stops the build (cmake/platform_includes.cmake,
+# run before every build of the platform pieces).
 add_custom_target(paukomat_platform_includes
-                  COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_SOURCE_DIR}/src/platform -P
+                  COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_SOURCE_DIR}/src/platform
+                          -DSOURCE=${CMAKE_SOURCE_DIR}/src -P
                           ${CMAKE_SOURCE_DIR}/cmake/platform_includes.cmake
                   COMMENT "Checking the includes of the platform files" VERBATIM)

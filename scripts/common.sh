@@ -10,7 +10,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # libqt6sql6-sqlite is the driver of the learning database, qt6-charts-dev
 # (with libqt6opengl6-dev, which its CMake files need) draws the charts of
 # the progress window;
-# libcups2-dev for printing, cups and printer-driver-cups-pdf for its test.
+# libcups2-dev for printing, cups and printer-driver-cups-pdf for its test;
+# ccache keeps rebuilds of other checkouts and build types cheap.
 PACKAGES=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools libgl-dev libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
@@ -21,6 +22,7 @@ PACKAGES=(
     librsvg2-bin desktop-file-utils libxml2-utils shared-mime-info
     appstream groff-base
     libcups2-dev cups printer-driver-cups-pdf
+    ccache
 )
 
 missing_packages() {

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "lists/count_list.h"
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 struct AppState {
     // The list being built; only saving writes it to disk.

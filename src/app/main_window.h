@@ -11,8 +11,6 @@
 #include <optional>
 
 #include "app/app_state.h"
-#include "app/panel_steps.h"
-#include "app/settings_lines.h"
 #include "platform/window_outer_size.h"
 #include "relabel/drop_target_list.h"
 
@@ -115,7 +113,7 @@ class TForm1 : public QMainWindow {
     void Button13Click();
     void Button14Click();
     // The test dialog that "Weiter" shows.
-    void SetTestDialog(QWidget* dialog) { TestDialog = dialog; }
+    void SetTestDialog(QWidget* dialog) { testDialog_ = dialog; }
     // Relabelling by drag and drop: Edit7 is dragged, the window and the
     // controls below take its text as their caption. Source is the object
     // dragged; a DragOver handler answers whether its target accepts.
@@ -176,7 +174,7 @@ class TForm1 : public QMainWindow {
     QAction* Neu2;
     QAction* Laden2;
     QAction* Beenden2;
-    QWidget* TestDialog = nullptr;
+    QWidget* testDialog_ = nullptr;
     QTimer* Timer1;  // fade-in
     QTimer* Timer2;  // deferred reset question
     QTimer* Timer3;  // hides Label3
@@ -184,7 +182,7 @@ class TForm1 : public QMainWindow {
     // The path last chosen in the open dialog; later readers use it too.
     QString OpenDialog1FileName;
     // Alpha blending of the window, 0 transparent to 255 opaque.
-    quint8 AlphaBlendValue = 255;
+    quint8 alphaBlend_ = 255;
 
     // The views of the upper area share these groups of controls.
     void SetNewListControlsVisible(bool visible);   // language and word boxes, add and save
@@ -204,7 +202,7 @@ class TForm1 : public QMainWindow {
     // into the loaded words; false when there is none.
     bool ReadSearchStore(const Text& first, const Text& second);
     // Starts and routes the drags of Edit7.
-    CaptionDrag* captionDrag = nullptr;
+    CaptionDrag* captionDrag_ = nullptr;
 
     void ConnectHandlers();
     void SetUpRelabelling();

@@ -28,11 +28,11 @@ void TForm1::Button9Click() {
 
 void TForm1::Timer1Timer() {
     bool done = false;
-    AlphaBlendValue = NextFadeAlpha(AlphaBlendValue, ui->TrackBar1->value(), done);
+    alphaBlend_ = NextFadeAlpha(alphaBlend_, ui->TrackBar1->value(), done);
     if (done) {
         Timer1->stop();
     }
-    setWindowOpacity(AlphaBlendValue / 255.0);
+    setWindowOpacity(alphaBlend_ / 255.0);
 }
 
 void TForm1::CheckBox2Click() {

@@ -14,6 +14,7 @@
 #include "platform/file_paths.h"
 #include "platform/file_read.h"
 #include "platform/file_write.h"
+#include "platform/text.h"
 #include "ui_main_window.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // Fixed facts of the settings file konfig.ini.
 
 #include "app/window_geometry.h"
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 constexpr int kSettingsLineCount = 46;
 constexpr int kFirstCaptionLine = 7;

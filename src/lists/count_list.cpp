@@ -4,6 +4,8 @@
 #include <climits>
 #include <stdexcept>
 
+#include "platform/text.h"
+
 std::optional<int> PlainNumber(std::string_view text) {
     std::size_t i = 0;
     const bool negative = !text.empty() && text[0] == '-';

@@ -3,7 +3,7 @@
 // outline, text at a point, a line, and the size of a text. The layout works
 // against this interface only, so it is tested without a display.
 
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 class Canvas {
   public:

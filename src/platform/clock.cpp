@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include "platform/text.h"
+
 Text TimeOfDayText(const QTime& time) {
     QString format = QLocale().timeFormat(QLocale::LongFormat);
     // Drop the time zone ("t" in Qt's format) and what separates it.

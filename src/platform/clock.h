@@ -4,7 +4,7 @@
 
 #include <QTime>
 
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 Text TimeOfDayText();
 Text TimeOfDayText(const QTime& time);

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 class QPrinter;
 struct ImportTable;

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/text.h"
+
 AppError::AppError(QString message) : message_(std::move(message)), utf8_(message_.toStdString()) {}
 
 AppError FileOpenError(const QString& path, const QString& reason) {

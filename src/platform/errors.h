@@ -6,7 +6,7 @@
 #include <exception>
 #include <string>
 
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 class AppError : public std::exception {
   public:

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 // Splits raw bytes into lines. A line end after the last line adds no empty
 // line; an empty buffer has no lines.

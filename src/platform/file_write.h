@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 // Replaces the file as a whole: the bytes go to a temporary file beside it,
 // every write is checked and the data synced before the rename, so a crash or

@@ -3,6 +3,8 @@
 #include <QFontInfo>
 #include <cstdlib>
 
+#include "platform/text.h"
+
 namespace {
 
 // Pure black on white. Without smoothing, glyphs placed at fractional

@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 struct PaperText {
     double x = 0;         // left end

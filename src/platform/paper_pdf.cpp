@@ -11,6 +11,7 @@
 
 #include "platform/errors.h"
 #include "platform/shown_text.h"
+#include "platform/text.h"
 
 namespace {
 

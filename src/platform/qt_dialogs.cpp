@@ -16,6 +16,7 @@
 
 #include "platform/cp1252_validator.h"
 #include "platform/shown_text.h"
+#include "platform/text.h"
 
 QString QtFileFilter(const QString& barFilter) {
     const QStringList parts = barFilter.split(QLatin1Char('|'));

@@ -4,11 +4,8 @@
 
 #include <QString>
 #include <cstddef>
-#include <string>
-#include <vector>
 
-using Text = std::string;
-using TextList = std::vector<Text>;
+#include "platform/text_type.h"
 
 // Every byte maps to one character and back; the five bytes Windows-1252
 // leaves undefined map to the control characters of the same number.

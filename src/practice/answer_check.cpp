@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/text.h"
+
 namespace {
 
 bool SameLetter(char a, char b) {

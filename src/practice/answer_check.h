@@ -3,7 +3,7 @@
 // answer may hold several alternatives separated by ',' or ';', typed in any
 // order. Plain logic: reads and writes nothing but its arguments.
 
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 // Appends the alternatives of `text` to `alternatives`: always at least one,
 // never trimmed, empty ones kept. With `ignoreSpaces` every space (code 32) is

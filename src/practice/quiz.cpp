@@ -5,6 +5,7 @@
 
 #include "app/main_window.h"
 #include "platform/dialogs.h"
+#include "platform/text.h"
 #include "practice/answer_check.h"
 #include "practice/quiz_steps.h"
 #include "ui_main_window.h"

@@ -7,6 +7,7 @@
 
 #include "platform/errors.h"
 #include "platform/random.h"
+#include "platform/text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "lists/count_list.h"
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 // Each of the first `wordCount` words is asked as often as its count says;
 // a word without a count (the search appends store words without counts, a

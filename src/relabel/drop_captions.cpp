@@ -43,7 +43,7 @@ void DropCaption(QLineEdit* edit7, QWidget* target, QObject* Source) {
 
 void TForm1::Edit7MouseDown(Qt::MouseButton Button) {
     if (Button == Qt::LeftButton && HoldsNewCaption(ui->Edit7->text())) {
-        captionDrag->BeginDelayedDrag();
+        captionDrag_->BeginDelayedDrag();
     }
 }
 

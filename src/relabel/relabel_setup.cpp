@@ -11,7 +11,7 @@
 #include "ui_main_window.h"
 
 void TForm1::SetUpRelabelling() {
-    captionDrag = new CaptionDrag(*this, ui->Edit7, ui->ClientArea, DropTargets(*ui), dialogs);
+    captionDrag_ = new CaptionDrag(*this, ui->Edit7, ui->ClientArea, DropTargets(*ui), dialogs);
 
     // A label shows "&" before a letter as that letter underlined, and "&&"
     // as one "&", like every other caption, and leaves the Alt+letter to

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/text.h"
+#include "platform/text_type.h"
 #include "search/word_match.h"
 
 // Indices, in list order, of the pairs i (0 <= i < firstWords.size()) whose

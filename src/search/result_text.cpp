@@ -1,5 +1,7 @@
 #include "search/result_text.h"
 
+#include "platform/text.h"
+
 Text ResultLine(const TextList& firstWords, const TextList& secondWords, std::size_t pair) {
     static const Text missing;
     const Text& first = pair < firstWords.size() ? firstWords[pair] : missing;

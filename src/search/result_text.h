@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstddef>
 
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 // The result line of one pair: firstWords[pair] + " - " + secondWords[pair],
 // a missing word being empty.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/text.h"
 #include "search/result_text.h"
 #include "search/results_access.h"
 

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 class ResultsModel : public QAbstractListModel {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/eight_bytes.h"
+#include "platform/text.h"
 
 namespace {
 

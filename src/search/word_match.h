@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 enum class MatchCase {
     FoldAtoZ,  // A-Z compared regardless of case; umlauts and the rest exactly

@@ -24,10 +24,10 @@ void TForm1::Button13Click() {
 }
 
 void TForm1::Button14Click() {
-    if (TestDialog != nullptr) {
-        TestDialog->show();
-        TestDialog->raise();
-        TestDialog->activateWindow();
+    if (testDialog_ != nullptr) {
+        testDialog_->show();
+        testDialog_->raise();
+        testDialog_->activateWindow();
     }
     SetTestModeControlsVisible(false);
 }

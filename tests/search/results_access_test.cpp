@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QTest>
 
+#include "platform/text.h"
 #include "search/results_box.h"
 #include "test_main.h"
 

@@ -22,9 +22,9 @@ struct TForm1TestAccess {
     static QTimer* Timer3(TForm1& w) { return w.Timer3; }
     static QTimer* Timer4(TForm1& w) { return w.Timer4; }
     static QString& OpenDialog1FileName(TForm1& w) { return w.OpenDialog1FileName; }
-    static quint8 AlphaBlendValue(const TForm1& w) { return w.AlphaBlendValue; }
+    static quint8 AlphaBlendValue(const TForm1& w) { return w.alphaBlend_; }
     static int OuterHeight(const TForm1& w) { return w.OuterHeight(); }
     static int OuterWidth(const TForm1& w) { return w.OuterWidth(); }
     static void SetOuterHeight(TForm1& w, int height) { w.SetOuterHeight(height); }
-    static CaptionDrag& Drag(TForm1& w) { return *w.captionDrag; }
+    static CaptionDrag& Drag(TForm1& w) { return *w.captionDrag_; }
 };
