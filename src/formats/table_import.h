@@ -33,10 +33,9 @@ struct ImportTable {
     bool markupRemoved = false;
     // "UTF-8", "Windows-1252", "UTF-16"; empty for a sheet.
     QString encoding;
-    // The separator itself ('\0' for none) and how many lines before the
-    // rows only describe the file (a "sep=" line, Anki's header lines): what
-    // writing a text table back in its own dialect needs.
-    QChar separatorChar;
+    // How many lines before the rows only describe the file (a "sep=" line,
+    // Anki's header lines): with the separator, what writing a text table
+    // back in its own dialect needs.
     int headerLines = 0;
     // The name of the sheet read, the first of its file; empty for text.
     QString sheetName;

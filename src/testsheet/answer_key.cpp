@@ -15,11 +15,7 @@ Text Cp1252(const char16_t* text) {
 }  // namespace
 
 void PaperWriter::KeyWords() {
-    double column = 0;
-    for (const Text& word : sheet_.words) {
-        column = std::max(column, Width(word));
-    }
-    column = std::min(column, kPaperWordShare * Width());
+    const double column = WordColumn();
     const double answerFrom = left_ + column + kPaperGap;
     y_ += kPaperLineStep / 2;
     for (std::size_t i = 0; i < sheet_.words.size(); ++i) {

@@ -38,15 +38,19 @@ double PaperWriter::ResultsHeight() {
            BottomLinesHeight();
 }
 
-void PaperWriter::Words() {
-    if (sheet_.words.empty()) {
-        return;
-    }
+double PaperWriter::WordColumn() {
     double column = 0;
     for (const Text& word : sheet_.words) {
         column = std::max(column, Width(word));
     }
-    column = std::min(column, kPaperWordShare * Width());
+    return std::min(column, kPaperWordShare * Width());
+}
+
+void PaperWriter::Words() {
+    if (sheet_.words.empty()) {
+        return;
+    }
+    const double column = WordColumn();
     const double answerFrom = left_ + column + kPaperGap;
     y_ += kPaperLineStep / 2;
 

@@ -52,6 +52,9 @@ class PaperWriter {
     double BottomLinesHeight() const;
     PaperPage& Page() { return doc_.pages.back(); }
     double Width(const ::Text& text);
+    // The width of the words' column: the widest word, within its share of
+    // the line.
+    double WordColumn();
     double Height(double size);
     TextList Wrap(const ::Text& text, double width, double size, bool bold);
     void Put(PaperPage& page, double x, double top, const ::Text& text, double size, bool bold);

@@ -112,7 +112,9 @@ if(CACHES)
     set(wantedGlobs "50:application/x-kvtml:*.kvtml"
                     "50:application/x-paukomat-list:*.pauko1"
                     "50:application/x-paukomat-old-list:*.pauko")
-    set(wantedOpens "application/x-kvtml=paukomat.desktop;"
+    set(wantedOpens "application/vnd.oasis.opendocument.spreadsheet=paukomat.desktop;"
+                    "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet=paukomat.desktop;"
+                    "application/x-kvtml=paukomat.desktop;"
                     "application/x-paukomat-list=paukomat.desktop;"
                     "application/x-paukomat-old-list=paukomat.desktop;"
                     "text/csv=paukomat.desktop;"
