@@ -189,11 +189,7 @@ std::optional<StoredCard> ReviewStore::FindCard(const CardKey& key) const {
     q.prepare(QString("SELECT %1 FROM cards WHERE first_language = ? AND second_language = ? "
                       "AND first_word = ? AND second_word = ? AND direction = ?")
                   .arg(CardColumns(connection_->version)));
-    q.addBindValue(Str(canonical.firstLanguage));
-    q.addBindValue(Str(canonical.secondLanguage));
-    q.addBindValue(Str(canonical.firstWord));
-    q.addBindValue(Str(canonical.secondWord));
-    q.addBindValue(static_cast<int>(canonical.direction));
+    BindKey(q, canonical);
     std::vector<StoredCard> cards = CardsOf(q, path_);
     if (cards.empty()) {
         return std::nullopt;
@@ -219,19 +215,8 @@ qint64 ReviewStore::RecordAnswer(const CardKey& key, const CardMemory& after,
             "due = excluded.due, last_review = excluded.last_review, reps = excluded.reps, "
             "lapses = excluded.lapses, state = excluded.state, step = excluded.step "
             "RETURNING id");
-        card.addBindValue(Str(canonical.firstLanguage));
-        card.addBindValue(Str(canonical.secondLanguage));
-        card.addBindValue(Str(canonical.firstWord));
-        card.addBindValue(Str(canonical.secondWord));
-        card.addBindValue(static_cast<int>(canonical.direction));
-        card.addBindValue(after.stability);
-        card.addBindValue(after.difficulty);
-        card.addBindValue(static_cast<qint64>(after.dueMs));
-        card.addBindValue(static_cast<qint64>(after.lastReviewMs));
-        card.addBindValue(after.reps);
-        card.addBindValue(after.lapses);
-        card.addBindValue(static_cast<int>(after.state));
-        card.addBindValue(after.step);
+        BindKey(card, canonical);
+        BindMemory(card, after);
         Exec(card, fail);
         if (!card.next()) {
             throw fail(card.lastError());

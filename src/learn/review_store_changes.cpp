@@ -34,14 +34,7 @@ void ReviewStore::TakeBackAnswer(const CardKey& key, const std::optional<CardMem
             restore.prepare(
                 "UPDATE cards SET stability = ?, difficulty = ?, due = ?, last_review = ?, "
                 "reps = ?, lapses = ?, state = ?, step = ? WHERE id = ?");
-            restore.addBindValue(before->stability);
-            restore.addBindValue(before->difficulty);
-            restore.addBindValue(static_cast<qint64>(before->dueMs));
-            restore.addBindValue(static_cast<qint64>(before->lastReviewMs));
-            restore.addBindValue(before->reps);
-            restore.addBindValue(before->lapses);
-            restore.addBindValue(static_cast<int>(before->state));
-            restore.addBindValue(before->step);
+            BindMemory(restore, *before);
         }
         restore.addBindValue(card->id);
         Exec(restore, fail);
@@ -62,19 +55,8 @@ void ReviewStore::SetSuspended(const CardKey& key, const CardMemory& memory, boo
             "suspended) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
             "ON CONFLICT (first_language, second_language, first_word, second_word, direction) "
             "DO UPDATE SET suspended = excluded.suspended");
-        card.addBindValue(Str(canonical.firstLanguage));
-        card.addBindValue(Str(canonical.secondLanguage));
-        card.addBindValue(Str(canonical.firstWord));
-        card.addBindValue(Str(canonical.secondWord));
-        card.addBindValue(static_cast<int>(canonical.direction));
-        card.addBindValue(memory.stability);
-        card.addBindValue(memory.difficulty);
-        card.addBindValue(static_cast<qint64>(memory.dueMs));
-        card.addBindValue(static_cast<qint64>(memory.lastReviewMs));
-        card.addBindValue(memory.reps);
-        card.addBindValue(memory.lapses);
-        card.addBindValue(static_cast<int>(memory.state));
-        card.addBindValue(memory.step);
+        BindKey(card, canonical);
+        BindMemory(card, memory);
         card.addBindValue(suspended ? 1 : 0);
         Exec(card, fail);
         if (!suspended) {
@@ -84,11 +66,7 @@ void ReviewStore::SetSuspended(const CardKey& key, const CardMemory& memory, boo
                 "DELETE FROM cards WHERE first_language = ? AND second_language = ? AND "
                 "first_word = ? AND second_word = ? AND direction = ? AND state = 0 AND NOT "
                 "EXISTS (SELECT 1 FROM reviews WHERE card_id = cards.id)");
-            unanswered.addBindValue(Str(canonical.firstLanguage));
-            unanswered.addBindValue(Str(canonical.secondLanguage));
-            unanswered.addBindValue(Str(canonical.firstWord));
-            unanswered.addBindValue(Str(canonical.secondWord));
-            unanswered.addBindValue(static_cast<int>(canonical.direction));
+            BindKey(unanswered, canonical);
             Exec(unanswered, fail);
         }
     });

@@ -30,6 +30,27 @@ inline QVariant Str(const Text& text) {
     return ToQString(text);
 }
 
+// The five columns that name a card, in the tables' order.
+inline void BindKey(QSqlQuery& q, const CardKey& canonical) {
+    q.addBindValue(Str(canonical.firstLanguage));
+    q.addBindValue(Str(canonical.secondLanguage));
+    q.addBindValue(Str(canonical.firstWord));
+    q.addBindValue(Str(canonical.secondWord));
+    q.addBindValue(static_cast<int>(canonical.direction));
+}
+
+// The eight columns of what the card remembers, from stability to step.
+inline void BindMemory(QSqlQuery& q, const CardMemory& memory) {
+    q.addBindValue(memory.stability);
+    q.addBindValue(memory.difficulty);
+    q.addBindValue(static_cast<qint64>(memory.dueMs));
+    q.addBindValue(static_cast<qint64>(memory.lastReviewMs));
+    q.addBindValue(memory.reps);
+    q.addBindValue(memory.lapses);
+    q.addBindValue(static_cast<int>(memory.state));
+    q.addBindValue(memory.step);
+}
+
 // One transaction: all of it is kept or none. A failure rolls back and
 // throws the German text `what` with the reason.
 template <typename Body>
