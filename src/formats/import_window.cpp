@@ -131,7 +131,7 @@ void ImportWindow::BuildControls(const QString& path) {
         QStringLiteral("Spalte der Wörter der ersten Sprache"));
     row(QStringLiteral("Wörter der &zweiten Sprache aus:"), secondColumn_,
         QStringLiteral("Spalte der Wörter der zweiten Sprache"));
-    row(QStringLiteral("Name der erst&en Sprache:"), firstLanguage_,
+    row(QStringLiteral("&Name der ersten Sprache:"), firstLanguage_,
         QStringLiteral("Name der ersten Sprache"));
     row(QStringLiteral("Name der zwe&iten Sprache:"), secondLanguage_,
         QStringLiteral("Name der zweiten Sprache"));

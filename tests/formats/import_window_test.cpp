@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -349,6 +350,32 @@ class ImportWindowTest : public QObject {
         QTest::keyClick(secondName, Qt::Key_Return);
         QVERIFY(!window.isVisible());
         QCOMPARE(window.result(), int(QDialog::Accepted));
+    }
+
+    // Alt with a letter reaches one control only: no two captions of the
+    // window underline the same letter.
+    void AccessKeysOnce() {
+        Shown shown(QStringLiteral("tabelle_drei_spalten.xlsx"));
+        ImportWindow window(shown.preview, kFixtures + QStringLiteral("tabelle_drei_spalten.xlsx"));
+        QStringList captions;
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            captions << label->text();
+        }
+        for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            captions << button->text();
+        }
+        QMap<QChar, QString> taken;
+        for (const QString& caption : captions) {
+            const qsizetype at =
+                QString(caption).replace(QStringLiteral("&&"), QStringLiteral("__")).indexOf(u'&');
+            if (at < 0 || at + 1 >= caption.size()) {
+                continue;
+            }
+            const QChar key = caption.at(at + 1).toLower();
+            QVERIFY2(!taken.contains(key), qPrintable(taken.value(key) + " / " + caption));
+            taken.insert(key, caption);
+        }
+        QVERIFY2(taken.size() >= 7, qPrintable(QStringList(taken.values()).join(" | ")));
     }
 
     // The program's own road: Enter takes the presets as shown, Escape
