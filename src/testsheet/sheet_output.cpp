@@ -129,8 +129,6 @@ SheetOutput::SheetOutput(Dialogs& dialogs, TForm2& preview, QObject* parent)
     preview.setContextMenuPolicy(Qt::ActionsContextMenu);
     // The parts follow the dialog's options as they are when the menu opens.
     partSeparator_->setSeparator(true);
-    partSeparator_->setVisible(false);
-    preview.addAction(partSeparator_);
     preview.installEventFilter(this);
 
     auto handle = [this](QAction* action, void (SheetOutput::*handler)()) {
@@ -156,8 +154,10 @@ void SheetOutput::RefreshParts() {
         action->deleteLater();
     }
     partActions_.clear();
+    preview_.removeAction(partSeparator_);
     const ClassSetOptions options = options_ ? options_() : ClassSetOptions();
     if (!drawing_.steps.empty() && IsClassSet(options)) {
+        preview_.addAction(partSeparator_);
         // Only the names are needed here; any paper gives the same parts.
         for (const PaperPart& part : ClassSetOnPaper(FormatOf(SystemPaper())).parts) {
             auto* action = new QAction(ToQString(part.name), &preview_);
@@ -168,7 +168,6 @@ void SheetOutput::RefreshParts() {
             partActions_.append(action);
         }
     }
-    partSeparator_->setVisible(!partActions_.isEmpty());
 }
 
 void SheetOutput::ShowPart(const QString& name) {
