@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -72,6 +73,12 @@ void PartWindow::ShowPart(const QString& name, const PaperDocument& document, st
         pageLayout_->addWidget(page, 0, Qt::AlignHCenter);
         pages_.append(page);
     }
+    // A whole page across, and as much of its height as the screen has.
+    QSize wanted = size + QSize(60, 80);
+    if (const QScreen* screen = this->screen()) {
+        wanted = wanted.boundedTo(screen->availableGeometry().size());
+    }
+    resize(wanted);
     show();
     raise();
     activateWindow();
