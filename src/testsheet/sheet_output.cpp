@@ -1,6 +1,7 @@
 #include "testsheet/sheet_output.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintEngine>
@@ -19,6 +20,7 @@
 #include "platform/paper_pdf.h"
 #include "platform/shown_text.h"
 #include "testsheet/paper_sheet.h"
+#include "testsheet/part_window.h"
 #include "testsheet/preview_window.h"
 #include "testsheet/printer_choice.h"
 
@@ -112,6 +114,8 @@ SheetOutput::SheetOutput(Dialogs& dialogs, TForm2& preview, QObject* parent)
       Drucken1(new QAction(QStringLiteral("Drucken..."), &preview)),
       AlsPDFspeichern1(new QAction(QStringLiteral("Als PDF speichern..."), &preview)),
       dialogs_(dialogs),
+      preview_(preview),
+      partSeparator_(new QAction(&preview)),
       queues_([] { return QPrinterInfo::availablePrinterNames(); }) {
     Drucken1->setObjectName(QStringLiteral("Drucken1"));
     AlsPDFspeichern1->setObjectName(QStringLiteral("AlsPDFspeichern1"));
@@ -123,6 +127,9 @@ SheetOutput::SheetOutput(Dialogs& dialogs, TForm2& preview, QObject* parent)
     // The image covers the whole window and has no menu of its own, so a
     // right click anywhere on the sheet opens this one.
     preview.setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The parts follow the dialog's options as they are when the menu opens.
+    partSeparator_->setSeparator(true);
+    preview.installEventFilter(this);
 
     auto handle = [this](QAction* action, void (SheetOutput::*handler)()) {
         connect(action, &QAction::triggered, this,
@@ -133,6 +140,49 @@ SheetOutput::SheetOutput(Dialogs& dialogs, TForm2& preview, QObject* parent)
 }
 
 SheetOutput::~SheetOutput() = default;
+
+bool SheetOutput::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &preview_ && event->type() == QEvent::ContextMenu) {
+        RefreshParts();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SheetOutput::RefreshParts() {
+    for (QAction* action : std::as_const(partActions_)) {
+        preview_.removeAction(action);
+        action->deleteLater();
+    }
+    partActions_.clear();
+    preview_.removeAction(partSeparator_);
+    const ClassSetOptions options = options_ ? options_() : ClassSetOptions();
+    if (!drawing_.steps.empty() && IsClassSet(options)) {
+        preview_.addAction(partSeparator_);
+        // Only the names are needed here; any paper gives the same parts.
+        for (const PaperPart& part : ClassSetOnPaper(FormatOf(SystemPaper())).parts) {
+            auto* action = new QAction(ToQString(part.name), &preview_);
+            const QString name = action->text();
+            connect(action, &QAction::triggered, this,
+                    [this, name] { RunGuarded(dialogs_, [this, name] { ShowPart(name); }); });
+            preview_.addAction(action);
+            partActions_.append(action);
+        }
+    }
+}
+
+void SheetOutput::ShowPart(const QString& name) {
+    NoteMissingFont();
+    const ClassSetPaper set = ClassSetOnPaper(FormatOf(SystemPaper()));
+    for (const PaperPart& part : set.parts) {
+        if (ToQString(part.name) == name) {
+            if (partWindow_ == nullptr) {
+                partWindow_ = new PartWindow(&preview_);
+            }
+            partWindow_->ShowPart(name, set.document, part.firstPage, part.pageCount);
+            return;
+        }
+    }
+}
 
 ClassSetPaper SheetOutput::ClassSetOnPaper(const PaperFormat& format) const {
     PaperFontMeasure measure;

@@ -1,7 +1,8 @@
 #pragma once
 // The sheet on paper: the preview window's menu prints the sheet it shows or
-// saves it as a PDF document. Paper gets a layout of its own (paper_sheet.h)
-// made from what the last preview drew, so it holds the same words, time and
+// saves it as a PDF document; for a class set it also shows each part (a
+// version or a key) in a window of its own as it comes out on paper. Paper gets a layout of its own
+// (paper_sheet.h) made from what the last preview drew, so it holds the same words, time and
 // options as the screen, on as many pages as they need.
 
 #include <QObject>
@@ -16,6 +17,7 @@
 
 class Dialogs;
 class QAction;
+class PartWindow;
 class QPrinter;
 class TForm2;
 struct PrinterChoice;
@@ -53,6 +55,19 @@ class SheetOutput : public QObject {
     void Drucken1Click();
     void AlsPDFspeichern1Click();
 
+    // The menu's entries for the parts, named as the parts ("Version A",
+    // "Lösungsbogen Version B", ...): there when the dialog asks for
+    // versions or a key and a sheet was shown, made anew before each menu.
+    QList<QAction*> PartActions() const { return partActions_; }
+    void RefreshParts();
+    // The part called `name` on the system's paper in its own window.
+    void ShowPart(const QString& name);
+    // That window, once a part was shown.
+    PartWindow* Parts() const { return partWindow_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     // `document` written to `path` as PDF, after asking before an existing
     // file is replaced where `ask`; false when the learner declined.
@@ -65,6 +80,10 @@ class SheetOutput : public QObject {
     void KeepChoice(const QString& path, const PrinterChoice& choice);
 
     Dialogs& dialogs_;
+    TForm2& preview_;
+    QAction* partSeparator_;
+    QList<QAction*> partActions_;
+    PartWindow* partWindow_ = nullptr;
     std::function<ClassSetOptions()> options_;
     std::function<QStringList()> queues_;
     bool fontNoted_ = false;
