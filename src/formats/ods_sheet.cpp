@@ -2,6 +2,9 @@
 // table:table, rows and cells with their repeat counts, and the text of each
 // cell's paragraphs as LibreOffice shows it (a number as formatted).
 
+#include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <algorithm>
 
@@ -15,6 +18,8 @@ namespace {
 const QString kTableNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
 const QString kTextNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
 const QString kOfficeNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
+const QString kCalcExtNs =
+    QStringLiteral("urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0");
 
 bool Is(const QXmlStreamReader& xml, const QString& ns, const char* name) {
     return xml.namespaceUri() == ns && xml.name() == QLatin1String(name);
@@ -113,6 +118,26 @@ QString ReadCell(QXmlStreamReader& xml) {
         }
     }
     if (!paragraphs) {
+        // Without its paragraph, a date or percentage as LibreOffice shows it.
+        const QStringView type = attributes.value(kOfficeNs, QLatin1String("value-type"));
+        if (type == QLatin1String("date")) {
+            const QString value =
+                attributes.value(kOfficeNs, QLatin1String("date-value")).toString();
+            const QDateTime date = QDateTime::fromString(value, Qt::ISODate);
+            if (date.isValid()) {
+                return date.time() == QTime(0, 0)
+                           ? date.toString(QStringLiteral("dd.MM.yyyy"))
+                           : date.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+            }
+        } else if (type == QLatin1String("percentage")) {
+            bool ok = false;
+            const double value = attributes.value(kOfficeNs, QLatin1String("value")).toDouble(&ok);
+            if (ok) {
+                QLocale german(QLocale::German);
+                german.setNumberOptions(QLocale::OmitGroupSeparator);
+                return german.toString(value * 100, 'g', 15) + QLatin1Char('%');
+            }
+        }
         for (const char* value : {"string-value", "value", "date-value", "time-value"}) {
             if (attributes.hasAttribute(kOfficeNs, QLatin1String(value))) {
                 return CellText(attributes.value(kOfficeNs, QLatin1String(value)).toString());
@@ -122,12 +147,30 @@ QString ReadCell(QXmlStreamReader& xml) {
     return CellText(text);
 }
 
+// A formula whose result is an error: LibreOffice marks it as one, older
+// versions and other programs only show it ("Err:510", "#WERT!", "#DIV/0!").
+bool IsErrorCell(const QXmlStreamAttributes& attributes, const QString& text) {
+    if (attributes.value(kCalcExtNs, QLatin1String("value-type")) == QLatin1String("error")) {
+        return true;
+    }
+    static const QRegularExpression shown(
+        QStringLiteral("^(Err:\\d{3}|#[A-Z][A-Z0-9/.]*[!?]?|#DIV/0!)$"));
+    return attributes.hasAttribute(kTableNs, QLatin1String("formula")) &&
+           shown.match(text).hasMatch();
+}
+
 void ReadRow(QXmlStreamReader& xml, SheetRowsBuilder& rows) {
     const std::int64_t repeat = Repeat(xml, "number-rows-repeated");
     while (xml.readNextStartElement()) {
         if (Is(xml, kTableNs, "table-cell") || Is(xml, kTableNs, "covered-table-cell")) {
             const std::int64_t cells = Repeat(xml, "number-columns-repeated");
-            rows.Cell(ReadCell(xml), cells);
+            const QXmlStreamAttributes attributes = xml.attributes();
+            const QString text = ReadCell(xml);
+            if (IsErrorCell(attributes, text)) {
+                rows.ErrorCell(text, cells);
+            } else {
+                rows.Cell(text, cells);
+            }
         } else {
             xml.skipCurrentElement();
         }
@@ -170,6 +213,7 @@ SheetContent ReadOdsSheet(const QString& path, ZipParts& zip) {
                 break;
             }
             sheet.rows = rows.Take();
+            sheet.errors = rows.TakeErrors();
             return sheet;
         }
     }

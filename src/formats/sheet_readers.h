@@ -2,7 +2,9 @@
 // The first sheet of an OpenDocument spreadsheet (.ods, LibreOffice Calc) and
 // of an Office Open XML workbook (.xlsx, Excel), each read from its archive
 // with QXmlStreamReader into rows of cell texts as the sheet shows them:
-// gaps kept as empty cells, a line break or tab in a cell a blank. Both
+// gaps kept as empty cells, a line break or tab in a cell a blank, a date
+// as "TT.MM.JJJJ", a percentage with "%", an error as its text and listed
+// apart. Both
 // throw the German refusals of import_text for a damaged or too large sheet.
 
 #include <QString>
@@ -15,6 +17,7 @@ class ZipParts;
 struct SheetContent {
     QString name;  // the sheet's name, as its tab shows it
     SheetRows rows;
+    std::vector<SheetCellError> errors;  // cells showing an error, by row
 };
 
 // The first sheet of the archive in `bytes`.

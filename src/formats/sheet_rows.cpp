@@ -58,6 +58,14 @@ void SheetRowsBuilder::Cell(const QString& text, std::int64_t repeat) {
     emptyCells_ = 0;
 }
 
+void SheetRowsBuilder::ErrorCell(const QString& text, std::int64_t repeat) {
+    const QString shown = text.isEmpty() ? QStringLiteral("#FEHLER") : text;
+    repeat = std::max<std::int64_t>(repeat, 1);
+    const std::int64_t column = static_cast<std::int64_t>(row_.size()) + emptyCells_;
+    Cell(shown, repeat);
+    rowErrors_.push_back({0, column, repeat, shown});
+}
+
 void SheetRowsBuilder::MoveToColumn(std::int64_t column) {
     const std::int64_t next = static_cast<std::int64_t>(row_.size()) + emptyCells_;
     if (column > next) {
@@ -75,6 +83,7 @@ void SheetRowsBuilder::EndRow(std::int64_t repeat) {
     emptyCells_ = 0;
     if (row_.empty()) {
         emptyRows_ = CappedSum(emptyRows_, repeat);
+        rowErrors_.clear();
         return;
     }
     const auto kept = static_cast<std::int64_t>(rows_.size());
@@ -87,6 +96,14 @@ void SheetRowsBuilder::EndRow(std::int64_t repeat) {
         AddCells((repeat - 1) * static_cast<std::int64_t>(row_.size()));
     }
     KeepPendingRows();
+    // The copies were counted against the bound of cells above.
+    for (std::int64_t i = 0; i < repeat && !rowErrors_.empty(); ++i) {
+        for (SheetCellError error : rowErrors_) {
+            error.row = static_cast<std::int64_t>(rows_.size()) + i;
+            errors_.push_back(std::move(error));
+        }
+    }
+    rowErrors_.clear();
     for (std::int64_t i = 1; i < repeat; ++i) {
         rows_.push_back(row_);
     }
@@ -109,4 +126,8 @@ SheetRows SheetRowsBuilder::Take() {
     emptyCells_ = 0;
     cells_ = 0;
     return std::exchange(rows_, {});
+}
+
+std::vector<SheetCellError> SheetRowsBuilder::TakeErrors() {
+    return std::exchange(errors_, {});
 }

@@ -13,6 +13,15 @@
 using SheetRow = std::vector<QString>;
 using SheetRows = std::vector<SheetRow>;
 
+// Cells whose formula gives an error ("#WERT!", "Err:510"): where they are
+// (from 0) and what they show.
+struct SheetCellError {
+    std::int64_t row = 0;
+    std::int64_t column = 0;
+    std::int64_t columns = 1;  // side by side
+    QString shown;
+};
+
 namespace sheet_limits {
 // As many rows and columns as LibreOffice Calc and Excel give a sheet.
 inline constexpr std::int64_t kMaxRows = 1048576;
@@ -31,6 +40,8 @@ class SheetRowsBuilder {
     // The next cell of the current row, `repeat` times side by side. An empty
     // text is an empty cell. Throws the refusal when a bound is passed.
     void Cell(const QString& text, std::int64_t repeat = 1);
+    // The same for a cell showing an error; its row gives no pair.
+    void ErrorCell(const QString& text, std::int64_t repeat = 1);
     // The current row is complete; it stands `repeat` times.
     void EndRow(std::int64_t repeat = 1);
     // Where the next cell of the current row lies, from 0; a place already
@@ -42,6 +53,8 @@ class SheetRowsBuilder {
     // The rows so far, without the empty ones at the end and without the
     // empty cells at the end of each row.
     SheetRows Take();
+    // The error cells of the rows taken, in their order.
+    std::vector<SheetCellError> TakeErrors();
 
   private:
     void Refuse(const QString& reason) const;
@@ -51,7 +64,9 @@ class SheetRowsBuilder {
     const QString& path_;
     SheetRows rows_;
     SheetRow row_;
-    std::int64_t emptyCells_ = 0;  // empty cells in the current row not yet kept
-    std::int64_t emptyRows_ = 0;   // empty rows not yet kept
-    std::int64_t cells_ = 0;       // cells kept in all rows
+    std::vector<SheetCellError> errors_;
+    std::vector<SheetCellError> rowErrors_;  // of the current row, its place not yet known
+    std::int64_t emptyCells_ = 0;            // empty cells in the current row not yet kept
+    std::int64_t emptyRows_ = 0;             // empty rows not yet kept
+    std::int64_t cells_ = 0;                 // cells kept in all rows
 };

@@ -25,5 +25,11 @@ ImportTable ReadSpreadsheetTable(const QString& path, const std::string& bytes,
                                 std::make_move_iterator(row.end()));
         SheetRow().swap(row);
     }
+    for (const SheetCellError& error : sheet.errors) {
+        // Within the bounds of a sheet, so they fit.
+        table.cellErrors.push_back({static_cast<std::size_t>(error.row),
+                                    static_cast<int>(error.column), static_cast<int>(error.columns),
+                                    error.shown});
+    }
     return table;
 }

@@ -81,6 +81,35 @@ bool SameLanguageCodes(const QString& first, const QString& second) {
            LanguageCode(first) == LanguageCode(second);
 }
 
+// A column as a sheet names it: 0 is "A", 26 is "AA".
+QString ColumnLetters(int column) {
+    QString letters;
+    for (int n = column + 1; n > 0; n = (n - 1) / 26) {
+        letters.prepend(QChar(u'A' + (n - 1) % 26));
+    }
+    return letters;
+}
+
+// The reason to skip row `r` for an error in a chosen cell, empty without
+// one; `next` walks the errors along the rows.
+QString CellErrorReason(const ImportTable& table, const TableChoice& choice, std::size_t r,
+                        std::vector<TableCellError>::const_iterator& next) {
+    while (next != table.cellErrors.end() && next->row < r) {
+        ++next;
+    }
+    for (auto error = next; error != table.cellErrors.end() && error->row == r; ++error) {
+        for (const int column : {choice.firstColumn, choice.secondColumn}) {
+            if (column >= error->column && column - error->column < error->columns) {
+                return QStringLiteral("Zelle %1%2 enthält einen Fehler (%3).")
+                    .arg(ColumnLetters(column))
+                    .arg(table.LineOf(r))
+                    .arg(error->shown);
+            }
+        }
+    }
+    return QString();
+}
+
 }  // namespace
 
 bool IsLanguageName(QStringView cell) {
@@ -176,8 +205,14 @@ TablePlan PlanTableImport(const QString& path, const ImportTable& table,
     TablePlan plan;
     plan.list.firstLanguage = import_text::ToText(path, choice.firstLanguage);
     plan.list.secondLanguage = import_text::ToText(path, choice.secondLanguage);
+    auto error = table.cellErrors.begin();
     for (std::size_t r = choice.firstRowNamesLanguages ? 1 : 0; r < table.rows.size(); ++r) {
         const QStringList& row = table.rows[r];
+        const QString errorReason = CellErrorReason(table, choice, r, error);
+        if (!errorReason.isEmpty()) {
+            plan.skipped.push_back({table.LineOf(r), errorReason});
+            continue;
+        }
         if (table.cellsPerRow >= 2 && row.size() > table.cellsPerRow) {
             // The separator inside a word, unquoted: which cell is which is
             // anybody's guess.

@@ -14,6 +14,15 @@
 
 #include "formats/imported_list.h"
 
+// A cell of a sheet whose formula gives an error: its row (from 0), its
+// columns (from 0, `columns` side by side) and what it shows ("#WERT!").
+struct TableCellError {
+    std::size_t row = 0;
+    int column = 0;
+    int columns = 1;
+    QString shown;
+};
+
 // The cells of a file as its reader found them.
 struct ImportTable {
     std::vector<QStringList> rows;
@@ -37,6 +46,9 @@ struct ImportTable {
     // Anki's header lines): with the separator, what writing a text table
     // back in its own dialect needs.
     int headerLines = 0;
+    // A sheet's cells showing an error, in the order of their rows; a row
+    // with one in a chosen column gives no pair.
+    std::vector<TableCellError> cellErrors;
     // The name of the sheet read, the first of its file; empty for text.
     QString sheetName;
     // Known from the file (Anki's header lines say there is no language row,

@@ -1,8 +1,10 @@
 // The first sheet of an Office Open XML workbook: the workbook found through
 // the package's relationships, its first <sheet> through the workbook's, the
-// shared strings (rich text runs joined), inline strings, numbers as
-// written, and cell references such as "B3", so gaps stay where they are.
+// shared strings (rich text runs joined), inline strings, numbers as their
+// style shows them, errors, and cell references such as "B3", so gaps stay
+// where they are.
 
+#include <QDateTime>
 #include <QDir>
 #include <QXmlStreamReader>
 #include <map>
@@ -11,6 +13,7 @@
 #include "formats/import_text.h"
 #include "formats/list_formats.h"
 #include "formats/sheet_readers.h"
+#include "formats/xlsx_numbers.h"
 #include "formats/zip_parts.h"
 
 namespace {
@@ -139,10 +142,11 @@ std::int64_t ColumnOf(QStringView reference) {
 
 class SheetReader {
   public:
-    SheetReader(const QString& path, const std::vector<QString>& strings)
-        : path_(path), strings_(strings), rows_(path) {}
+    SheetReader(const QString& path, const std::vector<QString>& strings,
+                const std::vector<XlsxNumberStyle>& styles, bool from1904)
+        : path_(path), strings_(strings), styles_(styles), from1904_(from1904), rows_(path) {}
 
-    SheetRows Read(const QByteArray& bytes, const QString& part) {
+    SheetContent Read(const QByteArray& bytes, const QString& part) {
         QXmlStreamReader xml(bytes);
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement) {
@@ -156,7 +160,10 @@ class SheetReader {
             }
         }
         CheckXml(path_, part, xml);
-        return rows_.Take();
+        SheetContent sheet;
+        sheet.rows = rows_.Take();
+        sheet.errors = rows_.TakeErrors();
+        return sheet;
     }
 
   private:
@@ -172,7 +179,7 @@ class SheetReader {
                 if (column >= 0) {
                     rows_.MoveToColumn(column);
                 }
-                rows_.Cell(ReadCell(xml));
+                ReadCell(xml);
             } else {
                 xml.skipCurrentElement();
             }
@@ -180,8 +187,9 @@ class SheetReader {
         rows_.EndRow();
     }
 
-    QString ReadCell(QXmlStreamReader& xml) {
+    void ReadCell(QXmlStreamReader& xml) {
         const QString type = xml.attributes().value(QLatin1String("t")).toString();
+        const QString style = xml.attributes().value(QLatin1String("s")).toString();
         QString value;
         while (xml.readNextStartElement()) {
             if (xml.name() == QLatin1String("v")) {
@@ -192,6 +200,14 @@ class SheetReader {
                 xml.skipCurrentElement();  // the formula, extensions
             }
         }
+        if (type == QLatin1String("e")) {
+            rows_.ErrorCell(GermanXlsxError(value));
+        } else {
+            rows_.Cell(CellValue(type, style, value));
+        }
+    }
+
+    QString CellValue(const QString& type, const QString& style, const QString& value) const {
         if (type == QLatin1String("s")) {
             bool ok = false;
             const qulonglong index = value.toULongLong(&ok);
@@ -206,11 +222,29 @@ class SheetReader {
             return value.trimmed() == QLatin1String("1") ? QStringLiteral("WAHR")
                                                          : QStringLiteral("FALSCH");
         }
+        if (type == QLatin1String("d")) {
+            // An ISO date, as some programs write a date cell.
+            const QDateTime date = QDateTime::fromString(value.trimmed(), Qt::ISODate);
+            if (date.isValid()) {
+                return date.time() == QTime(0, 0)
+                           ? date.toString(QStringLiteral("dd.MM.yyyy"))
+                           : date.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+            }
+        }
+        if (type.isEmpty() || type == QLatin1String("n")) {
+            bool ok = false;
+            const qulonglong index = style.toULongLong(&ok);
+            if (ok && index < styles_.size()) {
+                return ShownXlsxNumber(value, styles_[index], from1904_);
+            }
+        }
         return CellText(value);
     }
 
     const QString& path_;
     const std::vector<QString>& strings_;
+    const std::vector<XlsxNumberStyle>& styles_;
+    bool from1904_ = false;
     SheetRowsBuilder rows_;
 };
 
@@ -223,13 +257,19 @@ SheetContent ReadXlsxSheet(const QString& path, ZipParts& zip) {
     }
     const QString workbookPart = workbook;
     const QByteArray workbookBytes = NeedPart(path, zip, workbookPart);
-    SheetContent sheet;
+    QString sheetName;
     QString sheetId;
+    bool from1904 = false;
     QXmlStreamReader xml(workbookBytes);
     while (!xml.atEnd() && sheetId.isEmpty()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement &&
-            xml.name() == QLatin1String("sheet")) {
-            sheet.name = xml.attributes().value(QLatin1String("name")).toString();
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (xml.name() == QLatin1String("workbookPr")) {
+            const QStringView date1904 = xml.attributes().value(QLatin1String("date1904"));
+            from1904 = date1904 == QLatin1String("1") || date1904 == QLatin1String("true");
+        } else if (xml.name() == QLatin1String("sheet")) {
+            sheetName = xml.attributes().value(QLatin1String("name")).toString();
             // r:id, in whichever namespace the relationships have.
             for (const QXmlStreamAttribute& a : xml.attributes()) {
                 if (a.name() == QLatin1String("id") && !a.namespaceUri().isEmpty()) {
@@ -247,7 +287,11 @@ SheetContent ReadXlsxSheet(const QString& path, ZipParts& zip) {
     }
     const std::vector<QString> strings =
         ReadSharedStrings(path, zip, TargetOfType(relationships, "sharedStrings"));
+    const std::vector<XlsxNumberStyle> styles =
+        ReadXlsxCellStyles(path, zip, TargetOfType(relationships, "styles"));
     const QString sheetPart = found->second.target;
-    sheet.rows = SheetReader(path, strings).Read(NeedPart(path, zip, sheetPart), sheetPart);
+    SheetContent sheet = SheetReader(path, strings, styles, from1904)
+                             .Read(NeedPart(path, zip, sheetPart), sheetPart);
+    sheet.name = std::move(sheetName);
     return sheet;
 }

@@ -2,9 +2,6 @@
 // the pieces of the XML each program may write, damaged archives and sheets
 // that would unpack to far more than they are.
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <QBuffer>
 #include <QTest>
 #include <utility>
 #include <vector>
@@ -13,6 +10,7 @@
 #include "formats/sheet_readers.h"
 #include "formats/zip_parts.h"
 #include "platform/file_read.h"
+#include "sheet_archives.h"
 #include "test_main.h"
 
 namespace {
@@ -26,76 +24,6 @@ QStringList Flat(const SheetRows& rows) {
         out << QStringList(row.begin(), row.end()).join(QLatin1Char('|'));
     }
     return out;
-}
-
-using Parts = std::vector<std::pair<QString, QByteArray>>;
-
-// A zip archive of `parts`, made with QuaZip as a program would write one.
-std::string Zip(const Parts& parts) {
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    {
-        QuaZip zip(&buffer);
-        if (!zip.open(QuaZip::mdCreate)) {
-            qFatal("cannot create a zip archive");
-        }
-        for (const auto& [name, bytes] : parts) {
-            QuaZipFile file(&zip);
-            file.open(QIODevice::WriteOnly, QuaZipNewInfo(name));
-            file.write(bytes);
-            file.close();
-        }
-        zip.close();
-    }
-    return buffer.data().toStdString();
-}
-
-QByteArray OdsContent(const QByteArray& table) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-           "<office:document-content "
-           "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-           "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
-           "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
-           "xmlns:draw=\"urn:oasis:names:tc:opendocument:xmlns:drawing:1.0\">"
-           "<office:body><office:spreadsheet>" +
-           table + "</office:spreadsheet></office:body></office:document-content>";
-}
-
-std::string Ods(const QByteArray& table) {
-    return Zip({{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.spreadsheet"},
-                {QStringLiteral("content.xml"), OdsContent(table)}});
-}
-
-const QByteArray kMain = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
-const QByteArray kRelNs =
-    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
-
-QByteArray Relationships(const QByteArray& items) {
-    return "<Relationships "
-           "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" +
-           items + "</Relationships>";
-}
-
-QByteArray Relationship(const QByteArray& id, const QByteArray& type, const QByteArray& target) {
-    return "<Relationship Id=\"" + id +
-           "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/" + type +
-           "\" Target=\"" + target + "\"/>";
-}
-
-// A workbook whose first sheet holds `sheetData`, with `strings` shared.
-std::string Xlsx(const QByteArray& sheetData, const QByteArray& strings = QByteArray()) {
-    return Zip(
-        {{QStringLiteral("_rels/.rels"),
-          Relationships(Relationship("rId1", "officeDocument", "xl/workbook.xml"))},
-         {QStringLiteral("xl/workbook.xml"), "<workbook " + kMain + " " + kRelNs +
-                                                 "><sheets><sheet name=\"Vokabeln\" sheetId=\"1\" "
-                                                 "r:id=\"rId1\"/></sheets></workbook>"},
-         {QStringLiteral("xl/_rels/workbook.xml.rels"),
-          Relationships(Relationship("rId1", "worksheet", "worksheets/sheet1.xml") +
-                        Relationship("rId2", "sharedStrings", "sharedStrings.xml"))},
-         {QStringLiteral("xl/sharedStrings.xml"), "<sst " + kMain + ">" + strings + "</sst>"},
-         {QStringLiteral("xl/worksheets/sheet1.xml"),
-          "<worksheet " + kMain + "><sheetData>" + sheetData + "</sheetData></worksheet>"}});
 }
 
 using Reader = SheetContent (*)(const QString&, const std::string&);
