@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "class_set_fixture.h"
 #include "form_access.h"
 #include "lists/list_file.h"
 #include "test_main.h"
@@ -19,32 +20,12 @@
 #include "testsheet/preview_window.h"
 #include "testsheet/sheet_output.h"
 #include "text_fixtures.h"
-#include "ui_test_dialog.h"
-#include "window_fixture.h"
 
 namespace {
 
-const QStringList kWords{"cat", "dog", "bird", "horse", "mouse", "sheep"};
+const QStringList& kWords = kClassSetWords;
 
-struct PartFixture : WindowFixture {
-    PartFixture() {
-        StartAll();
-        const QString path = folder.path("a.pauko1");
-        TextList translations;
-        for (const QString& word : kWords) {
-            translations.push_back(FromQString(word.toUpper() + "-T"));
-        }
-        WriteListFile(path, "12:00:00", "Englisch", "Deutsch", Texts(kWords), translations);
-        TForm1TestAccess::OpenDialog1FileName(*form) = path;
-        testDialog->ui->LabeledEdit1->setText("Lektion 3");
-        testDialog->ui->LabeledEdit3->setText(QString::number(kWords.size()));
-    }
-    SheetOutput& output() { return testDialog->Output(); }
-    void Preview() { testDialog->Button1Click(); }
-    void Ask(bool twoVersions, bool key) {
-        testDialog->ui->CheckBox4->setChecked(twoVersions);
-        testDialog->ui->CheckBox5->setChecked(key);
-    }
+struct PartFixture : ClassSetFixture {
     // A right click on the sheet: the entries of the menu that opens.
     QStringList MenuTexts() {
         QStringList texts;
