@@ -170,3 +170,10 @@ class ReviewStore {
     Access access_;
     std::unique_ptr<Connection> connection_;
 };
+
+// FollowRenamedPairs on the learning database in `dataFolder`, when there is
+// one with cards (none: nothing to follow, and nothing is created). AppError
+// as opening the store (in use by a program that learns, say) or
+// FollowRenamedPairs throws.
+int FollowRenamedPairsIn(const QString& dataFolder, const Text& firstLanguage,
+                         const Text& secondLanguage, const std::vector<RenamedPair>& pairs);

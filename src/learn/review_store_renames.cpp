@@ -1,5 +1,6 @@
 // The learning database's cards following words changed in the list editor:
 // a corrected word keeps its card's memory and review log.
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <algorithm>
 #include <map>
@@ -251,4 +252,14 @@ int ReviewStore::FollowRenamedPairs(const Text& firstLanguage, const Text& secon
                       }
                   });
     return followed;
+}
+
+int FollowRenamedPairsIn(const QString& dataFolder, const Text& firstLanguage,
+                         const Text& secondLanguage, const std::vector<RenamedPair>& pairs) {
+    const QString path = ReviewStore::DatabasePath(dataFolder);
+    if (pairs.empty() || QFileInfo(path).size() == 0) {
+        return 0;  // nothing learned yet
+    }
+    ReviewStore store(path, ReviewStore::Access::Learn);
+    return store.FollowRenamedPairs(firstLanguage, secondLanguage, pairs);
 }
