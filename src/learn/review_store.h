@@ -105,7 +105,7 @@ class ReviewStore {
     // The version this program writes into PRAGMA user_version.
     static int SchemaVersion();
 
-    const QString& path() const { return path_; }
+    const QString& Path() const { return path_; }
     // Whether `error` is the refusal of the database at `path` as damaged
     // or as no learning database: then a backup may take its place.
     static bool RefusedAsDamaged(const AppError& error, const QString& path);
