@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "learn/learn_clock.h"
 #include "learn/review_backup.h"
 #include "platform/cp1252_validator.h"
 #include "platform/dialogs.h"
@@ -56,7 +57,7 @@ LearnWindow::LearnWindow(std::unique_ptr<ReviewStore> store, const LearnWords& w
       store_(std::move(store)),
       words_(words),
       dialogs_(dialogs),
-      clock_(clock ? std::move(clock) : [] { return QDateTime::currentMSecsSinceEpoch(); }),
+      clock_(clock ? std::move(clock) : Clock(LearnNowMs)),
       session_(*store_, words.firstWords, words.secondWords, words.firstLanguage,
                words.secondLanguage, words.asked, clock_()),
       counts_(PlainLabel(this)),

@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "app/app_state.h"
+#include "learn/learn_clock.h"
 #include "learn/parameter_panel.h"
 #include "learn/review_backup.h"
 #include "learn/review_store.h"
@@ -255,7 +256,7 @@ ProgressWindow::ProgressWindow(const ProgressFigures& figures, std::int64_t nowM
 
 ProgressWindow* ShowLearningProgress(QWidget* parent, const AppState& state,
                                      DirectionsAsked directions, Dialogs* dialogs) {
-    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+    const std::int64_t now = LearnNowMs();
     ProgressFigures figures;
     const QString path = ReviewStore::DatabasePath(state.DataFolder);
     const auto read = [&] {
