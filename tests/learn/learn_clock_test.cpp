@@ -17,8 +17,8 @@ class LearnClockTest : public QObject {
                                                 << "2027-01-10T03:59:30";
         QTest::newRow("not set") << ""
                                  << "";
-        QTest::newRow("a date alone is no time") << "2027-01-04"
-                                                 << "";
+        QTest::newRow("a date alone: its midnight") << "2027-01-04"
+                                                    << "2027-01-04T00:00:00";
         QTest::newRow("unreadable") << "morgen"
                                     << "";
         QTest::newRow("no such day") << "2027-02-30T09:00"
