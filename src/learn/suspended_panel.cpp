@@ -85,12 +85,17 @@ void SuspendedPanel::BringBack(const std::vector<int>& rows) {
 }
 
 void SuspendedPanel::ShowState() {
-    summary_->setText(
-        cards_.empty()
-            ? QStringLiteral("Keine Karte ist ausgesetzt.")
-            : QStringLiteral("%L1 Karten sind ausgesetzt. Sie kommen erst wieder ins Lernen, "
-                             "wenn du sie hier zurückholst.")
-                  .arg(static_cast<qlonglong>(cards_.size())));
+    if (cards_.empty()) {
+        summary_->setText(QStringLiteral("Keine Karte ist ausgesetzt."));
+    } else if (cards_.size() == 1) {
+        summary_->setText(
+            QStringLiteral("Eine Karte ist ausgesetzt. Sie kommt erst wieder ins "
+                           "Lernen, wenn du sie hier zurückholst."));
+    } else {
+        summary_->setText(QStringLiteral("%L1 Karten sind ausgesetzt. Sie kommen erst wieder ins "
+                                         "Lernen, wenn du sie hier zurückholst.")
+                              .arg(static_cast<qlonglong>(cards_.size())));
+    }
     list_->setVisible(!cards_.empty());
     bringBackAll_->setEnabled(!cards_.empty());
     bringBackChosen_->setEnabled(!list_->selectedItems().isEmpty());

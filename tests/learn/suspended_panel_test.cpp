@@ -20,7 +20,8 @@ namespace {
 // other way round, and one answered card still in learning.
 struct SuspendedFixture : WindowFixture {
     QString path;
-    const CardKey french{"Deutsch", "Franz\xF6sisch", "Katze", "chat", CardDirection::SecondToFirst};
+    const CardKey french{"Deutsch", "Franz\xF6sisch", "Katze", "chat",
+                         CardDirection::SecondToFirst};
     const CardKey english{"Deutsch", "Englisch", "Hund", "dog", CardDirection::FirstToSecond};
     const CardKey learning{"Deutsch", "Englisch", "Haus", "house", CardDirection::FirstToSecond};
 
@@ -73,12 +74,14 @@ class SuspendedPanelTest : public QObject {
         QCOMPARE(f.Listed(*panel), (QStringList{QString("Deutsch → Englisch: Hund → dog"),
                                                 QString("Französisch → Deutsch: chat → Katze")}));
         QVERIFY(!panel->BringBackChosenButton()->isEnabled());
+        QVERIFY(panel->findChild<QLabel*>()->text().startsWith("2 Karten sind ausgesetzt."));
         panel->List()->item(1)->setSelected(true);
         QVERIFY(panel->BringBackChosenButton()->isEnabled());
         QTest::mouseClick(panel->BringBackChosenButton(), Qt::LeftButton);
         QVERIFY(!f.Suspended(f.french));
         QVERIFY(f.Suspended(f.english));
         QCOMPARE(f.Listed(*panel), QStringList{QString("Deutsch → Englisch: Hund → dog")});
+        QVERIFY(panel->findChild<QLabel*>()->text().startsWith("Eine Karte ist ausgesetzt."));
         QTest::mouseClick(panel->BringBackAllButton(), Qt::LeftButton);
         QVERIFY(!f.Suspended(f.english));
         QVERIFY(f.Listed(*panel).isEmpty());
