@@ -137,11 +137,12 @@ class ReviewStore {
     // The cards of each renamed pair (both directions) take the new words,
     // their memory and review log with them, in one transaction. Cards are
     // found as a learning session finds them (CardLanguageKey of the two
-    // languages, SameCardWords); a pair whose words are still the same words
-    // is passed over. Where the new words already have a card, the one with
-    // more reviews becomes the card of the new words and the other keeps the
-    // old ones: nothing is deleted. Returns how many cards took new words.
-    // AppError like RecordAnswer, and then nothing changed.
+    // languages, SameCardWords); a pair whose words are still the same
+    // words, or with a word emptied, is passed over. Where the new words
+    // already have a card, the one with more reviews becomes the card of the
+    // new words and the other keeps the old ones: nothing is deleted.
+    // Returns how many cards took new words. AppError like RecordAnswer, and
+    // then nothing changed.
     int FollowRenamedPairs(const Text& firstLanguage, const Text& secondLanguage,
                            const std::vector<RenamedPair>& pairs);
 

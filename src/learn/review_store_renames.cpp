@@ -222,6 +222,9 @@ int ReviewStore::FollowRenamedPairs(const Text& firstLanguage, const Text& secon
             SameCardWords(pair.secondBefore, pair.secondAfter)) {
             continue;  // the same words still: the cards find them as they are
         }
+        if (pair.firstAfter.empty() || pair.secondAfter.empty()) {
+            continue;  // a word emptied is no word to learn: the card keeps the old ones
+        }
         for (const CardDirection direction :
              {CardDirection::FirstToSecond, CardDirection::SecondToFirst}) {
             followed += FollowOne(cards, pair, direction);

@@ -79,6 +79,10 @@ class ReviewStoreRenamesTest : public QObject {
             << QStringList{"Deutsch|Englisch|Haus|house|0|1"}
             << QStringList{"Haus", "house", "Haus", "House"} << 0
             << QStringList{"Deutsch|Englisch|Haus|house|0|1|1"};
+        QTest::newRow("a word emptied: the card keeps the old words")
+            << QStringList{"Deutsch|Englisch|Haus|house|0|1"}
+            << QStringList{"Haus", "house", "Haus", ""} << 0
+            << QStringList{"Deutsch|Englisch|Haus|house|0|1|1"};
         QTest::newRow("never answered: nothing to take along")
             << QStringList{"Deutsch|Englisch|Hund|dog|0|1"}
             << QStringList{"Haus", "hous", "Haus", "house"} << 0
