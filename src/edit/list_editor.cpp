@@ -34,7 +34,8 @@ ListEditor::ListEditor(Dialogs& dialogs, QString dataFolder, OpenedList opened, 
       dialogs_(dialogs),
       dataFolder_(std::move(dataFolder)),
       file_(std::move(opened.file)),
-      list_(std::move(opened.list)) {
+      list_(std::move(opened.list)),
+      savedWords_(list_) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlag(Qt::Window);
     model_ = new ListTableModel(list_, this);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "edit/edited_file.h"
+#include "edit/saved_words.h"
 
 class Dialogs;
 class ListTableModel;
@@ -72,11 +73,15 @@ class ListEditor : public QMainWindow {
     // After a write: the list into the total vocabulary store of its pair,
     // unless a language has no name.
     void MergeIntoStore(WordBlockBytes blocks);
+    // After a write: the learning database's cards of pairs whose words
+    // changed since the last save take the new words along.
+    void CardsFollowWords();
 
     Dialogs& dialogs_;
     QString dataFolder_;
     EditedFile file_;
     EditedList list_;
+    SavedWords savedWords_;
     ListTableModel* model_ = nullptr;
     ListView* view_ = nullptr;
     QLineEdit* filter_ = nullptr;

@@ -128,7 +128,34 @@ bool ListEditor::WriteTo(EditedFile target, const Text& timeStamp) {
     UpdateTitle();
     statusBar()->showMessage(QStringLiteral("Gespeichert: %1").arg(Native(file_.path)), kMessageMs);
     MergeIntoStore(std::move(blocks));
+    CardsFollowWords();
     return true;
+}
+
+void ListEditor::CardsFollowWords() {
+    const std::vector<RenamedPair> renamed = savedWords_.Renamed(list_);
+    try {
+        const int followed = FollowRenamedPairsIn(dataFolder_, savedWords_.Language(0),
+                                                  savedWords_.Language(1), renamed);
+        savedWords_ = SavedWords(list_);
+        if (followed > 0) {
+            QString shown = statusBar()->currentMessage();
+            if (!shown.endsWith('.')) {
+                shown += '.';
+            }
+            statusBar()->showMessage(shown + QStringLiteral(" Lernkarten mit geänderten Wörtern "
+                                                            "behalten ihren Lernstand: %L1.")
+                                                 .arg(followed),
+                                     kMessageMs);
+        }
+    } catch (const AppError& error) {
+        // The cards stay with the old words; the next save tries again.
+        dialogs_.Message(QStringLiteral("Die Liste wurde in %1 gespeichert. Der Lernstand der "
+                                        "geänderten Wörter wurde aber nicht übernommen: %2 Er "
+                                        "bleibt bei den alten Wörtern erhalten; beim nächsten "
+                                        "Speichern wird es noch einmal versucht.")
+                             .arg(Native(file_.path), ErrorReportText(error.message())));
+    }
 }
 
 void ListEditor::MergeIntoStore(WordBlockBytes blocks) {

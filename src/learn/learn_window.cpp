@@ -16,17 +16,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "learn/learn_clock.h"
 #include "learn/review_backup.h"
 #include "platform/cp1252_validator.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/guard.h"
-#include "platform/random.h"
 #include "platform/shown_text.h"
 
 namespace {
-
-const std::array<const char*, 4> kRatingNames = {"Nochmal", "Schwer", "Gut", "Leicht"};
 
 QString Shown(const Text& text) {
     return ShownText(ToQString(text));
@@ -37,11 +35,6 @@ QLabel* PlainLabel(QWidget* parent) {
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     return label;
-}
-
-// The fuzz of a review interval, drawn from the program's one generator.
-double FuzzDraw() {
-    return RandomBelow(1'000'000) / 1'000'000.0;
 }
 
 QString DueText(std::int64_t dueMs, std::int64_t nowMs) {
@@ -64,7 +57,7 @@ LearnWindow::LearnWindow(std::unique_ptr<ReviewStore> store, const LearnWords& w
       store_(std::move(store)),
       words_(words),
       dialogs_(dialogs),
-      clock_(clock ? std::move(clock) : [] { return QDateTime::currentMSecsSinceEpoch(); }),
+      clock_(clock ? std::move(clock) : Clock(LearnNowMs)),
       session_(*store_, words.firstWords, words.secondWords, words.firstLanguage,
                words.secondLanguage, words.asked, clock_()),
       counts_(PlainLabel(this)),
@@ -98,23 +91,6 @@ LearnWindow::LearnWindow(std::unique_ptr<ReviewStore> store, const LearnWords& w
     auto* answerRow = new QHBoxLayout;
     answerRow->addWidget(answerLabel);
     answerRow->addWidget(answer_, 1);
-
-    auto* ratingRow = new QHBoxLayout;
-    for (int i = 0; i < 4; ++i) {
-        auto* button = new QPushButton(this);
-        button->setAutoDefault(false);
-        button->setMinimumHeight(48);
-        button->setToolTip(QString("Taste %1").arg(i + 1));
-        ratings_[static_cast<std::size_t>(i)] = button;
-        ratingRow->addWidget(button);
-        const Rating rating = static_cast<Rating>(i + 1);
-        connect(button, &QPushButton::clicked, this,
-                [this, rating] { Guarded([&] { Rate(rating); }); });
-        auto* key = new QShortcut(QKeySequence(Qt::Key_1 + i), this);
-        ratingKeys_[static_cast<std::size_t>(i)] = key;
-        connect(key, &QShortcut::activated, this,
-                [this, rating] { Guarded([&] { Rate(rating); }); });
-    }
 
     newLimit_->setRange(0, kMaxDailyNewLimit);
     newLimit_->setAccessibleName("Neue Karten pro Tag und Sprachpaar");
@@ -166,7 +142,7 @@ LearnWindow::LearnWindow(std::unique_ptr<ReviewStore> store, const LearnWords& w
     layout->addLayout(answerRow);
     layout->addWidget(verdict_);
     layout->addWidget(hard_);
-    layout->addLayout(ratingRow);
+    layout->addLayout(RatingRow());
     layout->addLayout(learnAheadRow);
     layout->addStretch(1);
     layout->addLayout(settingsRow);
@@ -236,10 +212,6 @@ bool LearnWindow::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-QPushButton* LearnWindow::ratingButton(Rating rating) const {
-    return ratings_[static_cast<std::size_t>(static_cast<int>(rating) - 1)];
-}
-
 std::int64_t LearnWindow::Now() const {
     return clock_();
 }
@@ -256,18 +228,6 @@ void LearnWindow::done(int result) {
     }
     wait_->stop();
     QDialog::done(result);
-}
-
-void LearnWindow::SetRatingButtons(bool enabled) {
-    for (std::size_t i = 0; i < 4; ++i) {
-        ratings_[i]->setEnabled(enabled);
-        ratings_[i]->setDefault(false);
-        ratingKeys_[i]->setEnabled(enabled);
-        if (!enabled) {
-            ratings_[i]->setText(kRatingNames[i]);
-            ratings_[i]->setAccessibleName(QString("%1, Taste %2").arg(kRatingNames[i]).arg(i + 1));
-        }
-    }
 }
 
 void LearnWindow::ShowCounts() {
@@ -351,46 +311,6 @@ void LearnWindow::ShowNothingDue() {
     constexpr std::int64_t kLookMs = 30 * 1000;
     wait_->start(static_cast<int>(next > now ? std::clamp<std::int64_t>(next - now, 1000, kLookMs)
                                              : kLookMs));
-}
-
-void LearnWindow::ShowIntervals() {
-    const std::array<std::int64_t, 4> intervals = session_.Intervals(*card_, Now());
-    for (std::size_t i = 0; i < 4; ++i) {
-        const QString interval = ToQString(IntervalText(intervals[i]));
-        ratings_[i]->setText(QString("%1\n%2").arg(kRatingNames[i], interval));
-        ratings_[i]->setAccessibleName(
-            QString("%1, %2, Taste %3").arg(kRatingNames[i], interval).arg(i + 1));
-    }
-}
-
-void LearnWindow::Judge() {
-    if (!card_ || verdictShown_) {
-        return;
-    }
-    const Text typed = FromQString(answer_->text());
-    const Verdict verdict =
-        session_.Judge(*card_, typed, words_.ignoreSpaces, words_.typoAllowance);
-    verdict_->setText(Shown(VerdictText(verdict, typed, card_->ExpectedAnswer())));
-    if (verdict.kind == VerdictKind::AskAgain || verdict.kind == VerdictKind::OtherPair) {
-        answer_->selectAll();
-        return;
-    }
-    durationMs_ = answerTime_.elapsed();
-    verdictShown_ = verdict;
-    answer_->setReadOnly(true);
-    SetRatingButtons(true);
-    ShowIntervals();
-    QPushButton* proposed = ratingButton(verdict.proposed);
-    proposed->setDefault(true);
-    proposed->setFocus();
-}
-
-void LearnWindow::Rate(Rating rating) {
-    if (!card_ || !verdictShown_) {
-        return;
-    }
-    session_.Answer(*card_, rating, Now(), durationMs_, FuzzDraw());
-    ShowNext();
 }
 
 void LearnWindow::NewLimitChanged(int limit) {

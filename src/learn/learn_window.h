@@ -18,6 +18,7 @@
 #include "learn/verdict.h"
 
 class Dialogs;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -50,19 +51,19 @@ class LearnWindow : public QDialog {
     ~LearnWindow() override;
 
     // The parts tests look at.
-    QLabel* countsLabel() const { return counts_; }
-    QLabel* languagesLabel() const { return languages_; }
-    QLabel* questionLabel() const { return question_; }
-    QLineEdit* answerEdit() const { return answer_; }
-    QLabel* verdictLabel() const { return verdict_; }
-    QPushButton* ratingButton(Rating rating) const;
-    QSpinBox* newLimitBox() const { return newLimit_; }
-    QSpinBox* retentionBox() const { return retention_; }
-    QPushButton* takeBackButton() const { return takeBack_; }
-    QPushButton* learnAheadButton() const { return learnAhead_; }
-    QPushButton* suspendButton() const { return suspend_; }
-    QLabel* hardLabel() const { return hard_; }
-    QTimer* waitTimer() const { return wait_; }
+    QLabel* CountsLabel() const { return counts_; }
+    QLabel* LanguagesLabel() const { return languages_; }
+    QLabel* QuestionLabel() const { return question_; }
+    QLineEdit* AnswerEdit() const { return answer_; }
+    QLabel* VerdictLabel() const { return verdict_; }
+    QPushButton* RatingButton(Rating rating) const;
+    QSpinBox* NewLimitBox() const { return newLimit_; }
+    QSpinBox* RetentionBox() const { return retention_; }
+    QPushButton* TakeBackButton() const { return takeBack_; }
+    QPushButton* LearnAheadButton() const { return learnAhead_; }
+    QPushButton* SuspendButton() const { return suspend_; }
+    QLabel* HardLabel() const { return hard_; }
+    QTimer* WaitTimer() const { return wait_; }
 
   public slots:
     void done(int result) override;
@@ -85,6 +86,8 @@ class LearnWindow : public QDialog {
     void Rate(Rating rating);
     void ShowCounts();
     void ShowNothingDue();
+    // The four rating buttons, each with its key 1 to 4.
+    QHBoxLayout* RatingRow();
     void SetRatingButtons(bool enabled);
     // The interval of each rating on its button, for the card shown.
     void ShowIntervals();

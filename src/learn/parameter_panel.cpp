@@ -74,16 +74,16 @@ void ParameterPanel::ShowKept() {
     try {
         const std::vector<FittedWeights> kept = KeptWeights(dataFolder_);
         inUse_->setText(InUseText(kept));
-        restore_->setEnabled(!kept.empty() && !busy());
+        restore_->setEnabled(!kept.empty() && !Busy());
     } catch (const AppError& error) {
         inUse_->setText(error.message());
         restore_->setEnabled(false);
     }
-    optimize_->setEnabled(!busy());
+    optimize_->setEnabled(!Busy());
 }
 
 void ParameterPanel::Optimize() {
-    if (busy()) {
+    if (Busy()) {
         return;
     }
     fit_ = std::make_shared<LearnerFit>();

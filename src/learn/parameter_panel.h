@@ -24,7 +24,7 @@ class ParameterPanel : public QGroupBox {
     ~ParameterPanel() override;
 
     // Whether a fit is running.
-    bool busy() const { return worker_ != nullptr; }
+    bool Busy() const { return worker_ != nullptr; }
 
   private:
     void Optimize();

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <tuple>
 
 #include "learn/card_identity.h"
 #include "learn/fsrs.h"
@@ -182,4 +183,38 @@ int BringBackSuspended(ReviewStore& store, const Text& firstLanguage, const Text
         }
     }
     return count;
+}
+
+std::vector<StoredCard> SuspendedCards(const ReviewStore& store) {
+    std::vector<StoredCard> cards;
+    for (StoredCard& card : store.AllCards()) {
+        if (card.suspended) {
+            cards.push_back(std::move(card));
+        }
+    }
+    const auto asked = [](const StoredCard& card) {
+        const bool forward = card.key.direction == CardDirection::FirstToSecond;
+        return std::tie(forward ? card.key.firstLanguage : card.key.secondLanguage,
+                        forward ? card.key.secondLanguage : card.key.firstLanguage,
+                        forward ? card.key.firstWord : card.key.secondWord);
+    };
+    std::stable_sort(cards.begin(), cards.end(),
+                     [&](const StoredCard& a, const StoredCard& b) { return asked(a) < asked(b); });
+    return cards;
+}
+
+QString SuspendedCardText(const StoredCard& card) {
+    const CardKey& key = card.key;
+    const bool forward = key.direction == CardDirection::FirstToSecond;
+    return QStringLiteral("%1 → %2: %3 → %4")
+        .arg(ToQString(forward ? key.firstLanguage : key.secondLanguage),
+             ToQString(forward ? key.secondLanguage : key.firstLanguage),
+             ToQString(forward ? key.firstWord : key.secondWord),
+             ToQString(forward ? key.secondWord : key.firstWord));
+}
+
+void BringBackCards(ReviewStore& store, const std::vector<StoredCard>& cards) {
+    for (const StoredCard& card : cards) {
+        store.SetSuspended(card.key, card.memory, false);
+    }
 }

@@ -5,6 +5,7 @@
 // (the share of answers to cards in review that were not Again). Plain
 // logic: the stored cards and the review log are handed in.
 
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -67,3 +68,13 @@ ProgressFigures ReadProgress(const ReviewStore& store, const TextList& firstWord
 // knows them) into learning; returns how many. AppError when the database
 // does not take it.
 int BringBackSuspended(ReviewStore& store, const Text& firstLanguage, const Text& secondLanguage);
+
+// Every suspended card of the database, of whatever languages, ordered by
+// their language names and then by the word asked.
+std::vector<StoredCard> SuspendedCards(const ReviewStore& store);
+// The card as the learner meets it: "Deutsch → Englisch: Haus → house".
+QString SuspendedCardText(const StoredCard& card);
+// Brings each of `cards` back into learning (their memory as it was); one
+// transaction per card, so a failure keeps those brought back before it.
+// AppError when the database does not take it.
+void BringBackCards(ReviewStore& store, const std::vector<StoredCard>& cards);

@@ -9,20 +9,26 @@
 #include <QDate>
 #include <QDateTime>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
 
 #include "app/app_state.h"
+#include "learn/learn_clock.h"
 #include "learn/parameter_panel.h"
 #include "learn/review_backup.h"
 #include "learn/review_store.h"
+#include "learn/suspended_panel.h"
 #include "platform/busy_cursor.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -215,7 +221,18 @@ ProgressWindow::ProgressWindow(const ProgressFigures& figures, std::int64_t nowM
     : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Lernstand"));
     setAccessibleName(QStringLiteral("Lernstand"));
-    auto* layout = new QVBoxLayout(this);
+    // Everything in one scrolled area: on a small screen the window fits
+    // and its parts scroll.
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget(scroll);
+    content_ = new QVBoxLayout(content);
+    scroll->setWidget(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    QVBoxLayout* layout = content_;
     auto* numbers = new QGridLayout;
     const CardCounts& counts = figures.counts;
     const std::pair<QString, long long> rows[] = {
@@ -253,16 +270,37 @@ ProgressWindow::ProgressWindow(const ProgressFigures& figures, std::int64_t nowM
     resize(760, 680);
 }
 
+void ProgressWindow::AddPanel(QWidget* panel) {
+    content_->addWidget(panel);
+}
+
+void ProgressWindow::FitToScreen() {
+    const QWidget* content = content_->parentWidget();
+    QSize wanted = content->sizeHint().expandedTo(content->minimumSizeHint());
+    // Room for a vertical scroll bar, so no horizontal one is needed.
+    wanted.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (shown) {
+        // The frame and title the window manager adds stay on the screen too.
+        const QSize frame = frameGeometry().size() - geometry().size();
+        const QSize room = shown->availableGeometry().size() - frame.expandedTo(QSize(0, 40));
+        wanted = wanted.boundedTo(room);
+    }
+    resize(wanted);
+}
+
 ProgressWindow* ShowLearningProgress(QWidget* parent, const AppState& state,
                                      DirectionsAsked directions, Dialogs* dialogs) {
-    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+    const std::int64_t now = LearnNowMs();
     ProgressFigures figures;
+    std::vector<StoredCard> suspended;  // of every language pair
     const QString path = ReviewStore::DatabasePath(state.DataFolder);
     const auto read = [&] {
         const BusyCursor busy;
         const ReviewStore store(path, ReviewStore::Access::Read);
         figures = ReadProgress(store, state.FirstWords, state.SecondWords, state.FirstLanguage,
                                state.SecondLanguage, directions, now);
+        suspended = SuspendedCards(store);
     };
     try {
         read();
@@ -292,7 +330,12 @@ ProgressWindow* ShowLearningProgress(QWidget* parent, const AppState& state,
         };
     }
     auto* window = new ProgressWindow(figures, now, parent, std::move(bringBack));
-    window->layout()->addWidget(new ParameterPanel(state.DataFolder, window));
+    window->AddPanel(new ParameterPanel(state.DataFolder, window));
+    if (dialogs && !suspended.empty()) {
+        window->AddPanel(
+            new SuspendedPanel(std::move(suspended), state.DataFolder, *dialogs, window));
+    }
+    window->FitToScreen();
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     window->raise();

@@ -11,6 +11,8 @@
 
 #include "learn/progress.h"
 
+class QVBoxLayout;
+
 class ProgressWindow : public QWidget {
     Q_OBJECT
   public:
@@ -18,6 +20,15 @@ class ProgressWindow : public QWidget {
     // (the button for it shows while there are any).
     ProgressWindow(const ProgressFigures& figures, std::int64_t nowMs, QWidget* parent = nullptr,
                    std::function<void()> bringBack = {});
+
+    // Adds a part below the charts, inside the scrolled area.
+    void AddPanel(QWidget* panel);
+    // Fits the window to its parts, as far as the screen's free area allows
+    // (the parts scroll inside it where they do not fit).
+    void FitToScreen();
+
+  private:
+    QVBoxLayout* content_;
 };
 
 struct AppState;

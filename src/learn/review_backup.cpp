@@ -39,7 +39,7 @@ QStringList LearningBackups(const QString& databasePath) {
 QString BackUpLearningDay(const ReviewStore& store, std::int64_t nowMs) {
     const QDate day = QDateTime::fromMSecsSinceEpoch(LearningDayStart(nowMs)).date();
     const QString target =
-        Folder(store.path()) + kPrefix + day.toString(QStringLiteral("yyyy-MM-dd")) + kSuffix;
+        Folder(store.Path()) + kPrefix + day.toString(QStringLiteral("yyyy-MM-dd")) + kSuffix;
     if (QFileInfo::exists(target)) {
         return {};
     }
@@ -52,7 +52,7 @@ QString BackUpLearningDay(const ReviewStore& store, std::int64_t nowMs) {
         QFile::remove(part);
         throw FileCreateError(target, "Die Sicherung kann nicht umbenannt werden.");
     }
-    const QStringList backups = LearningBackups(store.path());
+    const QStringList backups = LearningBackups(store.Path());
     for (int i = kLearningBackupsKept; i < backups.size(); ++i) {
         QFile::remove(backups[i]);
     }

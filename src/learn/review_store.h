@@ -56,6 +56,15 @@ struct ReviewLogEntry {
     qint64 durationMs = 0;   // time taken to answer
 };
 
+// A pair of a list whose words were changed (either side or both): its
+// words before and after, in the list's order of the languages.
+struct RenamedPair {
+    Text firstBefore;
+    Text secondBefore;
+    Text firstAfter;
+    Text secondAfter;
+};
+
 // The most new cards a day the window lets the learner ask for.
 constexpr int kMaxDailyNewLimit = 9999;
 
@@ -96,7 +105,7 @@ class ReviewStore {
     // The version this program writes into PRAGMA user_version.
     static int SchemaVersion();
 
-    const QString& path() const { return path_; }
+    const QString& Path() const { return path_; }
     // Whether `error` is the refusal of the database at `path` as damaged
     // or as no learning database: then a backup may take its place.
     static bool RefusedAsDamaged(const AppError& error, const QString& path);
@@ -125,6 +134,18 @@ class ReviewStore {
     // like RecordAnswer.
     void SetSuspended(const CardKey& key, const CardMemory& memory, bool suspended);
 
+    // The cards of each renamed pair (both directions) take the new words,
+    // their memory and review log with them, in one transaction. Cards are
+    // found as a learning session finds them (CardLanguageKey of the two
+    // languages, SameCardWords); a pair whose words are still the same
+    // words, or with a word emptied, is passed over. Where the new words
+    // already have a card, the one with more reviews becomes the card of the
+    // new words and the other keeps the old ones: nothing is deleted.
+    // Returns how many cards took new words. AppError like RecordAnswer, and
+    // then nothing changed.
+    int FollowRenamedPairs(const Text& firstLanguage, const Text& secondLanguage,
+                           const std::vector<RenamedPair>& pairs);
+
     // How many cards got their first answer at or after `since` (ms); with
     // `ofLanguages`, only cards whose two language names it accepts.
     int NewCardsAnsweredSince(
@@ -150,3 +171,10 @@ class ReviewStore {
     Access access_;
     std::unique_ptr<Connection> connection_;
 };
+
+// FollowRenamedPairs on the learning database in `dataFolder`, when there is
+// one with cards (none: nothing to follow, and nothing is created). AppError
+// as opening the store (in use by a program that learns, say) or
+// FollowRenamedPairs throws.
+int FollowRenamedPairsIn(const QString& dataFolder, const Text& firstLanguage,
+                         const Text& secondLanguage, const std::vector<RenamedPair>& pairs);

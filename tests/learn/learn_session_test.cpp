@@ -466,7 +466,7 @@ class LearnSessionTest : public QObject {
     void refusedAnswerChangesNothing() {
         Fixture f;
         f.Learned(1, kNow - kHour);
-        ReviewStore reader(f.store.path(), ReviewStore::Access::Read);
+        ReviewStore reader(f.store.Path(), ReviewStore::Access::Read);
         LearnSession session(reader, Shared(f.first), Shared(f.second), "Deutsch", "Englisch",
                              DirectionsAsked::FirstToSecond, kNow);
         for (int i = 0; i < 2; ++i) {

@@ -29,10 +29,10 @@ struct LearnFixture {
     std::int64_t now = kStart;
     std::unique_ptr<LearnWindow> window;
 
-    QString databasePath() const { return ReviewStore::DatabasePath(folder.dataFolder()); }
+    QString DatabasePath() const { return ReviewStore::DatabasePath(folder.dataFolder()); }
     LearnWindow& Open(int typoAllowance = 1) {
         QDir().mkpath(folder.dataFolder());
-        auto store = std::make_unique<ReviewStore>(databasePath(), ReviewStore::Access::Learn);
+        auto store = std::make_unique<ReviewStore>(DatabasePath(), ReviewStore::Access::Learn);
         const LearnWords words{std::make_shared<const TextList>(first),
                                std::make_shared<const TextList>(second),
                                "Deutsch",
@@ -50,16 +50,16 @@ struct LearnFixture {
         return *window;
     }
     void Type(const QString& answer) {
-        window->answerEdit()->setText(answer);
-        QTest::keyClick(window->answerEdit(), Qt::Key_Return);
+        window->AnswerEdit()->setText(answer);
+        QTest::keyClick(window->AnswerEdit(), Qt::Key_Return);
     }
-    QString Question() const { return window->questionLabel()->text(); }
-    QString Verdict() const { return window->verdictLabel()->text(); }
+    QString Question() const { return window->QuestionLabel()->text(); }
+    QString Verdict() const { return window->VerdictLabel()->text(); }
     // The review log as stored.
     std::vector<ReviewLogEntry> Log() {
         window.reset();
         std::vector<ReviewLogEntry> log;
-        ReviewStore(databasePath(), ReviewStore::Access::Read)
+        ReviewStore(DatabasePath(), ReviewStore::Access::Read)
             .ForEachReview([&](const ReviewLogEntry& e) { log.push_back(e); });
         return log;
     }
@@ -94,23 +94,23 @@ class LearnWindowTest : public QObject {
         LearnFixture f;
         LearnWindow& w = f.Open();
         QCOMPARE(f.Question(), QString("Haus"));
-        QCOMPARE(w.languagesLabel()->text(), QString("Deutsch → Englisch"));
-        QCOMPARE(w.countsLabel()->text(),
+        QCOMPARE(w.LanguagesLabel()->text(), QString("Deutsch → Englisch"));
+        QCOMPARE(w.CountsLabel()->text(),
                  QString("Heute noch: 3 neu, 0 in Lernschritten, 0 zu wiederholen"));
-        QVERIFY(!w.ratingButton(Rating::Good)->isEnabled());
+        QVERIFY(!w.RatingButton(Rating::Good)->isEnabled());
         // A digit while typing is part of the answer, not a rating.
-        QTest::keyClick(w.answerEdit(), Qt::Key_3);
-        QCOMPARE(w.answerEdit()->text(), QString("3"));
+        QTest::keyClick(w.AnswerEdit(), Qt::Key_3);
+        QCOMPARE(w.AnswerEdit()->text(), QString("3"));
         f.now += 4000;
         f.Type(typed);
         QCOMPARE(f.Verdict(), verdict);
-        QVERIFY(w.ratingButton(Rating::Good)->isEnabled());
-        QCOMPARE(w.ratingButton(Rating::Again)->text(), QString("Nochmal\n1 Min"));
-        QCOMPARE(w.ratingButton(Rating::Good)->text(), QString("Gut\n10 Min"));
-        QVERIFY(w.ratingButton(Rating::Easy)->text().endsWith("Tage"));
+        QVERIFY(w.RatingButton(Rating::Good)->isEnabled());
+        QCOMPARE(w.RatingButton(Rating::Again)->text(), QString("Nochmal\n1 Min"));
+        QCOMPARE(w.RatingButton(Rating::Good)->text(), QString("Gut\n10 Min"));
+        QVERIFY(w.RatingButton(Rating::Easy)->text().endsWith("Tage"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QCOMPARE(f.Question(), QString("gehen"));
-        QCOMPARE(w.answerEdit()->text(), QString());
+        QCOMPARE(w.AnswerEdit()->text(), QString());
         QCOMPARE(f.Verdict(), QString());
         const std::vector<ReviewLogEntry> log = f.Log();
         QCOMPARE(log.size(), std::size_t(1));
@@ -151,17 +151,17 @@ class LearnWindowTest : public QObject {
         f.Type("Maus");
         QWidget* widget = nullptr;
         if (part == "question") {
-            widget = w.questionLabel();
+            widget = w.QuestionLabel();
         } else if (part == "languages") {
-            widget = w.languagesLabel();
+            widget = w.LanguagesLabel();
         } else if (part == "counts") {
-            widget = w.countsLabel();
+            widget = w.CountsLabel();
         } else if (part == "verdict") {
-            widget = w.verdictLabel();
+            widget = w.VerdictLabel();
         } else if (part == "takeBack") {
-            widget = w.takeBackButton();
+            widget = w.TakeBackButton();
         } else {
-            widget = w.ratingButton(static_cast<Rating>(part.toInt()));
+            widget = w.RatingButton(static_cast<Rating>(part.toInt()));
         }
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(accessible);
@@ -183,29 +183,29 @@ class LearnWindowTest : public QObject {
         QFETCH(bool, judged);
         LearnFixture f;
         LearnWindow& w = f.Open();
-        QVERIFY(!w.takeBackButton()->isEnabled());
-        const QString counts = w.countsLabel()->text();
+        QVERIFY(!w.TakeBackButton()->isEnabled());
+        const QString counts = w.CountsLabel()->text();
         f.Type("house");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(f.Question(), QString("gehen"));
-        QVERIFY(w.takeBackButton()->isEnabled());
-        QTest::keyClicks(w.answerEdit(), typedAfter);
+        QVERIFY(w.TakeBackButton()->isEnabled());
+        QTest::keyClicks(w.AnswerEdit(), typedAfter);
         if (judged) {
-            QTest::keyClick(w.answerEdit(), Qt::Key_Return);
+            QTest::keyClick(w.AnswerEdit(), Qt::Key_Return);
             QCOMPARE(f.Verdict(), QString("Richtig!"));
         }
-        w.answerEdit()->setFocus();
-        QTest::keyClick(w.answerEdit(), Qt::Key_Z, Qt::ControlModifier);
+        w.AnswerEdit()->setFocus();
+        QTest::keyClick(w.AnswerEdit(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(f.Question(), QString("Haus"));
-        QCOMPARE(w.answerEdit()->text(), QString());
+        QCOMPARE(w.AnswerEdit()->text(), QString());
         QCOMPARE(f.Verdict(), QString());
-        QCOMPARE(w.countsLabel()->text(), counts);
-        QVERIFY(!w.ratingButton(Rating::Good)->isEnabled());
-        QVERIFY(!w.takeBackButton()->isEnabled());
+        QCOMPARE(w.CountsLabel()->text(), counts);
+        QVERIFY(!w.RatingButton(Rating::Good)->isEnabled());
+        QVERIFY(!w.TakeBackButton()->isEnabled());
         // Nothing more to take back, and nothing comes into the box.
-        QTest::keyClick(w.answerEdit(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(w.AnswerEdit(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(f.Question(), QString("Haus"));
-        QCOMPARE(w.answerEdit()->text(), QString());
+        QCOMPARE(w.AnswerEdit()->text(), QString());
         QVERIFY(f.Log().empty());
     }
 
@@ -220,14 +220,14 @@ class LearnWindowTest : public QObject {
         f.Type("go");
         QCOMPARE(f.Verdict(),
                  QString("Bitte gib 2 Antworten ein, getrennt durch Komma oder Semikolon."));
-        QVERIFY(!w.ratingButton(Rating::Good)->isEnabled());
+        QVERIFY(!w.RatingButton(Rating::Good)->isEnabled());
         QCOMPARE(f.Question(), QString("gehen"));
         f.Type("walk; go");
         QCOMPARE(f.Verdict(), QString("Richtig!"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(f.Question(), QString("<b>Maus</b>"));
-        QCOMPARE(w.questionLabel()->textFormat(), Qt::PlainText);
-        QCOMPARE(w.verdictLabel()->textFormat(), Qt::PlainText);
+        QCOMPARE(w.QuestionLabel()->textFormat(), Qt::PlainText);
+        QCOMPARE(w.VerdictLabel()->textFormat(), Qt::PlainText);
     }
 
     // The other translation of the word asked is not wrong: the window
@@ -242,8 +242,8 @@ class LearnWindowTest : public QObject {
         QCOMPARE(f.Verdict(),
                  QString("„house“ ist richtig, aber für ein anderes Paar. Gefragt ist: home. Bitte "
                          "noch einmal."));
-        QVERIFY(!w.ratingButton(Rating::Again)->isEnabled());
-        QTest::keyClick(w.answerEdit(), Qt::Key_Return);  // no rating from Enter
+        QVERIFY(!w.RatingButton(Rating::Again)->isEnabled());
+        QTest::keyClick(w.AnswerEdit(), Qt::Key_Return);  // no rating from Enter
         QCOMPARE(f.Question(), QString("Haus"));
         f.Type("home");
         QCOMPARE(f.Verdict(), QString("Richtig!"));
@@ -259,7 +259,7 @@ class LearnWindowTest : public QObject {
     void stepsKeepTheirTime() {
         LearnFixture f;
         LearnWindow& w = f.Open();
-        w.newLimitBox()->setValue(2);
+        w.NewLimitBox()->setValue(2);
         f.Type("house");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);  // Gut: 10 minutes on
         f.now += kMsPerMinute;
@@ -269,23 +269,23 @@ class LearnWindowTest : public QObject {
         QVERIFY2(f.Verdict().startsWith("Die nächste Karte ist in 1 Minute fällig. Mit "
                                         "„Trotzdem weiter“ geht es schon jetzt weiter. "),
                  qPrintable(f.Verdict()));
-        QVERIFY(w.learnAheadButton()->isVisible());
-        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(w.learnAheadButton());
+        QVERIFY(w.LearnAheadButton()->isVisible());
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(w.LearnAheadButton());
         QCOMPARE(button->text(QAccessible::Name).remove('&'), QString("Trotzdem weiter"));
         // Not due yet: the timer changes nothing.
         f.now += 30 * 1000;
-        QVERIFY(QMetaObject::invokeMethod(w.waitTimer(), "timeout"));
+        QVERIFY(QMetaObject::invokeMethod(w.WaitTimer(), "timeout"));
         QCOMPARE(f.Question(), QString("Für jetzt ist alles gelernt."));
         // Early on the learner's word: the card rated before, not the last.
-        QTest::mouseClick(w.learnAheadButton(), Qt::LeftButton);
+        QTest::mouseClick(w.LearnAheadButton(), Qt::LeftButton);
         QCOMPARE(f.Question(), QString("Haus"));
-        QVERIFY(w.learnAheadButton()->isHidden());
+        QVERIFY(w.LearnAheadButton()->isHidden());
         f.Type("house");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
         QCOMPARE(f.Question(), QString("Für jetzt ist alles gelernt."));
-        QVERIFY(w.learnAheadButton()->isVisible());  // "gehen", due in half a minute
+        QVERIFY(w.LearnAheadButton()->isVisible());  // "gehen", due in half a minute
         f.now += 30 * 1000;
-        QVERIFY(QMetaObject::invokeMethod(w.waitTimer(), "timeout"));
+        QVERIFY(QMetaObject::invokeMethod(w.WaitTimer(), "timeout"));
         QCOMPARE(f.Question(), QString("gehen"));
     }
 
@@ -295,7 +295,7 @@ class LearnWindowTest : public QObject {
         LearnFixture f;
         {
             QDir().mkpath(f.folder.dataFolder());
-            ReviewStore store(f.databasePath(), ReviewStore::Access::Learn);
+            ReviewStore store(f.DatabasePath(), ReviewStore::Access::Learn);
             CardMemory memory;
             memory.state = CardState::Review;
             memory.stability = 1;
@@ -312,15 +312,15 @@ class LearnWindowTest : public QObject {
         const QString hard =
             "Schwer zu merken: 8-mal vergessen. „Aussetzen“ nimmt die Karte aus "
             "dem Lernen, bis du sie unter „Lernstand...“ zurückholst.";
-        QVERIFY(w.hardLabel()->isVisible());
-        QCOMPARE(w.hardLabel()->text(), hard);
-        QCOMPARE(QAccessible::queryAccessibleInterface(w.hardLabel())->text(QAccessible::Name),
+        QVERIFY(w.HardLabel()->isVisible());
+        QCOMPARE(w.HardLabel()->text(), hard);
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.HardLabel())->text(QAccessible::Name),
                  hard);
-        QTest::mouseClick(w.suspendButton(), Qt::LeftButton);
+        QTest::mouseClick(w.SuspendButton(), Qt::LeftButton);
         QCOMPARE(f.Question(), QString("Haus"));
-        QVERIFY(w.hardLabel()->isHidden());
+        QVERIFY(w.HardLabel()->isHidden());
         f.window.reset();
-        QVERIFY(ReviewStore(f.databasePath(), ReviewStore::Access::Read)
+        QVERIFY(ReviewStore(f.DatabasePath(), ReviewStore::Access::Read)
                     .FindCard(CardKey{"Deutsch", "Englisch", "gehen", "go, walk", {}})
                     ->suspended);
     }
@@ -332,16 +332,16 @@ class LearnWindowTest : public QObject {
         LearnFixture f;
         {
             LearnWindow& w = f.Open();
-            w.newLimitBox()->setValue(1);
+            w.NewLimitBox()->setValue(1);
             f.Type("house");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);  // Nochmal: a minute on
             QCOMPARE(f.Question(), QString("Für jetzt ist alles gelernt."));
             QVERIFY2(f.Verdict().startsWith("Die nächste Karte ist in 1 Minute fällig. Die "),
                      qPrintable(f.Verdict()));
-            QVERIFY(w.learnAheadButton()->isHidden());
+            QVERIFY(w.LearnAheadButton()->isHidden());
             // Asked when it is due.
             f.now += kMsPerMinute;
-            QVERIFY(QMetaObject::invokeMethod(w.waitTimer(), "timeout"));
+            QVERIFY(QMetaObject::invokeMethod(w.WaitTimer(), "timeout"));
             QCOMPARE(f.Question(), QString("Haus"));
             f.Type("house");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
@@ -350,17 +350,17 @@ class LearnWindowTest : public QObject {
             QVERIFY(f.Verdict().endsWith(
                 "Die neuen Karten für heute in Deutsch und Englisch sind gelernt; morgen ab 4 Uhr "
                 "kommen weitere."));
-            QVERIFY(!w.answerEdit()->isEnabled());
-            w.retentionBox()->setValue(85);
+            QVERIFY(!w.AnswerEdit()->isEnabled());
+            w.RetentionBox()->setValue(85);
             w.resize(700, 500);
             // More new cards today: learning goes on at once.
-            w.newLimitBox()->setValue(2);
+            w.NewLimitBox()->setValue(2);
             QCOMPARE(f.Question(), QString("gehen"));
             w.close();
         }
         f.window.reset();
         const LearnSettings settings =
-            ReviewStore(f.databasePath(), ReviewStore::Access::Read).Settings();
+            ReviewStore(f.DatabasePath(), ReviewStore::Access::Read).Settings();
         QCOMPARE(settings.dailyNewLimit, 2);
         QCOMPARE(settings.desiredRetention, 0.85);
         QVERIFY(!settings.windowGeometry.isEmpty());
@@ -369,8 +369,8 @@ class LearnWindowTest : public QObject {
                  (QStringList{"lernstand-sicherung-2027-01-15.sqlite", "lernstand.sqlite"}));
         LearnWindow& again = f.Open();
         QCOMPARE(again.size(), QSize(700, 500));
-        QCOMPARE(again.newLimitBox()->value(), 2);
-        QCOMPARE(again.retentionBox()->value(), 85);
+        QCOMPARE(again.NewLimitBox()->value(), 2);
+        QCOMPARE(again.RetentionBox()->value(), 85);
     }
 
     // "Lernen..." waits for loaded words (also for Ctrl+L), then opens the
@@ -391,7 +391,7 @@ class LearnWindowTest : public QObject {
         QVERIFY(f.ui().Lernen1->isEnabled());
         auto* window = form.findChild<LearnWindow*>("LearnWindow");
         QVERIFY(window);
-        QCOMPARE(window->questionLabel()->text(), QString("house"));
+        QCOMPARE(window->QuestionLabel()->text(), QString("house"));
         window->close();
         QTRY_VERIFY(!form.findChild<LearnWindow*>("LearnWindow"));
 

@@ -86,7 +86,7 @@ class ParameterPanelTest : public QObject {
         QVERIFY(!restore->isEnabled());
 
         QTest::mouseClick(optimize, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!panel.busy(), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.Busy(), 120000);
         QVERIFY2(Shown(panel).contains(shown), qPrintable(Shown(panel)));
         QCOMPARE(!KeptWeights(folder.dataFolder()).empty(), kept);
         QCOMPARE(restore->isEnabled(), kept);
@@ -112,7 +112,7 @@ class ParameterPanelTest : public QObject {
         {
             ParameterPanel panel(folder.dataFolder());
             QTest::mouseClick(Button(panel, "Parameter optimieren"), Qt::LeftButton);
-            QVERIFY(panel.busy());
+            QVERIFY(panel.Busy());
         }
         QVERIFY(KeptWeights(folder.dataFolder()).empty());
     }

@@ -87,7 +87,7 @@ class Child {
         process_.waitForFinished();
     }
     QString Rest() { return QString::fromUtf8(process_.readAllStandardOutput()); }
-    QProcess& process() { return process_; }
+    QProcess& Process() { return process_; }
 
   private:
     QProcess process_;
