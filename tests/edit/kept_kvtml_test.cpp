@@ -124,6 +124,56 @@ class KeptKvtmlTest : public QObject {
         }
         QCOMPARE(f.Saved(), kParley);
     }
+    // Sorted or moved, the pairs' entries stand in the list's order, and so
+    // do their places in each lesson and word type; the entry without
+    // German stays where it is.
+    void sortedInTheListsOrder() {
+        Opened f;
+        EditedList& list = f.opened.list;
+        QVERIFY(list.Reorder({1, 0, 2}));  // Katze, Hund, Rose
+        const QByteArray hund =
+            "\n  <entry id=\"0\">\n"
+            "   <translation id=\"0\">\n"
+            "    <text>Hund</text>\n"
+            "    <comment>bellt</comment>\n"
+            "   </translation>\n"
+            "   <translation id=\"1\">\n"
+            "    <text>dog</text>\n"
+            "    <grade>\n"
+            "     <currentgrade>3</currentgrade>\n"
+            "     <count>4</count>\n"
+            "    </grade>\n"
+            "   </translation>\n"
+            "   <translation id=\"2\">\n"
+            "    <text>chien</text>\n"
+            "   </translation>\n"
+            "  </entry>";
+        const QByteArray katze =
+            "\n  <entry id=\"2\">\n"
+            "   <translation id=\"0\">\n"
+            "    <text>Katze</text>\n"
+            "   </translation>\n"
+            "   <translation id=\"1\">\n"
+            "    <text>cat</text>\n"
+            "   </translation>\n"
+            "  </entry>";
+        QByteArray expected = Replaced(kParley, hund, "@HUND@");
+        expected = Replaced(expected, katze, hund);
+        expected = Replaced(expected, "@HUND@", katze);
+        expected =
+            Replaced(expected, "   <entry id=\"0\"/>\n   <entry id=\"1\"/>\n   <entry id=\"2\"/>",
+                     "   <entry id=\"2\"/>\n   <entry id=\"1\"/>\n   <entry id=\"0\"/>");
+        expected = Replaced(expected, "   <entry id=\"0\"/>\n   <entry id=\"2\"/>",
+                            "   <entry id=\"2\"/>\n   <entry id=\"0\"/>");
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(f.Saved(), expected);
+        const OpenedList again = OpenListForEditing(f.path);
+        QCOMPARE(again.list.First(0), Text("Katze"));
+        QCOMPARE(again.list.First(1), Text("Hund"));
+        // Moved back, the file as it was.
+        QVERIFY(list.MoveRows(0, 0, 1));
+        QCOMPARE(f.Saved(), kParley);
+    }
 };
 
 PAUKOMAT_TEST_MAIN(KeptKvtmlTest)

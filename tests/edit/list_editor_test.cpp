@@ -42,11 +42,13 @@ const QByteArray kList =
     "14:05:33\r\nDeutsch\r\nEnglisch\r\nHaus\r\nMasu\r\nBaum\r\nhouse\r\nmouse\r\ntree\r\n"
     "3\r\n0\r\n3\r\n";
 
-// Another program's file that saving does not keep whole: KVTML as the
-// older KDE trainers wrote it.
+// Another program's file that saving does not keep whole: KVTML whose
+// word is an entity its document type declares, which a word standing
+// alone cannot be written back as.
 const QByteArray kKvtml =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml><e><o l=\"Deutsch\">Haus</o>"
-    "<t l=\"Englisch\">house</t></e></kvtml>\n";
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<!DOCTYPE kvtml [<!ENTITY haus \"Haus\">]>\n"
+    "<kvtml><e><o l=\"Deutsch\">&haus;</o><t l=\"Englisch\">house</t></e></kvtml>\n";
 
 // A main window and one editor on a list file of its own.
 struct EditorFixture : WindowFixture {
