@@ -2,6 +2,7 @@
 // place, everything the list does not show (a third language, lessons,
 // grades, comments, word types, title and author) as it was.
 
+#include <QStringEncoder>
 #include <QTest>
 
 #include "edit/edited_file.h"
@@ -124,6 +125,31 @@ class KeptKvtmlTest : public QObject {
         }
         QCOMPARE(f.Saved(), kParley);
     }
+    // Written in UTF-16 (either way round, with its byte-order mark), the
+    // file stays so.
+    void utf16_data() {
+        QTest::addColumn<int>("order");
+        QTest::newRow("little-endian") << int(QStringConverter::Utf16LE);
+        QTest::newRow("big-endian") << int(QStringConverter::Utf16BE);
+    }
+    void utf16() {
+        QFETCH(int, order);
+        const auto encoded = [order](const QByteArray& utf8) {
+            QStringEncoder encoder(static_cast<QStringConverter::Encoding>(order),
+                                   QStringConverter::Flag::WriteBom);
+            return QByteArray(encoder(QString::fromUtf8(utf8).replace("\"UTF-8\"", "\"UTF-16\"")));
+        };
+        TempDataFolder folder;
+        const QString path = folder.path("Tiere.kvtml");
+        WriteBytes(path, encoded(kParley));
+        OpenedList opened = OpenListForEditing(path);
+        QVERIFY(opened.file.kvtml);
+        QCOMPARE(opened.list.Second(0), Text("dog"));
+        QVERIFY(opened.list.SetCell(0, EditColumn::Second, "hound"));
+        SaveEditedList(opened.file, opened.list, "09:00:00");
+        QCOMPARE(ReadBytes(path), encoded(Replaced(kParley, "<text>dog<", "<text>hound<")));
+    }
+
     // Sorted or moved, the pairs' entries stand in the list's order, and so
     // do their places in each lesson and word type; the entry without
     // German stays where it is.
