@@ -138,6 +138,7 @@ void ListEditor::CopySelected() {
     const std::vector<std::size_t> rows = SelectedRows();
     if (!rows.empty()) {
         QGuiApplication::clipboard()->setText(CopiedRowsText(list_, rows));
+        KeepCopied(rows);
         statusBar()->showMessage(QStringLiteral("%L1 Paare kopiert").arg(rows.size()), kMessageMs);
     }
 }
@@ -147,9 +148,18 @@ void ListEditor::CutSelected() {
     const std::vector<std::size_t> rows = SelectedRows();
     if (!rows.empty()) {
         QGuiApplication::clipboard()->setText(CopiedRowsText(list_, rows));
+        KeepCopied(rows);
         model_->Follow(list_.RemoveRows(rows));
         statusBar()->showMessage(QStringLiteral("%L1 Paare ausgeschnitten").arg(rows.size()),
                                  kMessageMs);
+    }
+}
+
+void ListEditor::KeepCopied(const std::vector<std::size_t>& rows) {
+    copied_.clear();
+    copied_.reserve(rows.size());
+    for (const std::size_t row : rows) {
+        copied_.push_back(list_.Pair(row));
     }
 }
 
@@ -158,7 +168,8 @@ void ListEditor::Paste() {
 }
 
 void ListEditor::Paste(const QString& text) {
-    const PastedRows pasted = ParsePastedRows(text, list_.Language(0), list_.Language(1));
+    PastedRows pasted = ParsePastedRows(text, list_.Language(0), list_.Language(1));
+    TakeBackOrigins(pasted.pairs, copied_, list_);
     if (pasted.pairs.empty()) {
         statusBar()->showMessage(QStringLiteral("Nichts zum Einfügen."), kMessageMs);
         return;
