@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -195,7 +196,14 @@ void ListEditor::RenameLanguage(int side, const QString& name) {
             throw AppError(reason);
         }
     }
-    model_->Follow(list_.SetLanguage(side, FromQString(name)));
+    const std::optional<EditedChange> change = list_.SetLanguage(side, FromQString(name));
+    model_->Follow(change);
+    if (change && !HoldsLanguageName(file_, side)) {
+        dialogs_.Message(QStringLiteral("%1 hat keinen Platz für den Namen dieser Sprache. "
+                                        "Der neue Name „%2“ gilt hier und im Gesamtwortschatz; "
+                                        "die Datei behält beim Speichern, was sie hatte.")
+                             .arg(QDir::toNativeSeparators(file_.path), name));
+    }
 }
 
 void ListEditor::SetFilterText(const QString& text) {
