@@ -2,7 +2,9 @@
 // The editor window's tests share this: a main window and one editor on a
 // list file of its own, and the files they open.
 
+#include <QAction>
 #include <QByteArray>
+#include <QKeySequence>
 #include <QPointer>
 #include <QString>
 
@@ -53,3 +55,13 @@ struct EditorFixture : WindowFixture {
         return ::StorePath(dataFolder, "Deutsch", "Englisch");
     }
 };
+
+// The editor's command under `keys`, as the menu has it.
+inline QAction* ActionOf(ListEditor& editor, const QKeySequence& keys) {
+    for (QAction* action : editor.findChildren<QAction*>()) {
+        if (action->shortcut() == keys) {
+            return action;
+        }
+    }
+    return nullptr;
+}
