@@ -5,10 +5,13 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
+#include <algorithm>
 
 #include "edit/list_view.h"
 #include "editor_fixture.h"
 #include "error_of.h"
+#include "parley_sample.h"
+#include "table_samples.h"
 #include "test_main.h"
 
 class ListEditorClipboardTest : public QObject {
@@ -87,6 +90,63 @@ class ListEditorClipboardTest : public QObject {
         f.editor->CutSelected();
         QCOMPARE(QGuiApplication::clipboard()->text(), "unberührt");
         QCOMPARE(f.model().rowCount(), 4);
+    }
+    // A pair cut and pasted elsewhere keeps what another program's file
+    // held beside its words: Anki's guid, note type, deck and tags; a
+    // Parley entry's grade, comment, French and lessons. The file then
+    // holds the same bytes in another order.
+    void cutAndPastedKeepsTheRest_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("moved");  // what goes with the first pair
+        QTest::newRow("Anki export")
+            << "Notizen.txt" << kAnki
+            << QByteArray(
+                   "f>N9v6*xa#\tBasic\tFranz\xC3\xB6sisch\tle chat\tdie Katze\tTiere "
+                   "Lektion1\n");
+        QTest::newRow("Parley") << "Tiere.kvtml" << kParley
+                                << QByteArray(
+                                       "    <comment>bellt</comment>\n"
+                                       "   </translation>\n"
+                                       "   <translation id=\"1\">\n"
+                                       "    <text>dog</text>\n"
+                                       "    <grade>\n"
+                                       "     <currentgrade>3</currentgrade>\n"
+                                       "     <count>4</count>\n"
+                                       "    </grade>\n"
+                                       "   </translation>\n"
+                                       "   <translation id=\"2\">\n"
+                                       "    <text>chien</text>");
+    }
+    void cutAndPastedKeepsTheRest() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, moved);
+        EditorFixture f(name, bytes);
+        QVERIFY(f.editor);
+        const Text first = f.editor->List().First(0);
+        f.editor->View().selectionModel()->select(
+            QItemSelection(f.model().index(0, 0), f.model().index(0, 1)),
+            QItemSelectionModel::ClearAndSelect);
+        f.editor->CutSelected();
+        // Pasted at the end, from the empty last row.
+        f.editor->View().setCurrentIndex(f.model().index(f.model().rowCount() - 1, 0));
+        f.editor->Paste();
+        QCOMPARE(f.editor->List().First(f.editor->List().size() - 1), first);
+        QVERIFY(f.editor->Save());
+        const QByteArray saved = ReadBytes(f.path);
+        QVERIFY(saved != bytes);
+        QByteArray sortedSaved = saved;
+        QByteArray sortedBytes = bytes;
+        std::sort(sortedSaved.begin(), sortedSaved.end());
+        std::sort(sortedBytes.begin(), sortedBytes.end());
+        QCOMPARE(sortedSaved, sortedBytes);
+        QVERIFY(saved.contains(moved));
+        const OpenedList again = OpenListForEditing(f.path);
+        QCOMPARE(again.list.First(again.list.size() - 1), first);
+        if (name.endsWith(".txt")) {
+            QVERIFY(saved.endsWith(moved));
+        }
     }
 };
 
