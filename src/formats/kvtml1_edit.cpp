@@ -89,12 +89,15 @@ bool KvtmlDocument::ReadVersion1(std::vector<Candidate>& candidates) {
                 blanks[0] = spans.Blanks();
                 translated = false;
             } else if (depth == 3 && path[1] == u"e" &&
-                       (path.back() == u"o" || (path.back() == u"t" && !translated))) {
+                       (path.back() == u"o" || path.back() == u"t")) {
+                current.entry.tags.push_back(Span{spans.Begin(), spans.End()});
+                if (path.back() == u"t" && translated) {
+                    continue;  // a further language
+                }
                 side = path.back() == u"o" ? 0 : 1;
                 inside = 0;
                 translated = translated || side == 1;
                 current.words[side].clear();
-                current.entry.tags[side] = Span{spans.Begin(), spans.End()};
                 current.entry.texts[side] = Span{spans.End(), spans.End()};
                 blanks[side + 1] = spans.Blanks();
                 const QLatin1String l("l");
@@ -129,29 +132,40 @@ bool KvtmlDocument::ReadVersion1(std::vector<Candidate>& candidates) {
     // A name on the first pair's entry goes with the first place; one on an
     // entry that gave no pair is changed where it stands; one on another
     // pair's entry is not renamed in the file.
+    const std::vector<Span>& tags = candidates.front().entry.tags;
     for (int s = 0; s < 2; ++s) {
-        if (names_[s] && names_[s]->span.begin == candidates.front().entry.tags[s].begin) {
-            names_[s]->carried = true;
-        } else if (names_[s]) {
-            for (const Candidate& candidate : candidates) {
-                if (candidate.entry.whole.begin <= names_[s]->span.begin &&
-                    names_[s]->span.end <= candidate.entry.whole.end) {
-                    names_[s].reset();
-                    break;
-                }
+        if (!names_[s]) {
+            continue;
+        }
+        for (std::size_t i = 0; i < tags.size(); ++i) {
+            if (tags[i].begin == names_[s]->span.begin) {
+                names_[s]->carried = static_cast<int>(i);
             }
         }
-        QXmlStreamReader tag(text_.mid(
-            candidates.front().entry.tags[s].begin,
-            candidates.front().entry.tags[s].end - candidates.front().entry.tags[s].begin));
+        for (const Candidate& candidate : candidates) {
+            if (names_[s] && names_[s]->carried < 0 &&
+                candidate.entry.whole.begin <= names_[s]->span.begin &&
+                names_[s]->span.end <= candidate.entry.whole.end) {
+                names_[s].reset();
+            }
+        }
+    }
+    bool carries = false;
+    for (const Span& span : tags) {
+        QXmlStreamReader tag(text_.mid(span.begin, span.end - span.begin));
         tag.readNextStartElement();
+        carried_.emplace_back();
         for (const QXmlStreamAttribute& attribute : tag.attributes()) {
             for (const char* place : kPlaceAttributes) {
                 if (attribute.qualifiedName() == QLatin1String(place)) {
-                    carried_[s].append(attribute);
+                    carried_.back().append(attribute);
+                    carries = true;
                 }
             }
         }
+    }
+    if (!carries) {
+        carried_.clear();
     }
     newEntry_[0] = QString();
     newEntry_[1] = blanks[0] +

@@ -146,8 +146,9 @@ std::string KvtmlDocument::Encoded(const QString& text) const {
     return mark_ + std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-QString KvtmlDocument::StartTag(std::size_t k, int side, bool first, const Text& language) const {
-    const Span& span = entries_[k].tags[side];
+QString KvtmlDocument::StartTag(std::size_t k, std::size_t i, bool first,
+                                const Text (&languages)[2]) const {
+    const Span& span = entries_[k].tags[i];
     QXmlStreamReader reader(text_.mid(span.begin, span.end - span.begin));
     reader.readNextStartElement();
     QString tag = QLatin1Char('<') + reader.qualifiedName().toString();
@@ -155,17 +156,23 @@ QString KvtmlDocument::StartTag(std::size_t k, int side, bool first, const Text&
         tag +=
             QLatin1Char(' ') + name.toString() + QStringLiteral("=\"") + value + QLatin1Char('"');
     };
+    const QXmlStreamAttributes none;
+    const QXmlStreamAttributes& carried = i < carried_.size() ? carried_[i] : none;
     for (const QXmlStreamAttribute& attribute : reader.attributes()) {
-        if (!carried_[side].hasAttribute(attribute.qualifiedName().toString())) {
+        if (!carried.hasAttribute(attribute.qualifiedName().toString())) {
             put(attribute.qualifiedName(), Escaped(FromQString(attribute.value().toString())));
         }
     }
     if (first) {
-        for (const QXmlStreamAttribute& attribute : carried_[side]) {
-            const bool named =
-                attribute.qualifiedName() == u"l" && names_[side] && names_[side]->carried;
-            put(attribute.qualifiedName(),
-                Escaped(named ? language : FromQString(attribute.value().toString())));
+        for (const QXmlStreamAttribute& attribute : carried) {
+            Text value = FromQString(attribute.value().toString());
+            for (int side = 0; side < 2; ++side) {
+                if (attribute.qualifiedName() == u"l" && names_[side] &&
+                    names_[side]->carried == static_cast<int>(i)) {
+                    value = languages[side];
+                }
+            }
+            put(attribute.qualifiedName(), Escaped(value));
         }
     }
     return tag + QLatin1Char('>');
@@ -183,17 +190,19 @@ QString KvtmlDocument::EntryText(std::size_t k, std::size_t place, const Text (&
             edits.push_back({text.begin, text.end, Escaped(words[side])});
         }
     }
-    if (!carried_[0].isEmpty() || !carried_[1].isEmpty()) {
+    if (!carried_.empty()) {
         const bool first = place == 0;
         bool renamed = false;
         for (int side = 0; side < 2; ++side) {
-            renamed = renamed || (names_[side] && names_[side]->carried &&
+            renamed = renamed || (names_[side] && names_[side]->carried >= 0 &&
                                   languages[side] != languages_[side]);
         }
         if (first != (k == 0) || (first && renamed)) {
-            for (int side = 0; side < 2; ++side) {
-                edits.push_back({entry.tags[side].begin, entry.tags[side].end,
-                                 StartTag(k, side, first, languages[side])});
+            for (std::size_t i = 0; i < entry.tags.size() && i < carried_.size(); ++i) {
+                if (!carried_[i].isEmpty()) {
+                    edits.push_back(
+                        {entry.tags[i].begin, entry.tags[i].end, StartTag(k, i, first, languages)});
+                }
             }
         }
     }
@@ -301,7 +310,7 @@ std::string KvtmlDocument::Bytes(const Text& firstLanguage, const Text& secondLa
     }
     for (int side = 0; side < 2; ++side) {
         const std::optional<Name>& name = names_[side];
-        if (name && !name->carried && languages[side] != languages_[side]) {
+        if (name && name->carried < 0 && languages[side] != languages_[side]) {
             edits.push_back({name->span.begin, name->span.end,
                              name->before + Escaped(languages[side]) + name->after});
         }

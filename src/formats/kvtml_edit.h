@@ -48,7 +48,7 @@ class KvtmlDocument {
         QString id;
         Span whole;  // with the blanks before it
         Span texts[2];
-        Span tags[2];  // 1.0: the start tags <o ...> and <t ...>
+        std::vector<Span> tags;  // 1.0: the start tags of its <o> and <t>s, in order
     };
     struct Reference {
         QString id;
@@ -63,8 +63,9 @@ class KvtmlDocument {
         QString before;
         QString after;
         QString written;  // the name as the file has it
-        // 1.0: the name is the first entry's "l", carried with the place.
-        bool carried = false;
+        // 1.0: the name is the "l" of the first entry's tag at this place
+        // among its <o> and <t>s, carried with the first place; -1 if not.
+        int carried = -1;
     };
     struct Candidate {
         Entry entry;
@@ -83,9 +84,9 @@ class KvtmlDocument {
     // The k-th entry as it goes into place `place` holding `words`.
     QString EntryText(std::size_t k, std::size_t place, const Text (&words)[2],
                       const Text (&languages)[2]) const;
-    // 1.0: a start tag of the k-th entry, with the attributes the first
-    // place carries when it goes there, without them when it leaves it.
-    QString StartTag(std::size_t k, int side, bool first, const Text& language) const;
+    // 1.0: the i-th start tag of the k-th entry, with the attributes the
+    // first place carries when it goes there, without them when it leaves.
+    QString StartTag(std::size_t k, std::size_t i, bool first, const Text (&languages)[2]) const;
 
     std::string mark_;
     QByteArray encoding_;  // as QStringConverter names it
@@ -100,10 +101,10 @@ class KvtmlDocument {
     // first word, [2], the second word, [3].
     QString newEntry_[4];
     bool numbered_ = true;
-    // 1.0: the attributes of the first entry's <o> and <t> that belong to
-    // the first place (the column's name and width), whichever pair is
-    // first.
-    QXmlStreamAttributes carried_[2];
+    // 1.0: the attributes of the first entry's <o> and <t>s that belong to
+    // the first place (the columns' names and widths), whichever pair is
+    // first; empty when it has none.
+    std::vector<QXmlStreamAttributes> carried_;
     qsizetype lessonEnd_ = -1;  // after the first lesson's last reference
     QString referenceIndent_;
     long long nextId_ = 0;

@@ -143,8 +143,9 @@ class KeptKvtml1Test : public QObject {
                    "    <t width=\"250\" l=\"Englisch\">house</t>\n  </e>\n"
                    "  <e>\n    <o>Baum</o>\n    <t>tree</t>\n  </e>",
                    kBaumFirst};
-        // Each entry keeps its lesson, grades and French; the entry without
-        // English stays where it is.
+        // Each entry keeps its lesson, grades and French, the columns' codes
+        // and widths stay with the first place; the entry without English
+        // stays where it is.
         QTest::newRow("KVocTrain, sorted")
             << kKVocTrain << "UTF-8"
             << "sort 0"
@@ -154,10 +155,22 @@ class KeptKvtml1Test : public QObject {
                    "dog</t>\n  <t width=\"150\" l=\"fr\">chien</t>\n </e>\n"
                    " <e m=\"2\" s=\"1\">\n  <o>Baum</o>\n  <t>tree</t>\n  <t>arbre</t>\n </e>",
                    " <e m=\"2\" s=\"1\">\n  <o width=\"194\" l=\"de\">Baum</o>\n"
-                   "  <t width=\"189\" l=\"en\">tree</t>\n  <t>arbre</t>\n </e>\n"
+                   "  <t width=\"189\" l=\"en\">tree</t>\n  <t width=\"150\" l=\"fr\">arbre</t>\n "
+                   "</e>\n"
                    " <e m=\"1\">\n  <o q=\"o\">Hund</o>\n"
                    "  <t g=\"3;2\" c=\"4;1\" d=\"1136070000;1135983600\">dog</t>\n"
-                   "  <t width=\"150\" l=\"fr\">chien</t>\n </e>"};
+                   "  <t>chien</t>\n </e>"};
+        QTest::newRow("KVocTrain, the first pair deleted: its columns' codes go to the next")
+            << kKVocTrain << "UTF-8"
+            << "del 0"
+            << QStringList{
+                   " <e m=\"1\">\n  <o width=\"194\" l=\"de\" q=\"o\">Hund</o>\n"
+                   "  <t width=\"189\" l=\"en\" g=\"3;2\" c=\"4;1\" d=\"1136070000;1135983600\">"
+                   "dog</t>\n  <t width=\"150\" l=\"fr\">chien</t>\n </e>\n"
+                   " <e m=\"2\" s=\"1\">\n  <o>Baum</o>\n  <t>tree</t>\n  <t>arbre</t>\n </e>",
+                   " <e m=\"2\" s=\"1\">\n  <o width=\"194\" l=\"de\">Baum</o>\n"
+                   "  <t width=\"189\" l=\"en\">tree</t>\n"
+                   "  <t width=\"150\" l=\"fr\">arbre</t>\n </e>"};
     }
     void editedInPlace() {
         QFETCH(QByteArray, sample);
