@@ -75,7 +75,7 @@ bool KvtmlDocument::ReadVersion1(std::vector<Candidate>& candidates) {
                         if (!nameFound[s] && !attributes.value(name).isEmpty()) {
                             const auto [before, after] = TagAround(reader, name);
                             names_[s] = Name{Span{spans.Begin(), spans.End()}, before, after,
-                                             attributes.value(name).toString(), false};
+                                             attributes.value(name).toString(), -1};
                             nameFound[s] = true;
                         }
                     }
@@ -105,7 +105,7 @@ bool KvtmlDocument::ReadVersion1(std::vector<Candidate>& candidates) {
                     nameFound[side] = true;
                     const auto [before, after] = TagAround(reader, l);
                     names_[side] = Name{Span{spans.Begin(), spans.End()}, before, after,
-                                        attributes.value(l).toString(), false};
+                                        attributes.value(l).toString(), -1};
                 }
             }
         } else if (token == QXmlStreamReader::EndElement && !path.empty()) {

@@ -44,7 +44,7 @@ bool KvtmlDocument::ReadVersion2(std::vector<Candidate>& candidates) {
                 }
             } else if (depth == 4 && section == u"identifiers" && path.back() == u"name" &&
                        named >= 0) {
-                names_[named] = Name{Span{end, end}, QString(), QString(), QString(), false};
+                names_[named] = Name{Span{end, end}, QString(), QString(), QString(), -1};
             } else if (depth == 3 && section == u"entries" && path.back() == u"entry") {
                 current = Candidate();
                 current.entry.id = id;

@@ -17,12 +17,14 @@ class XmlSpans {
             return false;
         }
         const QXmlStreamReader::TokenType token = reader_.readNext();
-        // The reader takes the "<" of a tag with the text before it: a tag
-        // begins there.
+        end_ = reader_.characterOffset();
+        // A tag begins at its "<", which the reader may have taken with the
+        // text before it, and after blanks it passes over silently (before
+        // the root); a tag holds no other "<". The end of an element
+        // written empty takes no characters.
         const bool tag =
             token == QXmlStreamReader::StartElement || token == QXmlStreamReader::EndElement;
-        begin_ = tag && before_ > 0 && text_[before_ - 1] == u'<' ? before_ - 1 : before_;
-        end_ = reader_.characterOffset();
+        begin_ = tag && end_ > before_ ? text_.lastIndexOf(u'<', end_ - 1) : before_;
         before_ = end_;
         from_ = blanksFrom_ >= 0 ? blanksFrom_ : begin_;
         blanksFrom_ = token == QXmlStreamReader::Characters && reader_.isWhitespace() ? begin_ : -1;

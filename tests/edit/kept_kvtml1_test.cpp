@@ -123,6 +123,14 @@ class KeptKvtml1Test : public QObject {
             << "add 0 Pferd horse"
             << QStringList{"</lesson>\n",
                            "</lesson>\n <e m=\"1\">\n  <o>Pferd</o>\n  <t>horse</t>\n </e>\n"};
+        QTest::newRow("languages named on the root, one renamed")
+            << QByteArray(
+                   "<?xml version=\"1.0\"?>\n"
+                   "<kvtml original=\"Deutsch\" translation=\"Englisch\">\n"
+                   " <e>\n  <o>Haus</o>\n  <t>house</t>\n </e>\n</kvtml>\n")
+            << "UTF-8"
+            << "rename 1 Britisch"
+            << QStringList{"translation=\"Englisch\"", "translation=\"Britisch\""};
         QTest::newRow("KWordQuiz, a column renamed")
             << kKWordQuiz << "UTF-8"
             << "rename 1 Englisch (GB)" << QStringList{"l=\"Englisch\"", "l=\"Englisch (GB)\""};
