@@ -256,6 +256,13 @@ bool KeepsWholeFile(const EditedFile& file) {
     return IsOwnFormat(file.format) || file.table != nullptr || file.kvtml != nullptr;
 }
 
+bool HoldsLanguageName(const EditedFile& file, int side) {
+    if (file.table) {
+        return file.table->HasNamesRow();
+    }
+    return !file.kvtml || file.kvtml->HoldsName(side);
+}
+
 bool KeepsCounts(WriteFormat format) {
     return format == WriteFormat::Current;
 }

@@ -63,6 +63,10 @@ bool IsOwnFormat(WriteFormat format);
 // formats, and another program's file kept as it was read.
 bool KeepsWholeFile(const EditedFile& file);
 bool KeepsCounts(WriteFormat format);
+// Whether saving writes a language's name into the file: not so for a
+// table kept without a row of names, nor a KVTML document naming it by a
+// code; those keep what they had.
+bool HoldsLanguageName(const EditedFile& file, int side);
 
 // True when the file has changed since it was opened or last saved: its
 // size or time of change differ and so do its bytes. A file that is gone

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -139,6 +140,7 @@ void ListEditor::CopySelected() {
     const std::vector<std::size_t> rows = SelectedRows();
     if (!rows.empty()) {
         QGuiApplication::clipboard()->setText(CopiedRowsText(list_, rows));
+        KeepCopied(rows);
         statusBar()->showMessage(QStringLiteral("%L1 Paare kopiert").arg(rows.size()), kMessageMs);
     }
 }
@@ -148,9 +150,18 @@ void ListEditor::CutSelected() {
     const std::vector<std::size_t> rows = SelectedRows();
     if (!rows.empty()) {
         QGuiApplication::clipboard()->setText(CopiedRowsText(list_, rows));
+        KeepCopied(rows);
         model_->Follow(list_.RemoveRows(rows));
         statusBar()->showMessage(QStringLiteral("%L1 Paare ausgeschnitten").arg(rows.size()),
                                  kMessageMs);
+    }
+}
+
+void ListEditor::KeepCopied(const std::vector<std::size_t>& rows) {
+    copied_.clear();
+    copied_.reserve(rows.size());
+    for (const std::size_t row : rows) {
+        copied_.push_back(list_.Pair(row));
     }
 }
 
@@ -159,7 +170,8 @@ void ListEditor::Paste() {
 }
 
 void ListEditor::Paste(const QString& text) {
-    const PastedRows pasted = ParsePastedRows(text, list_.Language(0), list_.Language(1));
+    PastedRows pasted = ParsePastedRows(text, list_.Language(0), list_.Language(1));
+    TakeBackOrigins(pasted.pairs, copied_, list_);
     if (pasted.pairs.empty()) {
         statusBar()->showMessage(QStringLiteral("Nichts zum Einfügen."), kMessageMs);
         return;
@@ -185,7 +197,14 @@ void ListEditor::RenameLanguage(int side, const QString& name) {
             throw AppError(reason);
         }
     }
-    model_->Follow(list_.SetLanguage(side, FromQString(name)));
+    const std::optional<EditedChange> change = list_.SetLanguage(side, FromQString(name));
+    model_->Follow(change);
+    if (change && !HoldsLanguageName(file_, side)) {
+        dialogs_.Message(QStringLiteral("%1 hat keinen Platz für den Namen dieser Sprache. "
+                                        "Der neue Name „%2“ gilt hier und im Gesamtwortschatz; "
+                                        "die Datei behält beim Speichern, was sie hatte.")
+                             .arg(QDir::toNativeSeparators(file_.path), name));
+    }
 }
 
 void ListEditor::SetFilterText(const QString& text) {

@@ -70,6 +70,9 @@ class ListEditor : public QMainWindow {
     bool WriteTo(EditedFile target, const Text& timeStamp);
     // For a file never written: the offer of a copy beside it.
     bool SaveCopy();
+    // The pairs of `rows` as copied or cut, so pasted back they keep where
+    // they came from.
+    void KeepCopied(const std::vector<std::size_t>& rows);
     // After a write: the list into the total vocabulary store of its pair,
     // unless a language has no name.
     void MergeIntoStore(WordBlockBytes blocks);
@@ -87,6 +90,8 @@ class ListEditor : public QMainWindow {
     QLineEdit* filter_ = nullptr;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
+    // The pairs last copied or cut in this window.
+    std::vector<EditedPair> copied_;
     // Replacing another program's file was agreed to in this window.
     bool replaceAgreed_ = false;
 };

@@ -92,8 +92,9 @@ bool ListEditor::SaveAs() {
         return false;
     }
     const SaveTarget target = EditSaveTarget(*chosen, chosenFilter);
-    if (SameFileAs(target.path, file_.path)) {
-        // Onto the file being edited: the save of Ctrl+S, with its questions.
+    if (SameFileAs(*chosen, file_.path) || SameFileAs(target.path, file_.path)) {
+        // Onto the file being edited, also one whose ending names no format
+        // written (Anki's ".txt"): the save of Ctrl+S, with its questions.
         return Save();
     }
     if (FileExists(target.path) && !dialogs_.ConfirmReplace(target.path)) {

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "lists/count_list.h"
 #include "platform/errors.h"
@@ -202,4 +204,37 @@ QString CopiedRowsText(const EditedList& list, const std::vector<std::size_t>& r
                 QLatin1Char('\n');
     }
     return text;
+}
+
+void TakeBackOrigins(std::vector<EditedPair>& pasted, const std::vector<EditedPair>& copied,
+                     const EditedList& list) {
+    std::unordered_multimap<std::string, std::size_t> byWords;
+    std::uint32_t most = 0;
+    for (std::size_t k = 0; k < copied.size(); ++k) {
+        if (copied[k].origin != EditedPair::kAdded) {
+            byWords.emplace(copied[k].first + '\t' + copied[k].second, k);
+            most = std::max(most, copied[k].origin + 1);
+        }
+    }
+    if (byWords.empty()) {
+        return;
+    }
+    std::vector<bool> held(most, false);
+    for (std::size_t row = 0; row < list.size(); ++row) {
+        if (list.Origin(row) < most) {
+            held[list.Origin(row)] = true;
+        }
+    }
+    for (EditedPair& pair : pasted) {
+        const auto [first, last] = byWords.equal_range(pair.first + '\t' + pair.second);
+        for (auto it = first; it != last; ++it) {
+            const EditedPair& from = copied[it->second];
+            if (!held[from.origin]) {
+                held[from.origin] = true;
+                pair.origin = from.origin;
+                pair.count = from.count;
+                break;
+            }
+        }
+    }
 }

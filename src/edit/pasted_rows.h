@@ -34,6 +34,15 @@ PastedRows ParsePastedRows(const QString& text, const Text& firstLanguage,
 // quote or a line end is quoted.
 QString CopiedRowsText(const EditedList& list, const std::vector<std::size_t>& rows);
 
+// Pasted pairs that were copied or cut in the same window (`copied`, each
+// with the row of the list as opened it came from) take back that origin
+// and their repeat count where no row of `list` holds the origin now: a
+// pair cut and pasted back keeps what another program's file held beside
+// its words (its row's other columns, its entry's lessons and grades).
+// Matched by both words; each origin is taken once.
+void TakeBackOrigins(std::vector<EditedPair>& pasted, const std::vector<EditedPair>& copied,
+                     const EditedList& list);
+
 // The reason a character typed or pasted cannot go into a list, or an
 // empty text when it can.
 QString RefusalOfCharacter(QChar c);

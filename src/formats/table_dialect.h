@@ -39,6 +39,9 @@ class TableDialect {
     std::string Bytes(const Text& firstLanguage, const Text& secondLanguage, std::size_t pairs,
                       const std::function<KeptPair(std::size_t)>& pairAt) const;
 
+    // Whether the file has a row naming the languages, where new names go.
+    bool HasNamesRow() const { return namesRow_ >= 0; }
+
   private:
     struct Row {
         QStringList cells;  // as written, quotes and all

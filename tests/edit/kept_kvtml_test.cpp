@@ -2,6 +2,7 @@
 // place, everything the list does not show (a third language, lessons,
 // grades, comments, word types, title and author) as it was.
 
+#include <QStringEncoder>
 #include <QTest>
 
 #include "edit/edited_file.h"
@@ -122,6 +123,81 @@ class KeptKvtmlTest : public QObject {
         while (list.CanUndo()) {
             list.Undo();
         }
+        QCOMPARE(f.Saved(), kParley);
+    }
+    // Written in UTF-16 (either way round, with its byte-order mark), the
+    // file stays so.
+    void utf16_data() {
+        QTest::addColumn<int>("order");
+        QTest::newRow("little-endian") << int(QStringConverter::Utf16LE);
+        QTest::newRow("big-endian") << int(QStringConverter::Utf16BE);
+    }
+    void utf16() {
+        QFETCH(int, order);
+        const auto encoded = [order](const QByteArray& utf8) {
+            QStringEncoder encoder(static_cast<QStringConverter::Encoding>(order),
+                                   QStringConverter::Flag::WriteBom);
+            return QByteArray(encoder(QString::fromUtf8(utf8).replace("\"UTF-8\"", "\"UTF-16\"")));
+        };
+        TempDataFolder folder;
+        const QString path = folder.path("Tiere.kvtml");
+        WriteBytes(path, encoded(kParley));
+        OpenedList opened = OpenListForEditing(path);
+        QVERIFY(opened.file.kvtml);
+        QCOMPARE(opened.list.Second(0), Text("dog"));
+        QVERIFY(opened.list.SetCell(0, EditColumn::Second, "hound"));
+        SaveEditedList(opened.file, opened.list, "09:00:00");
+        QCOMPARE(ReadBytes(path), encoded(Replaced(kParley, "<text>dog<", "<text>hound<")));
+    }
+
+    // Sorted or moved, the pairs' entries stand in the list's order, and so
+    // do their places in each lesson and word type; the entry without
+    // German stays where it is.
+    void sortedInTheListsOrder() {
+        Opened f;
+        EditedList& list = f.opened.list;
+        QVERIFY(list.Reorder({1, 0, 2}));  // Katze, Hund, Rose
+        const QByteArray hund =
+            "\n  <entry id=\"0\">\n"
+            "   <translation id=\"0\">\n"
+            "    <text>Hund</text>\n"
+            "    <comment>bellt</comment>\n"
+            "   </translation>\n"
+            "   <translation id=\"1\">\n"
+            "    <text>dog</text>\n"
+            "    <grade>\n"
+            "     <currentgrade>3</currentgrade>\n"
+            "     <count>4</count>\n"
+            "    </grade>\n"
+            "   </translation>\n"
+            "   <translation id=\"2\">\n"
+            "    <text>chien</text>\n"
+            "   </translation>\n"
+            "  </entry>";
+        const QByteArray katze =
+            "\n  <entry id=\"2\">\n"
+            "   <translation id=\"0\">\n"
+            "    <text>Katze</text>\n"
+            "   </translation>\n"
+            "   <translation id=\"1\">\n"
+            "    <text>cat</text>\n"
+            "   </translation>\n"
+            "  </entry>";
+        QByteArray expected = Replaced(kParley, hund, "@HUND@");
+        expected = Replaced(expected, katze, hund);
+        expected = Replaced(expected, "@HUND@", katze);
+        expected =
+            Replaced(expected, "   <entry id=\"0\"/>\n   <entry id=\"1\"/>\n   <entry id=\"2\"/>",
+                     "   <entry id=\"2\"/>\n   <entry id=\"1\"/>\n   <entry id=\"0\"/>");
+        expected = Replaced(expected, "   <entry id=\"0\"/>\n   <entry id=\"2\"/>",
+                            "   <entry id=\"2\"/>\n   <entry id=\"0\"/>");
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(f.Saved(), expected);
+        const OpenedList again = OpenListForEditing(f.path);
+        QCOMPARE(again.list.First(0), Text("Katze"));
+        QCOMPARE(again.list.First(1), Text("Hund"));
+        // Moved back, the file as it was.
+        QVERIFY(list.MoveRows(0, 0, 1));
         QCOMPARE(f.Saved(), kParley);
     }
 };

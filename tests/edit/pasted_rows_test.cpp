@@ -106,6 +106,71 @@ class PastedRowsTest : public QObject {
         QCOMPARE(Pairs(rows), (QStringList{"Haus|house|3", "Er sagt \"Hallo\"|he says \"hello\"|3",
                                            "Tab here|x|3"}));
     }
+    // Pairs copied or cut and pasted back take back the row they came
+    // from (and their count) only while no row of the list holds it.
+    void takeBackOrigins_data() {
+        QTest::addColumn<QString>("steps");  // rows cut ("x1") or copied ("c0")
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("origins");  // of the pasted pairs, "-" for none
+        QTest::newRow("cut and pasted back") << "x1"
+                                             << "Baum\ttree\n"
+                                             << QStringList{"1"};
+        QTest::newRow("copied, the pair still there") << "c0"
+                                                      << "Haus\thouse\n"
+                                                      << QStringList{"-"};
+        QTest::newRow("cut, pasted twice") << "x1"
+                                           << "Baum\ttree\nBaum\ttree\n"
+                                           << QStringList{"1", "-"};
+        QTest::newRow("cut, another word pasted") << "x1"
+                                                  << "Baum\ttrees\n"
+                                                  << QStringList{"-"};
+        QTest::newRow("two cut, pasted the other way round") << "x0 x1"
+                                                             << "Baum\ttree\nHaus\thouse\n"
+                                                             << QStringList{"1", "0"};
+        QTest::newRow("copied, then deleted, then pasted") << "c2 x2"
+                                                           << "Hund\tdog\n"
+                                                           << QStringList{"2"};
+        QTest::newRow("an added pair cut") << "x3"
+                                           << "Maus\tmouse\n"
+                                           << QStringList{"-"};
+    }
+    void takeBackOrigins() {
+        QFETCH(QString, steps);
+        QFETCH(QString, text);
+        QFETCH(QStringList, origins);
+        EditedList list("Deutsch", "Englisch", {"Haus", "Baum", "Hund"}, {"house", "tree", "dog"},
+                        CountList());
+        QVERIFY(list.SetCell(1, EditColumn::Count, "7"));
+        QVERIFY(list.InsertRows(3, {{"Maus", "mouse"}}));
+        std::vector<EditedPair> copied;
+        std::vector<std::size_t> cut;
+        for (const QString& step : steps.split(' ')) {
+            const std::size_t row = step.mid(1).toULong();
+            copied = {list.Pair(row)};
+            if (step[0] == 'x') {
+                cut.push_back(row);
+            }
+        }
+        // Several rows cut at once: copied together.
+        if (cut.size() > 1) {
+            copied.clear();
+            for (const std::size_t row : cut) {
+                copied.push_back(list.Pair(row));
+            }
+        }
+        QVERIFY(cut.empty() || list.RemoveRows(cut));
+        PastedRows pasted = ParsePastedRows(text, "Deutsch", "Englisch");
+        TakeBackOrigins(pasted.pairs, copied, list);
+        QStringList taken;
+        for (const EditedPair& pair : pasted.pairs) {
+            taken << (pair.origin == EditedPair::kAdded ? QString("-")
+                                                        : QString::number(pair.origin));
+            if (pair.origin == 1) {
+                QCOMPARE(pair.count, Text("7"));
+            }
+        }
+        QCOMPARE(taken, origins);
+    }
 };
 
 PAUKOMAT_TEST_MAIN(PastedRowsTest)
