@@ -78,8 +78,9 @@ QString ImportPreview::Cell(std::size_t row, int column) const {
 }
 
 ImportPreview::RowUse ImportPreview::UseOfRow(std::size_t row) const {
-    if (row == 0 && choice_.firstRowNamesLanguages) {
-        return RowUse::Languages;
+    if (choice_.firstRowNamesLanguages && static_cast<int>(row) <= choice_.languageRow) {
+        // Above the names: a title, passed over.
+        return static_cast<int>(row) == choice_.languageRow ? RowUse::Languages : RowUse::Skipped;
     }
     if (row < table_.rows.size() && table_.cellsPerRow >= 2 &&
         table_.rows[row].size() > table_.cellsPerRow) {
@@ -127,9 +128,22 @@ bool ImportPreview::HeaderRow() const {
     return choice_.firstRowNamesLanguages;
 }
 
-void ImportPreview::SetHeaderRow(bool headerRow) {
-    choice_.firstRowNamesLanguages = headerRow;
-    if (headerRow) {
+int ImportPreview::LanguageRow() const {
+    return choice_.firstRowNamesLanguages ? choice_.languageRow : -1;
+}
+
+int ImportPreview::LanguageRowChoices() const {
+    return static_cast<int>(
+        std::min(table_.rows.size(), static_cast<std::size_t>(kLanguageRowChoices)));
+}
+
+void ImportPreview::SetLanguageRow(int row) {
+    if (row >= LanguageRowChoices()) {
+        return;
+    }
+    choice_.firstRowNamesLanguages = row >= 0;
+    choice_.languageRow = std::max(row, 0);
+    if (choice_.firstRowNamesLanguages) {
         NamesFromHeaderRow();
     } else {
         choice_.firstLanguage = knownFirst_;
@@ -177,7 +191,8 @@ void ImportPreview::SetLanguages(const QString& first, const QString& second) {
 
 void ImportPreview::NamesFromHeaderRow() {
     const QStringList none;
-    const QStringList& names = table_.rows.empty() ? none : table_.rows.front();
+    const auto row = static_cast<std::size_t>(choice_.languageRow);
+    const QStringList& names = row < table_.rows.size() ? table_.rows[row] : none;
     choice_.firstLanguage = ProgramLanguageName(CellAt(names, choice_.firstColumn));
     choice_.secondLanguage = ProgramLanguageName(CellAt(names, choice_.secondColumn));
 }

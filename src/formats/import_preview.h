@@ -46,10 +46,15 @@ class ImportPreview {
     bool KeepsMarkup() const { return choice_.keepMarkup; }
     void SetKeepMarkup(bool keep);
 
+    // Whether a row names the languages.
     bool HeaderRow() const;
-    // Ticked, the names come from the first row's chosen cells; unticked,
-    // they are the known languages again.
-    void SetHeaderRow(bool headerRow);
+    // The row (from 0) naming the languages, -1 for none.
+    int LanguageRow() const;
+    // How many of the first rows may be chosen to name the languages.
+    int LanguageRowChoices() const;
+    // A row chosen, the names come from its chosen cells and the rows above
+    // it are passed over; none (-1), they are the known languages again.
+    void SetLanguageRow(int row);
     int FirstColumn() const;
     int SecondColumn() const;
     // Ticked, the names follow the columns' cells of the first row.

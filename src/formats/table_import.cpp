@@ -81,6 +81,37 @@ bool SameLanguageCodes(const QString& first, const QString& second) {
            LanguageCode(first) == LanguageCode(second);
 }
 
+// What a row's cells say of it as a header: which cells name languages (or
+// the languages loaded), which are titles of columns.
+struct RowNames {
+    std::vector<int> named;
+    std::vector<int> titled;
+    bool sameCodes = false;
+    bool Languages() const { return named.size() == 2 && !sameCodes; }
+    bool Titles() const { return !titled.empty() && named.size() + titled.size() >= 2; }
+};
+
+RowNames NamesOfRow(const QStringList& row, const QString& loadedFirst,
+                    const QString& loadedSecond) {
+    RowNames names;
+    for (qsizetype c = 0; c < row.size() && names.named.size() < 2; ++c) {
+        const QString& cell = row.at(c);
+        const bool loaded = !cell.isEmpty() && (cell == loadedFirst || cell == loadedSecond);
+        if (loaded || IsLanguageName(cell)) {
+            names.named.push_back(static_cast<int>(c));
+        } else if (IsColumnTitle(cell) && names.titled.size() < 2) {
+            names.titled.push_back(static_cast<int>(c));
+        }
+    }
+    names.sameCodes = names.named.size() == 2 &&
+                      SameLanguageCodes(row.at(names.named[0]), row.at(names.named[1]));
+    return names;
+}
+
+qsizetype FilledCells(const QStringList& row) {
+    return std::count_if(row.begin(), row.end(), [](const QString& c) { return !IsEmptyCell(c); });
+}
+
 // A column as a sheet names it: 0 is "A", 26 is "AA".
 QString ColumnLetters(int column) {
     QString letters;
@@ -135,27 +166,30 @@ bool IsLanguageName(QStringView cell) {
 TableChoice PresetTableChoice(const ImportTable& table, const QString& loadedFirst,
                               const QString& loadedSecond) {
     TableChoice choice;
-    const bool hasRows = !table.rows.empty();
     bool titlesOnly = false;
-    if (hasRows && table.firstRowNamesLanguages != false) {
-        const QStringList& first = table.rows.front();
-        std::vector<int> named;
-        std::vector<int> titled;
-        for (qsizetype c = 0; c < first.size() && named.size() < 2; ++c) {
-            const QString& cell = first.at(c);
-            const bool loaded = !cell.isEmpty() && (cell == loadedFirst || cell == loadedSecond);
-            if (loaded || IsLanguageName(cell)) {
-                named.push_back(static_cast<int>(c));
-            } else if (IsColumnTitle(cell) && titled.size() < 2) {
-                titled.push_back(static_cast<int>(c));
+    if (!table.rows.empty() && table.firstRowNamesLanguages != false) {
+        if (!table.firstRowNamesLanguages.has_value()) {
+            // A title above the header: rows of one cell are passed over.
+            const std::size_t last =
+                std::min(table.rows.size(), static_cast<std::size_t>(kLanguageRowChoices));
+            for (std::size_t r = 0; r < last; ++r) {
+                const RowNames names = NamesOfRow(table.rows[r], loadedFirst, loadedSecond);
+                if (names.Languages() || names.Titles()) {
+                    choice.languageRow = static_cast<int>(r);
+                    break;
+                }
+                if (FilledCells(table.rows[r]) > 1) {
+                    break;
+                }
             }
         }
-        if (named.size() == 2 && !SameLanguageCodes(first.at(named[0]), first.at(named[1]))) {
+        const QStringList& first = table.rows[static_cast<std::size_t>(choice.languageRow)];
+        const RowNames names = NamesOfRow(first, loadedFirst, loadedSecond);
+        if (names.Languages()) {
             choice.firstRowNamesLanguages = true;
-            choice.firstColumn = named[0];
-            choice.secondColumn = named[1];
-        } else if (!table.firstRowNamesLanguages && !titled.empty() &&
-                   named.size() + titled.size() >= 2) {
+            choice.firstColumn = names.named[0];
+            choice.secondColumn = names.named[1];
+        } else if (!table.firstRowNamesLanguages && names.Titles()) {
             // "Wort;Übersetzung": a header, but the languages come from
             // elsewhere.
             choice.firstRowNamesLanguages = true;
@@ -163,16 +197,21 @@ TableChoice PresetTableChoice(const ImportTable& table, const QString& loadedFir
         } else {
             choice.firstRowNamesLanguages = table.firstRowNamesLanguages.value_or(false);
         }
+        if (!choice.firstRowNamesLanguages) {
+            choice.languageRow = 0;
+        }
     }
     if (!choice.firstRowNamesLanguages || choice.firstColumn == choice.secondColumn) {
-        const auto [a, b] = FirstFilledColumns(table, choice.firstRowNamesLanguages ? 1 : 0);
+        const auto [a, b] = FirstFilledColumns(
+            table,
+            choice.firstRowNamesLanguages ? static_cast<std::size_t>(choice.languageRow) + 1 : 0);
         choice.firstColumn = a;
         choice.secondColumn = b;
     }
     if (choice.firstRowNamesLanguages && !titlesOnly) {
-        choice.firstLanguage = ProgramLanguageName(CellAt(table.rows.front(), choice.firstColumn));
-        choice.secondLanguage =
-            ProgramLanguageName(CellAt(table.rows.front(), choice.secondColumn));
+        const QStringList& names = table.rows[static_cast<std::size_t>(choice.languageRow)];
+        choice.firstLanguage = ProgramLanguageName(CellAt(names, choice.firstColumn));
+        choice.secondLanguage = ProgramLanguageName(CellAt(names, choice.secondColumn));
     } else {
         choice.firstLanguage = loadedFirst;
         choice.secondLanguage = loadedSecond;
@@ -206,8 +245,19 @@ TablePlan PlanTableImport(const QString& path, const ImportTable& table,
     plan.list.firstLanguage = import_text::ToText(path, choice.firstLanguage);
     plan.list.secondLanguage = import_text::ToText(path, choice.secondLanguage);
     auto error = table.cellErrors.begin();
-    for (std::size_t r = choice.firstRowNamesLanguages ? 1 : 0; r < table.rows.size(); ++r) {
+    const bool header = choice.firstRowNamesLanguages;
+    const auto namesRow = static_cast<std::size_t>(std::max(choice.languageRow, 0));
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const QStringList& row = table.rows[r];
+        if (header && r <= namesRow) {
+            if (r < namesRow && FilledCells(row) > 0) {
+                plan.skipped.push_back(
+                    {table.LineOf(r),
+                     QStringLiteral("Sie steht über der Zeile mit den Sprachen und wurde "
+                                    "übergangen.")});
+            }
+            continue;
+        }
         const QString errorReason = CellErrorReason(table, choice, r, error);
         if (!errorReason.isEmpty()) {
             plan.skipped.push_back({table.LineOf(r), errorReason});

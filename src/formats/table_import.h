@@ -67,7 +67,10 @@ struct ImportTable {
 
 // Which cells become the list.
 struct TableChoice {
+    // A row names the languages: `languageRow` (from 0), one of the first
+    // kLanguageRowChoices rows. Rows above it, a title say, are passed over.
     bool firstRowNamesLanguages = false;
+    int languageRow = 0;
     int firstColumn = 0;  // from 0
     int secondColumn = 1;
     QString firstLanguage;
@@ -77,6 +80,9 @@ struct TableChoice {
     // Anki's HTML, sounds and cloze deletions left in the words.
     bool keepMarkup = false;
 };
+
+// How many of the first rows may name the languages.
+inline constexpr int kLanguageRowChoices = 5;
 
 // A row that gives no pair.
 struct SkippedRow {
@@ -97,13 +103,15 @@ bool IsLanguageName(QStringView cell);
 // The choice taken when nobody is asked. The first row names the languages
 // when the file says so, or when two of its cells are language names (or
 // are the languages loaded); the columns are those two cells, otherwise the
-// first two columns holding anything. The languages come from the first
+// first two columns holding anything. Below rows of one cell each (a
+// title), a row of the first few names the languages just so. The languages come from the first
 // row, without one from `loadedFirst` and `loadedSecond` (empty when nothing
 // is loaded).
 TableChoice PresetTableChoice(const ImportTable& table, const QString& loadedFirst,
                               const QString& loadedSecond);
 
-// The pairs of `table` under `choice`: a row with both chosen cells filled is
+// The pairs of `table` under `choice`: rows above the row of language names
+// are passed over, each listed; a row with both chosen cells filled is
 // a pair, a row holding anything else is skipped with its reason; an empty
 // row is no row, and so is a row with a word Windows-1252 cannot hold or
 // holding a line break. Throws the German refusals naming `path`: a table

@@ -273,7 +273,7 @@ class ImportWindowTest : public QObject {
     void CountsFollowTheChoices() {
         Shown shown(QStringLiteral("tabelle_drei_spalten.ods"));
         ImportPreview& p = shown.preview;
-        p.SetHeaderRow(false);
+        p.SetLanguageRow(-1);
         QCOMPARE(p.SummaryText(), QStringLiteral("4 Paare werden geladen, keine Zeile "
                                                  "übersprungen. Bitte beide Sprachen benennen."));
         QCOMPARE(Uses(p), QStringLiteral("PPPP"));
@@ -282,7 +282,7 @@ class ImportWindowTest : public QObject {
         QVERIFY(p.CanLoad());
         QCOMPARE(p.Choice().firstLanguage, QStringLiteral("Deutsch"));
 
-        p.SetHeaderRow(true);
+        p.SetLanguageRow(0);
         p.SetColumns(0, 1);
         QCOMPARE(p.FirstLanguage() + QLatin1Char('/') + p.SecondLanguage(),
                  QStringLiteral("Deutsch/Wortart"));
@@ -313,18 +313,19 @@ class ImportWindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QCOMPARE(window.windowTitle(), QStringLiteral("Tabelle importieren"));
         auto* rows = Child<QTableWidget>(window, "rows");
-        auto* headerRow = Child<QCheckBox>(window, "headerRow");
+        auto* languageRow = Child<QComboBox>(window, "languageRow");
         auto* secondColumn = Child<QComboBox>(window, "secondColumn");
         auto* secondName = Child<QLineEdit>(window, "secondLanguage");
         auto* summary = Child<QLabel>(window, "summary");
         auto* load = Child<QPushButton>(window, "load");
-        QVERIFY(rows && headerRow && secondColumn && secondName && summary && load);
+        QVERIFY(rows && languageRow && secondColumn && secondName && summary && load);
         QCOMPARE(rows->rowCount(), 4);
         QCOMPARE(rows->columnCount(), 3);
         QCOMPARE(rows->item(1, 1)->text(), QStringLiteral("Nomen"));
         QCOMPARE(rows->horizontalHeaderItem(2)->text(), QStringLiteral("Spalte 3: Englisch"));
-        QVERIFY(headerRow->isChecked());
-        QVERIFY(headerRow->hasFocus());
+        QCOMPARE(languageRow->currentText(), QStringLiteral("Zeile 1"));
+        QCOMPARE(languageRow->count(), 5);  // none, and each of the four rows
+        QVERIFY(languageRow->hasFocus());
         QCOMPARE(secondColumn->currentIndex(), 2);
         QCOMPARE(secondName->text(), QStringLiteral("Englisch"));
         QVERIFY(load->isEnabled());
