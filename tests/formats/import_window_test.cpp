@@ -302,6 +302,78 @@ class ImportWindowTest : public QObject {
         QCOMPARE(p.Choice().secondColumn, 0);
     }
 
+    // The row of language names chosen in the window: any of the first rows
+    // or none. Rows above it are passed over and counted, the names follow
+    // the row, and the window's list of rows offers no more than the first
+    // five.
+    void LanguageRowChosen_data() {
+        QTest::addColumn<int>("chosen");  // the list's entry: 0 none, 1 the first row
+        QTest::addColumn<QString>("uses");
+        QTest::addColumn<QString>("names");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QStringList>("skipped");
+        const QString over = "Sie steht über der Zeile mit den Sprachen und wurde übergangen.";
+        QTest::newRow("as preset: the row below the title")
+            << 2 << "-LPP---"
+            << "Deutsch/Englisch"
+            << "2 Paare werden geladen, 4 Zeilen übersprungen."
+            << QStringList{"Zeile 2: " + over, "Zeile 6: Spalte 2 ist leer, das zweite Wort fehlt.",
+                           "Zeile 7: Spalte 2 ist leer, das zweite Wort fehlt.",
+                           "Zeile 8: Spalte 2 ist leer, das zweite Wort fehlt."};
+        QTest::newRow("none: the names as loaded")
+            << 0 << "-PPP---"
+            << "Latein/Griechisch"
+            << "3 Paare werden geladen, 4 Zeilen übersprungen."
+            << QStringList{"Zeile 2: Spalte 2 ist leer, das zweite Wort fehlt.",
+                           "Zeile 6: Spalte 2 ist leer, das zweite Wort fehlt.",
+                           "Zeile 7: Spalte 2 ist leer, das zweite Wort fehlt.",
+                           "Zeile 8: Spalte 2 ist leer, das zweite Wort fehlt."};
+        QTest::newRow("the fourth row")
+            << 4 << "---L---"
+            << "Katze/cat"
+            << "Kein Paar wird geladen, 6 Zeilen übersprungen."
+            << QStringList{"Zeile 2: " + over,
+                           "Zeile 3: " + over,
+                           "Zeile 4: " + over,
+                           "Zeile 6: Spalte 2 ist leer, das zweite Wort fehlt.",
+                           "Zeile 7: Spalte 2 ist leer, das zweite Wort fehlt.",
+                           "Zeile 8: Spalte 2 ist leer, das zweite Wort fehlt."};
+    }
+    void LanguageRowChosen() {
+        QFETCH(int, chosen);
+        QFETCH(QString, uses);
+        QFETCH(QString, names);
+        QFETCH(QString, summary);
+        QFETCH(QStringList, skipped);
+        ImportTable table;
+        table.rows = {{"Wortschatz"},
+                      {"Deutsch", "Englisch"},
+                      {"Haus", "house"},
+                      {"Katze", "cat"},
+                      {"a"},
+                      {"b"},
+                      {"c"}};
+        table.lineNumbers = {2, 3, 4, 5, 6, 7, 8};
+        ImportPreview preview(QStringLiteral("t.csv"), table, PresetTableChoice(table, "", ""),
+                              QStringLiteral("Latein"), QStringLiteral("Griechisch"));
+        ImportWindow window(preview, QStringLiteral("t.csv"));
+        auto* languageRow = Child<QComboBox>(window, "languageRow");
+        auto* summaryLabel = Child<QLabel>(window, "summary");
+        QVERIFY(languageRow && summaryLabel);
+        QCOMPARE(languageRow->count(), 6);
+        QCOMPARE(languageRow->itemText(0), QStringLiteral("Keine"));
+        QCOMPARE(languageRow->itemText(5), QStringLiteral("Zeile 6"));
+        QCOMPARE(languageRow->currentIndex(), 2);
+        QCOMPARE(languageRow->accessibleName(), QStringLiteral("Sprachnamen stehen in"));
+        languageRow->setCurrentIndex(chosen);
+        QCOMPARE(preview.LanguageRow(), chosen - 1);
+        QCOMPARE(Uses(preview), uses);
+        QCOMPARE(preview.FirstLanguage() + QLatin1Char('/') + preview.SecondLanguage(), names);
+        QCOMPARE(summaryLabel->text(), summary);
+        QCOMPARE(preview.SkippedTexts(), skipped);
+        QCOMPARE(preview.Choice().firstRowNamesLanguages, chosen > 0);
+    }
+
     // The window shows the presets and the first rows as plain text, and the
     // keyboard drives it: a column chosen with the arrow keys changes the
     // counts at once, a name typed empty disables loading and Enter with it.
