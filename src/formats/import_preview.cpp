@@ -41,7 +41,10 @@ ImportPreview::ImportPreview(const QString& path, const ImportTable& table,
 
 QString ImportPreview::SourceText() const {
     QStringList parts;
-    if (!table_.sheetName.isEmpty()) {
+    if (table_.entries) {
+        parts << QStringLiteral("KVTML-Datei mit %1 Sprachen, bitte zwei wählen")
+                     .arg(table_.rows.empty() ? 0 : table_.rows.front().size());
+    } else if (!table_.sheetName.isEmpty()) {
         parts << QStringLiteral("Erstes Tabellenblatt: \"%1\"").arg(table_.sheetName);
     } else {
         parts << QStringLiteral("Trennzeichen: %1")
@@ -65,11 +68,21 @@ int ImportPreview::ColumnCount() const {
     return static_cast<int>(columns);
 }
 
+QString ImportPreview::ColumnLabel(int column) const {
+    const QString name = table_.entries ? Cell(0, column).trimmed() : QString();
+    return name.isEmpty() ? QStringLiteral("Spalte %1").arg(column + 1) : name;
+}
+
 std::size_t ImportPreview::ShownRows() const {
     return std::min(table_.rows.size(), kShownRows);
 }
 
 QString ImportPreview::RowLabel(std::size_t row) const {
+    if (table_.entries) {
+        // The entries are counted, the row of languages above them is not.
+        return row == 0 ? QStringLiteral("Sprachen")
+                        : QStringLiteral("Eintrag %1").arg(table_.LineOf(row));
+    }
     return QString::number(table_.LineOf(row));
 }
 
@@ -216,8 +229,11 @@ QString ImportPreview::SummaryText() const {
     QString text = QStringLiteral("%1, %2.").arg(
         pairs == 0 ? QStringLiteral("Kein Paar wird geladen")
                    : Count(pairs, "1 Paar wird geladen", "%1 Paare werden geladen"),
-        skipped == 0 ? QStringLiteral("keine Zeile übersprungen")
-                     : Count(skipped, "1 Zeile übersprungen", "%1 Zeilen übersprungen"));
+        table_.entries
+            ? (skipped == 0 ? QStringLiteral("kein Eintrag übersprungen")
+                            : Count(skipped, "1 Eintrag übersprungen", "%1 Einträge übersprungen"))
+        : skipped == 0 ? QStringLiteral("keine Zeile übersprungen")
+                       : Count(skipped, "1 Zeile übersprungen", "%1 Zeilen übersprungen"));
     if (choice_.firstLanguage.trimmed().isEmpty() || choice_.secondLanguage.trimmed().isEmpty()) {
         text += QStringLiteral(" Bitte beide Sprachen benennen.");
     }

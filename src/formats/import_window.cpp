@@ -28,10 +28,6 @@ QLabel* PlainLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
-QString ColumnName(int column) {
-    return QStringLiteral("Spalte %1").arg(column + 1);
-}
-
 // The separators offered by name; the last entry takes the character typed
 // beside it.
 constexpr char16_t kNamedSeparators[] = {u'\t', u';', u','};
@@ -54,7 +50,11 @@ ImportWindow::ImportWindow(ImportPreview& preview, const QString& path, QWidget*
     BuildControls(path);
     ShowPreview();
     // Keyboard first: the first choice has the focus, Enter loads.
-    languageRow_->setFocus();
+    if (preview_.CanChooseLanguageRow()) {
+        languageRow_->setFocus();
+    } else {
+        firstColumn_->setFocus();
+    }
 }
 
 void ImportWindow::BuildControls(const QString& path) {
@@ -128,6 +128,8 @@ void ImportWindow::BuildControls(const QString& path) {
     };
     row(QStringLiteral("&Sprachnamen stehen in:"), languageRow_,
         QStringLiteral("Sprachnamen stehen in"));
+    // A KVTML document names its languages itself.
+    choices->setRowVisible(languageRow_, preview_.CanChooseLanguageRow());
     row(QStringLiteral("Wörter der e&rsten Sprache aus:"), firstColumn_,
         QStringLiteral("Spalte der Wörter der ersten Sprache"));
     row(QStringLiteral("Wörter der &zweiten Sprache aus:"), secondColumn_,
@@ -222,8 +224,8 @@ void ImportWindow::ShowPreview() {
     }
     // Parted anew, the table may have other columns.
     while (firstColumn_->count() < preview_.ColumnCount()) {
-        firstColumn_->addItem(ColumnName(firstColumn_->count()));
-        secondColumn_->addItem(ColumnName(secondColumn_->count()));
+        firstColumn_->addItem(preview_.ColumnLabel(firstColumn_->count()));
+        secondColumn_->addItem(preview_.ColumnLabel(secondColumn_->count()));
     }
     while (firstColumn_->count() > preview_.ColumnCount()) {
         firstColumn_->removeItem(firstColumn_->count() - 1);
@@ -262,10 +264,10 @@ void ImportWindow::ShowPreview() {
     rows_->setRowCount(shown);
     QStringList headers;
     for (int column = 0; column < columns; ++column) {
-        QString header = ColumnName(column);
-        if (column == preview_.FirstColumn()) {
+        QString header = preview_.ColumnLabel(column);
+        if (preview_.CanChooseLanguageRow() && column == preview_.FirstColumn()) {
             header += QStringLiteral(": ") + preview_.FirstLanguage();
-        } else if (column == preview_.SecondColumn()) {
+        } else if (preview_.CanChooseLanguageRow() && column == preview_.SecondColumn()) {
             header += QStringLiteral(": ") + preview_.SecondLanguage();
         }
         headers << ShownText(header);

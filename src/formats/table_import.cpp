@@ -245,33 +245,34 @@ TablePlan PlanTableImport(const QString& path, const ImportTable& table,
     plan.list.firstLanguage = import_text::ToText(path, choice.firstLanguage);
     plan.list.secondLanguage = import_text::ToText(path, choice.secondLanguage);
     auto error = table.cellErrors.begin();
+    const auto skip = [&plan, &table](int line, const QString& reason) {
+        plan.skipped.push_back({line, reason, table.entries});
+    };
     const bool header = choice.firstRowNamesLanguages;
     const auto namesRow = static_cast<std::size_t>(std::max(choice.languageRow, 0));
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const QStringList& row = table.rows[r];
         if (header && r <= namesRow) {
             if (r < namesRow && FilledCells(row) > 0) {
-                plan.skipped.push_back(
-                    {table.LineOf(r),
+                skip(table.LineOf(r),
                      QStringLiteral("Sie steht über der Zeile mit den Sprachen und wurde "
-                                    "übergangen.")});
+                                    "übergangen."));
             }
             continue;
         }
         const QString errorReason = CellErrorReason(table, choice, r, error);
         if (!errorReason.isEmpty()) {
-            plan.skipped.push_back({table.LineOf(r), errorReason});
+            skip(table.LineOf(r), errorReason);
             continue;
         }
         if (table.cellsPerRow >= 2 && row.size() > table.cellsPerRow) {
             // The separator inside a word, unquoted: which cell is which is
             // anybody's guess.
-            plan.skipped.push_back(
-                {table.LineOf(r),
+            skip(table.LineOf(r),
                  QStringLiteral("Die Zeile hat %1 Felder, die meisten Zeilen %2; das Trennzeichen "
                                 "steht wohl auch in einem Wort.")
                      .arg(row.size())
-                     .arg(table.cellsPerRow)});
+                     .arg(table.cellsPerRow));
             continue;
         }
         const QString first = CellAt(row, choice.firstColumn);
@@ -283,7 +284,14 @@ TablePlan PlanTableImport(const QString& path, const ImportTable& table,
                 continue;
             }
             QString reason;
-            if (firstEmpty && secondEmpty) {
+            if (table.entries) {
+                // An entry has its words by language, not by column.
+                reason = firstEmpty && secondEmpty
+                             ? QStringLiteral("Die Wörter der Sprachen \"%1\" und \"%2\" fehlen.")
+                                   .arg(choice.firstLanguage, choice.secondLanguage)
+                             : QStringLiteral("Das Wort der Sprache \"%1\" fehlt.")
+                                   .arg(firstEmpty ? choice.firstLanguage : choice.secondLanguage);
+            } else if (firstEmpty && secondEmpty) {
                 reason = QStringLiteral("Die Spalten %1 und %2 sind leer.")
                              .arg(Ordinal(choice.firstColumn), Ordinal(choice.secondColumn));
             } else {
@@ -291,7 +299,7 @@ TablePlan PlanTableImport(const QString& path, const ImportTable& table,
                              .arg(Ordinal(firstEmpty ? choice.firstColumn : choice.secondColumn),
                                   firstEmpty ? QStringLiteral("erste") : QStringLiteral("zweite"));
             }
-            plan.skipped.push_back({table.LineOf(r), reason});
+            skip(table.LineOf(r), reason);
             continue;
         }
         // A word the program cannot hold costs its row, not the file.
@@ -300,7 +308,7 @@ TablePlan PlanTableImport(const QString& path, const ImportTable& table,
             reason = import_text::WhyNotText(second);
         }
         if (!reason.isEmpty()) {
-            plan.skipped.push_back({table.LineOf(r), reason});
+            skip(table.LineOf(r), reason);
             continue;
         }
         plan.list.firstWords.push_back(FromQString(first));
@@ -311,15 +319,18 @@ TablePlan PlanTableImport(const QString& path, const ImportTable& table,
 
 void RefuseTableWithoutPairs(const QString& path, const TablePlan& plan) {
     if (plan.list.firstWords.empty() && !plan.skipped.empty()) {
-        throw import_text::Refusal(path,
-                                   QStringLiteral("Keine ihrer Zeilen ergibt ein Wortpaar:\n%1")
-                                       .arg(SkippedRowLines(plan.skipped, 12))
-                                       .trimmed());
+        const QString none = plan.skipped.front().entry
+                                 ? QStringLiteral("Keiner ihrer Einträge ergibt ein Wortpaar")
+                                 : QStringLiteral("Keine ihrer Zeilen ergibt ein Wortpaar");
+        throw import_text::Refusal(
+            path, QStringLiteral("%1:\n%2").arg(none, SkippedRowLines(plan.skipped, 12)).trimmed());
     }
 }
 
 QString SkippedRowText(const SkippedRow& skipped) {
-    return QStringLiteral("Zeile %1: %2").arg(skipped.row).arg(skipped.reason);
+    return (skipped.entry ? QStringLiteral("Eintrag %1: %2") : QStringLiteral("Zeile %1: %2"))
+        .arg(skipped.row)
+        .arg(skipped.reason);
 }
 
 QString SkippedRowLines(const std::vector<SkippedRow>& skipped, std::size_t shown) {
@@ -334,10 +345,16 @@ QString SkippedRowLines(const std::vector<SkippedRow>& skipped, std::size_t show
 }
 
 QString SkippedRowsMessage(const QString& path, const std::vector<SkippedRow>& skipped) {
-    const QString count =
-        skipped.size() == 1
-            ? QStringLiteral("1 Zeile ergab kein Wortpaar und wurde")
-            : QStringLiteral("%1 Zeilen ergaben kein Wortpaar und wurden").arg(skipped.size());
+    const bool entries = !skipped.empty() && skipped.front().entry;
+    QString count;
+    if (skipped.size() == 1) {
+        count = entries ? QStringLiteral("1 Eintrag ergab kein Wortpaar und wurde")
+                        : QStringLiteral("1 Zeile ergab kein Wortpaar und wurde");
+    } else {
+        count = (entries ? QStringLiteral("%1 Einträge ergaben kein Wortpaar und wurden")
+                         : QStringLiteral("%1 Zeilen ergaben kein Wortpaar und wurden"))
+                    .arg(skipped.size());
+    }
     // A box shows a screenful of them; the rest are counted.
     return QStringLiteral(
                "Aus der Datei %1 wurde geladen, was ein Wortpaar ergibt. %2 "

@@ -51,6 +51,12 @@ struct ImportTable {
     std::vector<TableCellError> cellErrors;
     // The name of the sheet read, the first of its file; empty for text.
     QString sheetName;
+    // The rows are a KVTML document's entries, numbered as such from 1
+    // (lineNumbers), below the row of its languages.
+    bool entries = false;
+    // The file names more languages than two: the learner chooses which
+    // two, also for a file named at start.
+    bool chooseLanguages = false;
     // Known from the file (Anki's header lines say there is no language row,
     // a KWordQuiz export has none); otherwise it is guessed.
     std::optional<bool> firstRowNamesLanguages;
@@ -67,10 +73,8 @@ struct ImportTable {
 
 // Which cells become the list.
 struct TableChoice {
-    // A row names the languages: `languageRow` (from 0), one of the first
-    // kLanguageRowChoices rows. Rows above it, a title say, are passed over.
+    // A row names the languages: `languageRow` below (from 0).
     bool firstRowNamesLanguages = false;
-    int languageRow = 0;
     int firstColumn = 0;  // from 0
     int secondColumn = 1;
     QString firstLanguage;
@@ -79,6 +83,9 @@ struct TableChoice {
     QChar separator;
     // Anki's HTML, sounds and cloze deletions left in the words.
     bool keepMarkup = false;
+    // The row naming the languages, one of the first kLanguageRowChoices
+    // rows; rows above it, a title say, are passed over.
+    int languageRow = 0;
 };
 
 // How many of the first rows may name the languages.
@@ -88,6 +95,7 @@ inline constexpr int kLanguageRowChoices = 5;
 struct SkippedRow {
     int row = 0;  // the file's line, from 1
     QString reason;
+    bool entry = false;  // `row` numbers a KVTML entry, not a line
 };
 
 struct TablePlan {
@@ -124,7 +132,7 @@ TablePlan PlanTableImport(const QString& path, const ImportTable& table, const T
 void RefuseTableWithoutPairs(const QString& path, const TablePlan& plan);
 
 // A row's reason and line as one line of text, for standard error and the
-// import window: "Zeile 3: Die zweite Spalte ist leer."
+// import window: "Zeile 3: Die zweite Spalte ist leer.", "Eintrag 7: ...".
 QString SkippedRowText(const SkippedRow& skipped);
 
 // The rows passed over, one line each, indented by two blanks; after

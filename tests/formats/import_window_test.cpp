@@ -374,6 +374,72 @@ class ImportWindowTest : public QObject {
         QCOMPARE(preview.Choice().firstRowNamesLanguages, chosen > 0);
     }
 
+    // Parley's file of three languages: the window offers its languages by
+    // name, no row to choose for them, and which two are taken decides the
+    // pairs; an entry without a word in one of them is listed by number.
+    void KvtmlLanguagesChosen_data() {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<QString>("names");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QStringList>("skipped");
+        QTest::newRow("as preset")
+            << 0 << 1 << "Deutsch/Englisch"
+            << "2 Paare werden geladen, 1 Eintrag übersprungen."
+            << QStringList{"Eintrag 2: Das Wort der Sprache \"Englisch\" fehlt."};
+        QTest::newRow("German and French")
+            << 0 << 2 << "Deutsch/Französisch"
+            << "2 Paare werden geladen, 1 Eintrag übersprungen."
+            << QStringList{"Eintrag 3: Das Wort der Sprache \"Französisch\" fehlt."};
+        QTest::newRow("French and English")
+            << 2 << 1 << "Französisch/Englisch"
+            << "1 Paar wird geladen, 2 Einträge übersprungen."
+            << QStringList{"Eintrag 2: Das Wort der Sprache \"Englisch\" fehlt.",
+                           "Eintrag 3: Das Wort der Sprache \"Französisch\" fehlt."};
+    }
+    void KvtmlLanguagesChosen() {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(QString, names);
+        QFETCH(QString, summary);
+        QFETCH(QStringList, skipped);
+        const std::string bytes =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\">"
+            "<identifiers><identifier id=\"0\"><locale>de</locale></identifier>"
+            "<identifier id=\"1\"><name>Englisch</name></identifier>"
+            "<identifier id=\"2\"><name>Franz\xC3\xB6sisch</name></identifier></identifiers>"
+            "<entries><entry id=\"0\"><translation id=\"0\"><text>Haus</text></translation>"
+            "<translation id=\"1\"><text>house</text></translation>"
+            "<translation id=\"2\"><text>maison</text></translation></entry>"
+            "<entry id=\"1\"><translation id=\"0\"><text>Baum</text></translation>"
+            "<translation id=\"2\"><text>arbre</text></translation></entry>"
+            "<entry id=\"2\"><translation id=\"0\"><text>Maus</text></translation>"
+            "<translation id=\"1\"><text>mouse</text></translation></entry></entries></kvtml>";
+        const std::optional<ImportTable> table =
+            ReadImportTable(QStringLiteral("p.kvtml"), bytes, ReadFormat::Kvtml);
+        QVERIFY(table.has_value());
+        QVERIFY(table->chooseLanguages);
+        ImportPreview preview(QStringLiteral("p.kvtml"), *table, PresetTableChoice(*table, "", ""),
+                              QString(), QString());
+        QCOMPARE(preview.SourceText(),
+                 QStringLiteral("KVTML-Datei mit 3 Sprachen, bitte zwei wählen"));
+        ImportWindow window(preview, QStringLiteral("p.kvtml"));
+        auto* firstColumn = Child<QComboBox>(window, "firstColumn");
+        auto* secondColumn = Child<QComboBox>(window, "secondColumn");
+        auto* languageRow = Child<QComboBox>(window, "languageRow");
+        QVERIFY(firstColumn && secondColumn && languageRow);
+        QVERIFY(languageRow->isHidden());
+        QCOMPARE(firstColumn->itemText(0), QStringLiteral("de"));
+        QCOMPARE(secondColumn->itemText(2), QStringLiteral("Französisch"));
+        firstColumn->setCurrentIndex(first);
+        secondColumn->setCurrentIndex(second);
+        QCOMPARE(preview.FirstLanguage() + QLatin1Char('/') + preview.SecondLanguage(), names);
+        QCOMPARE(preview.SummaryText(), summary);
+        QCOMPARE(preview.SkippedTexts(), skipped);
+        QCOMPARE(preview.RowLabel(1), QStringLiteral("Eintrag 1"));
+        QVERIFY(preview.CanLoad());
+    }
+
     // The window shows the presets and the first rows as plain text, and the
     // keyboard drives it: a column chosen with the arrow keys changes the
     // counts at once, a name typed empty disables loading and Enter with it.

@@ -246,6 +246,43 @@ class OtherProgramsTest : public QObject {
             << QStringList{"Zeile 2: Das Wort \"bench (to sit on)\" enthält einen "
                            "Zeilenumbruch."}
             << "";
+        const QByteArray parleyHead =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\">\n"
+            "<identifiers><identifier id=\"0\"><name>Deutsch</name><locale>de</locale>"
+            "</identifier><identifier id=\"1\"><name>Englisch</name></identifier>"
+            "<identifier id=\"2\"><name>Franz\xC3\xB6sisch</name></identifier></identifiers>\n"
+            "<entries>\n";
+        QTest::newRow("Parley, three languages, entries missing a word")
+            << "parley.kvtml"
+            << parleyHead +
+                   "<entry id=\"0\"><translation id=\"0\"><text>Haus</text></translation>"
+                   "<translation id=\"1\"><text>house</text></translation>"
+                   "<translation id=\"2\"><text>maison</text></translation></entry>\n"
+                   "<entry id=\"1\"><translation id=\"0\"><text>Baum</text></translation>"
+                   "<translation id=\"2\"><text>arbre</text></translation></entry>\n"
+                   "<entry id=\"2\"><translation id=\"2\"><text>chat</text></translation>"
+                   "</entry>\n"
+                   "<entry id=\"3\"><translation id=\"1\"><text>mouse</text></translation>"
+                   "<translation id=\"0\"><text>Maus</text></translation></entry>\n"
+                   "<entry id=\"4\"><translation id=\"0\"><text>\xCE\xBB\xCF\x8C\xCE\xB3"
+                   "\xCE\xBF\xCF\x82</text></translation><translation id=\"1\"><text>word"
+                   "</text></translation></entry>\n"
+                   "</entries>\n<lessons><container><name>L</name><entry id=\"0\"/></container>"
+                   "</lessons>\n</kvtml>\n"
+            << QStringList{"Haus|house", "Maus|mouse"}
+            << QStringList{"Eintrag 2: Das Wort der Sprache \"Englisch\" fehlt.",
+                           "Eintrag 3: Die Wörter der Sprachen \"Deutsch\" und \"Englisch\" "
+                           "fehlen.",
+                           "Eintrag 5: " + greek}
+            << "";
+        QTest::newRow("Parley, three languages, no entry of the first two")
+            << "parley.kvtml"
+            << parleyHead +
+                   "<entry id=\"0\"><translation id=\"2\"><text>chat</text></translation>"
+                   "</entry></entries></kvtml>\n"
+            << QStringList{} << QStringList{}
+            << "Keiner ihrer Einträge ergibt ein Wortpaar:\n  Eintrag 1: Die Wörter der Sprachen "
+               "\"Deutsch\" und \"Englisch\" fehlen.";
         QTest::newRow("no row the program can hold")
             << "liste.csv"
             << QByteArray("\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82;word\r\nHaus;\r\n")
