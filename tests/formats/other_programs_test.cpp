@@ -246,6 +246,14 @@ class OtherProgramsTest : public QObject {
             << QStringList{"Zeile 2: Das Wort \"bench (to sit on)\" enthält einen "
                            "Zeilenumbruch."}
             << "";
+        // Only the program's own row of names is quoted above unquoted rows
+        // in a file with a byte-order mark; others quote every cell or none.
+        QTest::newRow("every cell quoted, a byte-order mark")
+            << "r.csv" << QByteArray("\xEF\xBB\xBF\"Haus\";\"house\"\r\n\"Baum\";\"tree\"\r\n")
+            << QStringList{"Haus|house", "Baum|tree"} << QStringList{} << "";
+        QTest::newRow("a quoted first pair, no byte-order mark")
+            << "r.csv" << QByteArray("\"Haus\";\"house\"\r\nBaum;tree\r\n")
+            << QStringList{"Haus|house", "Baum|tree"} << QStringList{} << "";
         const QByteArray parleyHead =
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\">\n"
             "<identifiers><identifier id=\"0\"><name>Deutsch</name><locale>de</locale>"
