@@ -97,6 +97,13 @@ XlsxNumberStyle NumberStyleOf(int id, const QString& code) {
     } else if (shown.contains(QLatin1Char('h')) || shown.contains(QLatin1Char('s'))) {
         style.kind = Kind::Time;
         style.seconds = shown.contains(QLatin1Char('s'));
+        const QString first = code.section(QLatin1Char(';'), 0, 0).toLower();
+        if (first.contains(QLatin1String("[h"))) {
+            style.elapsed = XlsxNumberStyle::Elapsed::Hours;
+        } else if (first.contains(QLatin1String("[m"))) {
+            style.elapsed = XlsxNumberStyle::Elapsed::Minutes;
+            style.seconds = true;
+        }
     }
     return style;
 }
@@ -159,6 +166,18 @@ QString ShownXlsxNumber(const QString& value, const XlsxNumberStyle& style, bool
     // 9999 is the last it shows.
     if (number < 0 || number >= 2958466) {
         return value;
+    }
+    if (style.elapsed != XlsxNumberStyle::Elapsed::No) {
+        // Hours or minutes counted on, the rest as on a clock.
+        const auto total = static_cast<qint64>(std::llround(number * 86400));
+        const bool hours = style.elapsed == XlsxNumberStyle::Elapsed::Hours;
+        QString shown = QStringLiteral("%1:%2")
+                            .arg(hours ? total / 3600 : total / 60, 2, 10, QLatin1Char('0'))
+                            .arg(hours ? total / 60 % 60 : total % 60, 2, 10, QLatin1Char('0'));
+        if (hours && style.seconds) {
+            shown += QStringLiteral(":%1").arg(total % 60, 2, 10, QLatin1Char('0'));
+        }
+        return shown;
     }
     auto seconds = static_cast<qint64>(std::llround(number * 86400));
     qint64 days = seconds / 86400;

@@ -15,6 +15,10 @@ struct XlsxNumberStyle {
     Kind kind = Kind::AsWritten;
     int decimals = 0;      // of a percentage
     bool seconds = false;  // of a time
+    // A time that counts on past a day ("[h]:mm", 36:00) or an hour
+    // ("[mm]:ss", 90:00).
+    enum class Elapsed { No, Hours, Minutes };
+    Elapsed elapsed = Elapsed::No;
 };
 
 // What the format with `id` and, for a format of the workbook's own,
