@@ -1,6 +1,7 @@
 // Lists as other trainers and spreadsheets write them, read as a learner
 // loads them: the right pairs, the right names, or a refusal that says why.
 
+#include <QFile>
 #include <QTest>
 
 #include "error_of.h"
@@ -37,6 +38,11 @@ const QByteArray kAnkiWithColumns =
     "#tags column:3\n"
     "Haus;house;a b\n"
     "Baum;<b>tree</b>;\n";
+
+QByteArray FixtureBytes(const char* name) {
+    QFile file(QStringLiteral(PAUKOMAT_FIXTURES "/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 struct Loaded {
     QString languages;  // "first|second"
@@ -157,6 +163,16 @@ class OtherProgramsTest : public QObject {
         QTest::newRow("a title line before the rows")
             << "vokabeln.csv" << QByteArray("Vokabeln Lektion 3\r\n\r\nHaus;house\r\n")
             << "Deutsch|Englisch" << QStringList{"Haus|house"};
+        QTest::newRow("a title row above the language row")
+            << "vokabeln.csv"
+            << QByteArray(
+                   "Vokabeln Lektion 3\r\nFranz\xC3\xB6sisch;Deutsch\r\nla maison;das "
+                   "Haus\r\n")
+            << "Französisch|Deutsch" << QStringList{"la maison|das Haus"};
+        // Only the import window can tell: the learner picks its first row.
+        QTest::newRow("a header the program does not know")
+            << "vokabeln.csv" << QByteArray("Lernwort;L\xC3\xB6sung\r\nHaus;house\r\n")
+            << "Deutsch|Englisch" << QStringList{"Lernwort|Lösung", "Haus|house"};
         QTest::newRow("a spreadsheet's rows, Windows-1252")
             << "alt.csv" << QByteArray("Deutsch,Spanisch\r\nB\xE4r,oso\r\n") << "Deutsch|Spanisch"
             << QStringList{"Bär|oso"};
@@ -254,6 +270,36 @@ class OtherProgramsTest : public QObject {
         QTest::newRow("a quoted first pair, no byte-order mark")
             << "r.csv" << QByteArray("\"Haus\";\"house\"\r\nBaum;tree\r\n")
             << QStringList{"Haus|house", "Baum|tree"} << QStringList{} << "";
+        // Sheets LibreOffice wrote (tabelle_titel.fods converted to both
+        // formats): a title above the languages, dates in two formats, a
+        // percentage, numbers, two formulas giving errors. Each format shows
+        // its cells as its file has them.
+        const QString over =
+            "Zeile 1: Sie steht über der Zeile mit den Sprachen und wurde übergangen.";
+        QTest::newRow("LibreOffice sheet, .ods")
+            << "tabelle_titel.ods" << FixtureBytes("tabelle_titel.ods")
+            << QStringList{"Haus|house",
+                           "Maifeiertag|01.05.2025",
+                           "Heiligabend|24/12/2025",
+                           "die Hälfte|50%",
+                           "Pi|3.14",
+                           "zwölf|12",
+                           "Baum|tree"}
+            << QStringList{over, "Zeile 9: Zelle B9 enthält einen Fehler (#DIV/0!).",
+                           "Zeile 10: Zelle B10 enthält einen Fehler (#VALUE!)."}
+            << "";
+        QTest::newRow("LibreOffice sheet, .xlsx")
+            << "tabelle_titel.xlsx" << FixtureBytes("tabelle_titel.xlsx")
+            << QStringList{"Haus|house",
+                           "Maifeiertag|01.05.2025",
+                           "Heiligabend|24.12.2025",
+                           "die Hälfte|50%",
+                           "Pi|3,14",
+                           "zwölf|12",
+                           "Baum|tree"}
+            << QStringList{over, "Zeile 9: Zelle B9 enthält einen Fehler (#DIV/0!).",
+                           "Zeile 10: Zelle B10 enthält einen Fehler (#WERT!)."}
+            << "";
         const QByteArray parleyHead =
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\">\n"
             "<identifiers><identifier id=\"0\"><name>Deutsch</name><locale>de</locale>"
