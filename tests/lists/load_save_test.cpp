@@ -287,11 +287,11 @@ class LoadSaveTest : public QObject {
         QTest::newRow("CSV typed") << "tiere.csv" << 0 << "tiere.csv"
                                    << QByteArray(
                                           "\xEF\xBB\xBF"
-                                          "Deutsch;Englisch\r\n");
+                                          "\"Deutsch\";\"Englisch\"\r\n");
         QTest::newRow("CSV chosen") << "tiere" << 2 << "tiere.csv"
                                     << QByteArray(
                                            "\xEF\xBB\xBF"
-                                           "Deutsch;Englisch\r\n");
+                                           "\"Deutsch\";\"Englisch\"\r\n");
     }
     void savingForOtherPrograms() {
         QFETCH(QString, chosen);
