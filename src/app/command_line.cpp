@@ -239,10 +239,15 @@ Conversion RunConversion(const CommandLine& commandLine) {
         if (skipped.empty()) {
             return {true, QString()};
         }
+        // A KVTML document's entries are counted as entries.
+        const bool entries = skipped.front().entry;
         const QString count =
             skipped.size() == 1
-                ? QStringLiteral("1 Zeile ergab kein Paar und wurde")
-                : QStringLiteral("%1 Zeilen ergaben kein Paar und wurden").arg(skipped.size());
+                ? (entries ? QStringLiteral("1 Eintrag ergab kein Paar und wurde")
+                           : QStringLiteral("1 Zeile ergab kein Paar und wurde"))
+                : (entries ? QStringLiteral("%1 Einträge ergaben kein Paar und wurden")
+                           : QStringLiteral("%1 Zeilen ergaben kein Paar und wurden"))
+                      .arg(skipped.size());
         // Standard error takes them all: it may go into a file to be read.
         const QString report =
             QStringLiteral("%1: %2: %3 übergangen:\n%4")

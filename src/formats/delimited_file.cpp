@@ -147,9 +147,9 @@ bool NeedsQuotes(const Text& word, char separator) {
            (!word.empty() && (word[0] == ' ' || word[0] == '\t' || word[0] == '<'));
 }
 
-void AppendCell(std::string& out, const Text& word, char separator) {
+void AppendCell(std::string& out, const Text& word, char separator, bool quoted) {
     const QByteArray utf8 = ToQString(word).toUtf8();
-    if (!NeedsQuotes(word, separator)) {
+    if (!quoted && !NeedsQuotes(word, separator)) {
         out.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
         return;
     }
@@ -161,6 +161,32 @@ void AppendCell(std::string& out, const Text& word, char separator) {
         }
     }
     out += '"';
+}
+
+// The program writes its row of names with both cells quoted, its words
+// quoted only where they need it: every spreadsheet shows the same cells,
+// and the names read back as names even when they name no language
+// ("Vokabeln", "Wort"). A first row quoted so, above a row that starts
+// unquoted, in a file with a UTF-8 byte-order mark, is such a row.
+bool IsOwnNamesRow(QStringView rows, QChar separator) {
+    static const QRegularExpression quoted(QStringLiteral("^\"(?:[^\"]|\"\")*\"$"));
+    const qsizetype end = rows.indexOf(u'\n');
+    const QStringView first = rows.left(end).trimmed();
+    const qsizetype split = first.indexOf(QString(QChar(u'"')) + separator + QChar(u'"'));
+    if (end < 0 || split < 0 || !quoted.match(first.left(split + 1)).hasMatch() ||
+        !quoted.match(first.mid(split + 2)).hasMatch()) {
+        return false;
+    }
+    for (qsizetype at = end + 1; at < rows.size();) {
+        qsizetype next = rows.indexOf(u'\n', at);
+        next = next < 0 ? rows.size() : next;
+        const QStringView line = rows.mid(at, next - at).trimmed();
+        if (!line.isEmpty()) {
+            return !line.startsWith(u'"');
+        }
+        at = next + 1;
+    }
+    return false;
 }
 
 }  // namespace
@@ -196,6 +222,7 @@ bool LooksLikeTable(std::string_view bytes) {
 ImportTable ReadDelimitedTable(const std::string& bytes, QChar chosenSeparator, bool keepMarkup,
                                bool ankiName) {
     const DecodedText decoded = Decode(bytes);
+    const bool marked = import_text::HasUtf8Mark(bytes);
     ImportTable table;
     table.encoding = decoded.encoding;
     TextRows rows(decoded.text);
@@ -236,6 +263,9 @@ ImportTable ReadDelimitedTable(const std::string& bytes, QChar chosenSeparator, 
     if (!rowEnd.isNull()) {
         table.separator += QStringLiteral(", Zeilen getrennt durch %1").arg(SeparatorName(rowEnd));
     }
+    if (marked && rowEnd.isNull() && !anki.Seen() && IsOwnNamesRow(rows.Rest(), *separator)) {
+        table.firstRowNamesLanguages = true;
+    }
     TextRows cells(rows.Rest(), rowEnd);
     const int headerLines = rows.Line() - 1;
     table.headerLines = headerLines;
@@ -265,20 +295,21 @@ ImportTable ReadDelimitedTable(const std::string& bytes, QChar chosenSeparator, 
 std::string DelimitedBytes(char separator, const Text& firstLanguage, const Text& secondLanguage,
                            const TextList& firstWords, const TextList& secondWords) {
     std::string out(import_text::kUtf8Mark);
-    const auto row = [&](const Text& a, const Text& b) {
-        AppendCell(out, a, separator);
+    const auto row = [&](const Text& a, const Text& b, bool quoted) {
+        AppendCell(out, a, separator, quoted);
         out += separator;
-        AppendCell(out, b, separator);
+        AppendCell(out, b, separator, quoted);
         out += "\r\n";
     };
     // A list without language names has no row of names: an empty one
-    // would come back as a pair of empty words.
+    // would come back as a pair of empty words. The names are quoted, which
+    // marks them as the program's own (IsOwnNamesRow).
     if (!firstLanguage.empty() || !secondLanguage.empty()) {
-        row(firstLanguage, secondLanguage);
+        row(firstLanguage, secondLanguage, true);
     }
     const std::size_t pairs = std::min(firstWords.size(), secondWords.size());
     for (std::size_t i = 0; i < pairs; ++i) {
-        row(firstWords[i], secondWords[i]);
+        row(firstWords[i], secondWords[i], false);
     }
     return out;
 }

@@ -33,6 +33,7 @@ ImportTable ReadDelimitedTable(const std::string& bytes, QChar chosenSeparator =
 // The rows as written: UTF-8 with a byte-order mark, cells parted by
 // `separator`, quoted where they hold it, a quote or a line break, CR LF
 // after every row; the first row names the languages, unless both names are
-// empty.
+// empty, its cells always quoted: read back, they are the names again
+// whatever they say.
 std::string DelimitedBytes(char separator, const Text& firstLanguage, const Text& secondLanguage,
                            const TextList& firstWords, const TextList& secondWords);

@@ -41,7 +41,10 @@ ImportPreview::ImportPreview(const QString& path, const ImportTable& table,
 
 QString ImportPreview::SourceText() const {
     QStringList parts;
-    if (!table_.sheetName.isEmpty()) {
+    if (table_.entries) {
+        parts << QStringLiteral("KVTML-Datei mit %1 Sprachen, bitte zwei wählen")
+                     .arg(table_.rows.empty() ? 0 : table_.rows.front().size());
+    } else if (!table_.sheetName.isEmpty()) {
         parts << QStringLiteral("Erstes Tabellenblatt: \"%1\"").arg(table_.sheetName);
     } else {
         parts << QStringLiteral("Trennzeichen: %1")
@@ -65,11 +68,21 @@ int ImportPreview::ColumnCount() const {
     return static_cast<int>(columns);
 }
 
+QString ImportPreview::ColumnLabel(int column) const {
+    const QString name = table_.entries ? Cell(0, column).trimmed() : QString();
+    return name.isEmpty() ? QStringLiteral("Spalte %1").arg(column + 1) : name;
+}
+
 std::size_t ImportPreview::ShownRows() const {
     return std::min(table_.rows.size(), kShownRows);
 }
 
 QString ImportPreview::RowLabel(std::size_t row) const {
+    if (table_.entries) {
+        // The entries are counted, the row of languages above them is not.
+        return row == 0 ? QStringLiteral("Sprachen")
+                        : QStringLiteral("Eintrag %1").arg(table_.LineOf(row));
+    }
     return QString::number(table_.LineOf(row));
 }
 
@@ -78,8 +91,9 @@ QString ImportPreview::Cell(std::size_t row, int column) const {
 }
 
 ImportPreview::RowUse ImportPreview::UseOfRow(std::size_t row) const {
-    if (row == 0 && choice_.firstRowNamesLanguages) {
-        return RowUse::Languages;
+    if (choice_.firstRowNamesLanguages && static_cast<int>(row) <= choice_.languageRow) {
+        // Above the names: a title, passed over.
+        return static_cast<int>(row) == choice_.languageRow ? RowUse::Languages : RowUse::Skipped;
     }
     if (row < table_.rows.size() && table_.cellsPerRow >= 2 &&
         table_.rows[row].size() > table_.cellsPerRow) {
@@ -127,9 +141,22 @@ bool ImportPreview::HeaderRow() const {
     return choice_.firstRowNamesLanguages;
 }
 
-void ImportPreview::SetHeaderRow(bool headerRow) {
-    choice_.firstRowNamesLanguages = headerRow;
-    if (headerRow) {
+int ImportPreview::LanguageRow() const {
+    return choice_.firstRowNamesLanguages ? choice_.languageRow : -1;
+}
+
+int ImportPreview::LanguageRowChoices() const {
+    return static_cast<int>(
+        std::min(table_.rows.size(), static_cast<std::size_t>(kLanguageRowChoices)));
+}
+
+void ImportPreview::SetLanguageRow(int row) {
+    if (row >= LanguageRowChoices()) {
+        return;
+    }
+    choice_.firstRowNamesLanguages = row >= 0;
+    choice_.languageRow = std::max(row, 0);
+    if (choice_.firstRowNamesLanguages) {
         NamesFromHeaderRow();
     } else {
         choice_.firstLanguage = knownFirst_;
@@ -177,7 +204,8 @@ void ImportPreview::SetLanguages(const QString& first, const QString& second) {
 
 void ImportPreview::NamesFromHeaderRow() {
     const QStringList none;
-    const QStringList& names = table_.rows.empty() ? none : table_.rows.front();
+    const auto row = static_cast<std::size_t>(choice_.languageRow);
+    const QStringList& names = row < table_.rows.size() ? table_.rows[row] : none;
     choice_.firstLanguage = ProgramLanguageName(CellAt(names, choice_.firstColumn));
     choice_.secondLanguage = ProgramLanguageName(CellAt(names, choice_.secondColumn));
 }
@@ -201,8 +229,11 @@ QString ImportPreview::SummaryText() const {
     QString text = QStringLiteral("%1, %2.").arg(
         pairs == 0 ? QStringLiteral("Kein Paar wird geladen")
                    : Count(pairs, "1 Paar wird geladen", "%1 Paare werden geladen"),
-        skipped == 0 ? QStringLiteral("keine Zeile übersprungen")
-                     : Count(skipped, "1 Zeile übersprungen", "%1 Zeilen übersprungen"));
+        table_.entries
+            ? (skipped == 0 ? QStringLiteral("kein Eintrag übersprungen")
+                            : Count(skipped, "1 Eintrag übersprungen", "%1 Einträge übersprungen"))
+        : skipped == 0 ? QStringLiteral("keine Zeile übersprungen")
+                       : Count(skipped, "1 Zeile übersprungen", "%1 Zeilen übersprungen"));
     if (choice_.firstLanguage.trimmed().isEmpty() || choice_.secondLanguage.trimmed().isEmpty()) {
         text += QStringLiteral(" Bitte beide Sprachen benennen.");
     }

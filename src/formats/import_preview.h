@@ -27,9 +27,12 @@ class ImportPreview {
     // "Trennzeichen: Semikolon, Zeichensatz: UTF-8" and the like.
     QString SourceText() const;
     int ColumnCount() const;
+    // "Spalte 2"; a KVTML document's column is its language's name.
+    QString ColumnLabel(int column) const;
     // The first rows of the table, at most kShownRows.
     std::size_t ShownRows() const;
-    // The row's number in the file, counted from 1.
+    // The row's number in the file, counted from 1; a KVTML document's
+    // entry as "Eintrag 3".
     QString RowLabel(std::size_t row) const;
     QString Cell(std::size_t row, int column) const;
     enum class RowUse { Languages, Pair, Skipped };
@@ -38,6 +41,9 @@ class ImportPreview {
     // A table as text can be read again with another separator; a sheet
     // cannot.
     bool CanChooseSeparator() const;
+    // A KVTML document names its languages itself: no row is chosen for
+    // them, only which two of its languages.
+    bool CanChooseLanguageRow() const { return !table_.entries; }
     QChar Separator() const;
     // The cells parted anew, and the presets taken again for them.
     void SetSeparator(QChar separator);
@@ -46,10 +52,15 @@ class ImportPreview {
     bool KeepsMarkup() const { return choice_.keepMarkup; }
     void SetKeepMarkup(bool keep);
 
+    // Whether a row names the languages.
     bool HeaderRow() const;
-    // Ticked, the names come from the first row's chosen cells; unticked,
-    // they are the known languages again.
-    void SetHeaderRow(bool headerRow);
+    // The row (from 0) naming the languages, -1 for none.
+    int LanguageRow() const;
+    // How many of the first rows may be chosen to name the languages.
+    int LanguageRowChoices() const;
+    // A row chosen, the names come from its chosen cells and the rows above
+    // it are passed over; none (-1), they are the known languages again.
+    void SetLanguageRow(int row);
     int FirstColumn() const;
     int SecondColumn() const;
     // Ticked, the names follow the columns' cells of the first row.

@@ -7,6 +7,7 @@
 #include "formats/import_text.h"
 #include "formats/kvtml1_file.h"
 #include "formats/kvtml_file.h"
+#include "formats/kvtml_table.h"
 #include "formats/spreadsheet_file.h"
 #include "lists/language_names.h"
 
@@ -32,9 +33,10 @@ std::optional<ImportTable> ReadImportTable(const QString& path, const std::strin
             return ReadSpreadsheetTable(path, bytes, SpreadsheetKind::Ods);
         case ReadFormat::Xlsx:
             return ReadSpreadsheetTable(path, bytes, SpreadsheetKind::Xlsx);
+        case ReadFormat::Kvtml:
+            return ReadKvtmlTable(bytes);
         case ReadFormat::Current:
         case ReadFormat::Old:
-        case ReadFormat::Kvtml:
             break;
     }
     return std::nullopt;

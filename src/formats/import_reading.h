@@ -13,7 +13,8 @@
 #include "lists/count_list.h"
 #include "platform/text.h"
 
-// The cells of a table file (Table, Ods, Xlsx); none for the other formats.
+// The cells of a table file (Table, Ods, Xlsx) or of a KVTML document of
+// more than two languages; none for the other formats.
 // A table as text has its cells parted by `separator` unless that is null
 // (ReadDelimitedTable), and keeps Anki's markup with `keepMarkup`; it can be
 // read again while `bytes` live.

@@ -28,10 +28,6 @@ QLabel* PlainLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
-QString ColumnName(int column) {
-    return QStringLiteral("Spalte %1").arg(column + 1);
-}
-
 // The separators offered by name; the last entry takes the character typed
 // beside it.
 constexpr char16_t kNamedSeparators[] = {u'\t', u';', u','};
@@ -54,7 +50,11 @@ ImportWindow::ImportWindow(ImportPreview& preview, const QString& path, QWidget*
     BuildControls(path);
     ShowPreview();
     // Keyboard first: the first choice has the focus, Enter loads.
-    headerRow_->setFocus();
+    if (preview_.CanChooseLanguageRow()) {
+        languageRow_->setFocus();
+    } else {
+        firstColumn_->setFocus();
+    }
 }
 
 void ImportWindow::BuildControls(const QString& path) {
@@ -107,9 +107,8 @@ void ImportWindow::BuildControls(const QString& path) {
     } else {
         removeMarkup_->hide();
     }
-    headerRow_ = new QCheckBox(QStringLiteral("&Erste Zeile nennt die Sprachen"), this);
-    headerRow_->setObjectName(QStringLiteral("headerRow"));
-    choices->addRow(headerRow_);
+    languageRow_ = new QComboBox(this);
+    languageRow_->setObjectName(QStringLiteral("languageRow"));
     firstColumn_ = new QComboBox(this);
     firstColumn_->setObjectName(QStringLiteral("firstColumn"));
     secondColumn_ = new QComboBox(this);
@@ -127,6 +126,10 @@ void ImportWindow::BuildControls(const QString& path) {
         field->setAccessibleName(name);
         choices->addRow(label, field);
     };
+    row(QStringLiteral("&Sprachnamen stehen in:"), languageRow_,
+        QStringLiteral("Sprachnamen stehen in"));
+    // A KVTML document names its languages itself.
+    choices->setRowVisible(languageRow_, preview_.CanChooseLanguageRow());
     row(QStringLiteral("Wörter der e&rsten Sprache aus:"), firstColumn_,
         QStringLiteral("Spalte der Wörter der ersten Sprache"));
     row(QStringLiteral("Wörter der &zweiten Sprache aus:"), secondColumn_,
@@ -166,7 +169,8 @@ void ImportWindow::BuildControls(const QString& path) {
         TakeChoice(Choice::Separator);
     });
     connect(removeMarkup_, &QCheckBox::toggled, this, [this] { TakeChoice(Choice::Markup); });
-    connect(headerRow_, &QCheckBox::toggled, this, [this] { TakeChoice(Choice::HeaderRow); });
+    connect(languageRow_, &QComboBox::currentIndexChanged, this,
+            [this] { TakeChoice(Choice::LanguageRow); });
     for (QComboBox* box : {firstColumn_, secondColumn_}) {
         connect(box, &QComboBox::currentIndexChanged, this,
                 [this] { TakeChoice(Choice::Columns); });
@@ -196,8 +200,9 @@ void ImportWindow::TakeChoice(Choice choice) {
         case Choice::Markup:
             preview_.SetKeepMarkup(!removeMarkup_->isChecked());
             break;
-        case Choice::HeaderRow:
-            preview_.SetHeaderRow(headerRow_->isChecked());
+        case Choice::LanguageRow:
+            // The first entry is "Keine".
+            preview_.SetLanguageRow(languageRow_->currentIndex() - 1);
             break;
         case Choice::Columns:
             preview_.SetColumns(firstColumn_->currentIndex(), secondColumn_->currentIndex());
@@ -219,15 +224,29 @@ void ImportWindow::ShowPreview() {
     }
     // Parted anew, the table may have other columns.
     while (firstColumn_->count() < preview_.ColumnCount()) {
-        firstColumn_->addItem(ColumnName(firstColumn_->count()));
-        secondColumn_->addItem(ColumnName(secondColumn_->count()));
+        firstColumn_->addItem(preview_.ColumnLabel(firstColumn_->count()));
+        secondColumn_->addItem(preview_.ColumnLabel(secondColumn_->count()));
     }
     while (firstColumn_->count() > preview_.ColumnCount()) {
         firstColumn_->removeItem(firstColumn_->count() - 1);
         secondColumn_->removeItem(secondColumn_->count() - 1);
     }
     removeMarkup_->setChecked(!preview_.KeepsMarkup());
-    headerRow_->setChecked(preview_.HeaderRow());
+    // Parted anew, the first rows may start on other lines.
+    QStringList rowNames{QStringLiteral("Keine")};
+    for (int row = 0; row < preview_.LanguageRowChoices(); ++row) {
+        rowNames
+            << QStringLiteral("Zeile %1").arg(preview_.RowLabel(static_cast<std::size_t>(row)));
+    }
+    QStringList offered;
+    for (int i = 0; i < languageRow_->count(); ++i) {
+        offered << languageRow_->itemText(i);
+    }
+    if (offered != rowNames) {
+        languageRow_->clear();
+        languageRow_->addItems(rowNames);
+    }
+    languageRow_->setCurrentIndex(preview_.LanguageRow() + 1);
     firstColumn_->setCurrentIndex(preview_.FirstColumn());
     secondColumn_->setCurrentIndex(preview_.SecondColumn());
     // Typing keeps the cursor where it is: only a name that changed by
@@ -245,10 +264,10 @@ void ImportWindow::ShowPreview() {
     rows_->setRowCount(shown);
     QStringList headers;
     for (int column = 0; column < columns; ++column) {
-        QString header = ColumnName(column);
-        if (column == preview_.FirstColumn()) {
+        QString header = preview_.ColumnLabel(column);
+        if (preview_.CanChooseLanguageRow() && column == preview_.FirstColumn()) {
             header += QStringLiteral(": ") + preview_.FirstLanguage();
-        } else if (column == preview_.SecondColumn()) {
+        } else if (preview_.CanChooseLanguageRow() && column == preview_.SecondColumn()) {
             header += QStringLiteral(": ") + preview_.SecondLanguage();
         }
         headers << ShownText(header);

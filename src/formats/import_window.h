@@ -1,7 +1,7 @@
 #pragma once
 // "Tabelle importieren": the window a table file passes before its words are
 // loaded. It shows the first rows as they will be read, what was found of
-// the file, and the learner's choices (a row of language names, the two
+// the file, and the learner's choices (the row of language names or none, the two
 // columns, the two names), and counts what will be loaded and skipped as the
 // choices change. Enter loads what it shows, Escape nothing. The counting is
 // ImportPreview's; the window only shows it.
@@ -28,7 +28,7 @@ class ImportWindow : public QDialog {
     void BuildControls(const QString& path);
     // A choice from its controls into the preview, then everything shown
     // anew.
-    enum class Choice { Separator, Markup, HeaderRow, Columns, Names };
+    enum class Choice { Separator, Markup, LanguageRow, Columns, Names };
     void TakeChoice(Choice choice);
     void ShowPreview();
 
@@ -38,7 +38,7 @@ class ImportWindow : public QDialog {
     QComboBox* separator_ = nullptr;
     QLineEdit* otherSeparator_ = nullptr;
     QCheckBox* removeMarkup_ = nullptr;
-    QCheckBox* headerRow_ = nullptr;
+    QComboBox* languageRow_ = nullptr;
     QComboBox* firstColumn_ = nullptr;
     QComboBox* secondColumn_ = nullptr;
     QLineEdit* firstLanguage_ = nullptr;

@@ -81,6 +81,37 @@ bool SameLanguageCodes(const QString& first, const QString& second) {
            LanguageCode(first) == LanguageCode(second);
 }
 
+// What a row's cells say of it as a header: which cells name languages (or
+// the languages loaded), which are titles of columns.
+struct RowNames {
+    std::vector<int> named;
+    std::vector<int> titled;
+    bool sameCodes = false;
+    bool Languages() const { return named.size() == 2 && !sameCodes; }
+    bool Titles() const { return !titled.empty() && named.size() + titled.size() >= 2; }
+};
+
+RowNames NamesOfRow(const QStringList& row, const QString& loadedFirst,
+                    const QString& loadedSecond) {
+    RowNames names;
+    for (qsizetype c = 0; c < row.size() && names.named.size() < 2; ++c) {
+        const QString& cell = row.at(c);
+        const bool loaded = !cell.isEmpty() && (cell == loadedFirst || cell == loadedSecond);
+        if (loaded || IsLanguageName(cell)) {
+            names.named.push_back(static_cast<int>(c));
+        } else if (IsColumnTitle(cell) && names.titled.size() < 2) {
+            names.titled.push_back(static_cast<int>(c));
+        }
+    }
+    names.sameCodes = names.named.size() == 2 &&
+                      SameLanguageCodes(row.at(names.named[0]), row.at(names.named[1]));
+    return names;
+}
+
+qsizetype FilledCells(const QStringList& row) {
+    return std::count_if(row.begin(), row.end(), [](const QString& c) { return !IsEmptyCell(c); });
+}
+
 // A column as a sheet names it: 0 is "A", 26 is "AA".
 QString ColumnLetters(int column) {
     QString letters;
@@ -135,27 +166,30 @@ bool IsLanguageName(QStringView cell) {
 TableChoice PresetTableChoice(const ImportTable& table, const QString& loadedFirst,
                               const QString& loadedSecond) {
     TableChoice choice;
-    const bool hasRows = !table.rows.empty();
     bool titlesOnly = false;
-    if (hasRows && table.firstRowNamesLanguages != false) {
-        const QStringList& first = table.rows.front();
-        std::vector<int> named;
-        std::vector<int> titled;
-        for (qsizetype c = 0; c < first.size() && named.size() < 2; ++c) {
-            const QString& cell = first.at(c);
-            const bool loaded = !cell.isEmpty() && (cell == loadedFirst || cell == loadedSecond);
-            if (loaded || IsLanguageName(cell)) {
-                named.push_back(static_cast<int>(c));
-            } else if (IsColumnTitle(cell) && titled.size() < 2) {
-                titled.push_back(static_cast<int>(c));
+    if (!table.rows.empty() && table.firstRowNamesLanguages != false) {
+        if (!table.firstRowNamesLanguages.has_value()) {
+            // A title above the header: rows of one cell are passed over.
+            const std::size_t last =
+                std::min(table.rows.size(), static_cast<std::size_t>(kLanguageRowChoices));
+            for (std::size_t r = 0; r < last; ++r) {
+                const RowNames names = NamesOfRow(table.rows[r], loadedFirst, loadedSecond);
+                if (names.Languages() || names.Titles()) {
+                    choice.languageRow = static_cast<int>(r);
+                    break;
+                }
+                if (FilledCells(table.rows[r]) > 1) {
+                    break;
+                }
             }
         }
-        if (named.size() == 2 && !SameLanguageCodes(first.at(named[0]), first.at(named[1]))) {
+        const QStringList& first = table.rows[static_cast<std::size_t>(choice.languageRow)];
+        const RowNames names = NamesOfRow(first, loadedFirst, loadedSecond);
+        if (names.Languages()) {
             choice.firstRowNamesLanguages = true;
-            choice.firstColumn = named[0];
-            choice.secondColumn = named[1];
-        } else if (!table.firstRowNamesLanguages && !titled.empty() &&
-                   named.size() + titled.size() >= 2) {
+            choice.firstColumn = names.named[0];
+            choice.secondColumn = names.named[1];
+        } else if (!table.firstRowNamesLanguages && names.Titles()) {
             // "Wort;Übersetzung": a header, but the languages come from
             // elsewhere.
             choice.firstRowNamesLanguages = true;
@@ -163,16 +197,21 @@ TableChoice PresetTableChoice(const ImportTable& table, const QString& loadedFir
         } else {
             choice.firstRowNamesLanguages = table.firstRowNamesLanguages.value_or(false);
         }
+        if (!choice.firstRowNamesLanguages) {
+            choice.languageRow = 0;
+        }
     }
     if (!choice.firstRowNamesLanguages || choice.firstColumn == choice.secondColumn) {
-        const auto [a, b] = FirstFilledColumns(table, choice.firstRowNamesLanguages ? 1 : 0);
+        const auto [a, b] = FirstFilledColumns(
+            table,
+            choice.firstRowNamesLanguages ? static_cast<std::size_t>(choice.languageRow) + 1 : 0);
         choice.firstColumn = a;
         choice.secondColumn = b;
     }
     if (choice.firstRowNamesLanguages && !titlesOnly) {
-        choice.firstLanguage = ProgramLanguageName(CellAt(table.rows.front(), choice.firstColumn));
-        choice.secondLanguage =
-            ProgramLanguageName(CellAt(table.rows.front(), choice.secondColumn));
+        const QStringList& names = table.rows[static_cast<std::size_t>(choice.languageRow)];
+        choice.firstLanguage = ProgramLanguageName(CellAt(names, choice.firstColumn));
+        choice.secondLanguage = ProgramLanguageName(CellAt(names, choice.secondColumn));
     } else {
         choice.firstLanguage = loadedFirst;
         choice.secondLanguage = loadedSecond;
@@ -206,22 +245,34 @@ TablePlan PlanTableImport(const QString& path, const ImportTable& table,
     plan.list.firstLanguage = import_text::ToText(path, choice.firstLanguage);
     plan.list.secondLanguage = import_text::ToText(path, choice.secondLanguage);
     auto error = table.cellErrors.begin();
-    for (std::size_t r = choice.firstRowNamesLanguages ? 1 : 0; r < table.rows.size(); ++r) {
+    const auto skip = [&plan, &table](int line, const QString& reason) {
+        plan.skipped.push_back({line, reason, table.entries});
+    };
+    const bool header = choice.firstRowNamesLanguages;
+    const auto namesRow = static_cast<std::size_t>(std::max(choice.languageRow, 0));
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const QStringList& row = table.rows[r];
+        if (header && r <= namesRow) {
+            if (r < namesRow && FilledCells(row) > 0) {
+                skip(table.LineOf(r),
+                     QStringLiteral("Sie steht über der Zeile mit den Sprachen und wurde "
+                                    "übergangen."));
+            }
+            continue;
+        }
         const QString errorReason = CellErrorReason(table, choice, r, error);
         if (!errorReason.isEmpty()) {
-            plan.skipped.push_back({table.LineOf(r), errorReason});
+            skip(table.LineOf(r), errorReason);
             continue;
         }
         if (table.cellsPerRow >= 2 && row.size() > table.cellsPerRow) {
             // The separator inside a word, unquoted: which cell is which is
             // anybody's guess.
-            plan.skipped.push_back(
-                {table.LineOf(r),
+            skip(table.LineOf(r),
                  QStringLiteral("Die Zeile hat %1 Felder, die meisten Zeilen %2; das Trennzeichen "
                                 "steht wohl auch in einem Wort.")
                      .arg(row.size())
-                     .arg(table.cellsPerRow)});
+                     .arg(table.cellsPerRow));
             continue;
         }
         const QString first = CellAt(row, choice.firstColumn);
@@ -233,7 +284,14 @@ TablePlan PlanTableImport(const QString& path, const ImportTable& table,
                 continue;
             }
             QString reason;
-            if (firstEmpty && secondEmpty) {
+            if (table.entries) {
+                // An entry has its words by language, not by column.
+                reason = firstEmpty && secondEmpty
+                             ? QStringLiteral("Die Wörter der Sprachen \"%1\" und \"%2\" fehlen.")
+                                   .arg(choice.firstLanguage, choice.secondLanguage)
+                             : QStringLiteral("Das Wort der Sprache \"%1\" fehlt.")
+                                   .arg(firstEmpty ? choice.firstLanguage : choice.secondLanguage);
+            } else if (firstEmpty && secondEmpty) {
                 reason = QStringLiteral("Die Spalten %1 und %2 sind leer.")
                              .arg(Ordinal(choice.firstColumn), Ordinal(choice.secondColumn));
             } else {
@@ -241,7 +299,7 @@ TablePlan PlanTableImport(const QString& path, const ImportTable& table,
                              .arg(Ordinal(firstEmpty ? choice.firstColumn : choice.secondColumn),
                                   firstEmpty ? QStringLiteral("erste") : QStringLiteral("zweite"));
             }
-            plan.skipped.push_back({table.LineOf(r), reason});
+            skip(table.LineOf(r), reason);
             continue;
         }
         // A word the program cannot hold costs its row, not the file.
@@ -250,7 +308,7 @@ TablePlan PlanTableImport(const QString& path, const ImportTable& table,
             reason = import_text::WhyNotText(second);
         }
         if (!reason.isEmpty()) {
-            plan.skipped.push_back({table.LineOf(r), reason});
+            skip(table.LineOf(r), reason);
             continue;
         }
         plan.list.firstWords.push_back(FromQString(first));
@@ -261,15 +319,18 @@ TablePlan PlanTableImport(const QString& path, const ImportTable& table,
 
 void RefuseTableWithoutPairs(const QString& path, const TablePlan& plan) {
     if (plan.list.firstWords.empty() && !plan.skipped.empty()) {
-        throw import_text::Refusal(path,
-                                   QStringLiteral("Keine ihrer Zeilen ergibt ein Wortpaar:\n%1")
-                                       .arg(SkippedRowLines(plan.skipped, 12))
-                                       .trimmed());
+        const QString none = plan.skipped.front().entry
+                                 ? QStringLiteral("Keiner ihrer Einträge ergibt ein Wortpaar")
+                                 : QStringLiteral("Keine ihrer Zeilen ergibt ein Wortpaar");
+        throw import_text::Refusal(
+            path, QStringLiteral("%1:\n%2").arg(none, SkippedRowLines(plan.skipped, 12)).trimmed());
     }
 }
 
 QString SkippedRowText(const SkippedRow& skipped) {
-    return QStringLiteral("Zeile %1: %2").arg(skipped.row).arg(skipped.reason);
+    return (skipped.entry ? QStringLiteral("Eintrag %1: %2") : QStringLiteral("Zeile %1: %2"))
+        .arg(skipped.row)
+        .arg(skipped.reason);
 }
 
 QString SkippedRowLines(const std::vector<SkippedRow>& skipped, std::size_t shown) {
@@ -284,10 +345,16 @@ QString SkippedRowLines(const std::vector<SkippedRow>& skipped, std::size_t show
 }
 
 QString SkippedRowsMessage(const QString& path, const std::vector<SkippedRow>& skipped) {
-    const QString count =
-        skipped.size() == 1
-            ? QStringLiteral("1 Zeile ergab kein Wortpaar und wurde")
-            : QStringLiteral("%1 Zeilen ergaben kein Wortpaar und wurden").arg(skipped.size());
+    const bool entries = !skipped.empty() && skipped.front().entry;
+    QString count;
+    if (skipped.size() == 1) {
+        count = entries ? QStringLiteral("1 Eintrag ergab kein Wortpaar und wurde")
+                        : QStringLiteral("1 Zeile ergab kein Wortpaar und wurde");
+    } else {
+        count = (entries ? QStringLiteral("%1 Einträge ergaben kein Wortpaar und wurden")
+                         : QStringLiteral("%1 Zeilen ergaben kein Wortpaar und wurden"))
+                    .arg(skipped.size());
+    }
     // A box shows a screenful of them; the rest are counted.
     return QStringLiteral(
                "Aus der Datei %1 wurde geladen, was ein Wortpaar ergibt. %2 "

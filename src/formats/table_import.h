@@ -51,6 +51,12 @@ struct ImportTable {
     std::vector<TableCellError> cellErrors;
     // The name of the sheet read, the first of its file; empty for text.
     QString sheetName;
+    // The rows are a KVTML document's entries, numbered as such from 1
+    // (lineNumbers), below the row of its languages.
+    bool entries = false;
+    // The file names more languages than two: the learner chooses which
+    // two, also for a file named at start.
+    bool chooseLanguages = false;
     // Known from the file (Anki's header lines say there is no language row,
     // a KWordQuiz export has none); otherwise it is guessed.
     std::optional<bool> firstRowNamesLanguages;
@@ -67,6 +73,7 @@ struct ImportTable {
 
 // Which cells become the list.
 struct TableChoice {
+    // A row names the languages: `languageRow` below (from 0).
     bool firstRowNamesLanguages = false;
     int firstColumn = 0;  // from 0
     int secondColumn = 1;
@@ -76,12 +83,19 @@ struct TableChoice {
     QChar separator;
     // Anki's HTML, sounds and cloze deletions left in the words.
     bool keepMarkup = false;
+    // The row naming the languages, one of the first kLanguageRowChoices
+    // rows; rows above it, a title say, are passed over.
+    int languageRow = 0;
 };
+
+// How many of the first rows may name the languages.
+inline constexpr int kLanguageRowChoices = 5;
 
 // A row that gives no pair.
 struct SkippedRow {
     int row = 0;  // the file's line, from 1
     QString reason;
+    bool entry = false;  // `row` numbers a KVTML entry, not a line
 };
 
 struct TablePlan {
@@ -97,13 +111,15 @@ bool IsLanguageName(QStringView cell);
 // The choice taken when nobody is asked. The first row names the languages
 // when the file says so, or when two of its cells are language names (or
 // are the languages loaded); the columns are those two cells, otherwise the
-// first two columns holding anything. The languages come from the first
+// first two columns holding anything. Below rows of one cell each (a
+// title), a row of the first few names the languages just so. The languages come from the first
 // row, without one from `loadedFirst` and `loadedSecond` (empty when nothing
 // is loaded).
 TableChoice PresetTableChoice(const ImportTable& table, const QString& loadedFirst,
                               const QString& loadedSecond);
 
-// The pairs of `table` under `choice`: a row with both chosen cells filled is
+// The pairs of `table` under `choice`: rows above the row of language names
+// are passed over, each listed; a row with both chosen cells filled is
 // a pair, a row holding anything else is skipped with its reason; an empty
 // row is no row, and so is a row with a word Windows-1252 cannot hold or
 // holding a line break. Throws the German refusals naming `path`: a table
@@ -116,7 +132,7 @@ TablePlan PlanTableImport(const QString& path, const ImportTable& table, const T
 void RefuseTableWithoutPairs(const QString& path, const TablePlan& plan);
 
 // A row's reason and line as one line of text, for standard error and the
-// import window: "Zeile 3: Die zweite Spalte ist leer."
+// import window: "Zeile 3: Die zweite Spalte ist leer.", "Eintrag 7: ...".
 QString SkippedRowText(const SkippedRow& skipped);
 
 // The rows passed over, one line each, indented by two blanks; after

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <cmath>
 #include <map>
@@ -73,6 +74,11 @@ XlsxNumberStyle NumberStyleOf(int id, const QString& code) {
         case 22:
             style.kind = Kind::DateTime;
             return style;
+        case 2:
+        case 4:
+            style.kind = Kind::Decimals;
+            style.decimals = 2;
+            return style;
         default:
             break;
     }
@@ -80,23 +86,43 @@ XlsxNumberStyle NumberStyleOf(int id, const QString& code) {
         return style;  // the other built-in formats show numbers
     }
     const QString shown = Placeholders(code);
-    if (shown.contains(QLatin1Char('%'))) {
-        style.kind = Kind::Percent;
+    // The digits after the point up to `end`: those a number shows.
+    const auto decimalsBefore = [&shown](qsizetype end) {
+        int decimals = 0;
         const qsizetype point = shown.indexOf(QLatin1Char('.'));
-        const qsizetype percent = shown.indexOf(QLatin1Char('%'));
-        if (point >= 0 && point < percent) {
-            for (qsizetype i = point + 1; i < percent && (shown.at(i) == QLatin1Char('0') ||
-                                                          shown.at(i) == QLatin1Char('#'));
+        if (point >= 0 && point < end) {
+            for (qsizetype i = point + 1;
+                 i < end && (shown.at(i) == QLatin1Char('0') || shown.at(i) == QLatin1Char('#'));
                  ++i) {
-                ++style.decimals;
+                ++decimals;
             }
         }
+        return decimals;
+    };
+    static const QRegularExpression literal(QStringLiteral("[\"\\\\]"));
+    static const QRegularExpression fixed(QStringLiteral("^[#0,]*0\\.0+$"));
+    if (shown.contains(QLatin1Char('%'))) {
+        style.kind = Kind::Percent;
+        style.decimals = decimalsBefore(shown.indexOf(QLatin1Char('%')));
+    } else if (fixed.match(shown.trimmed()).hasMatch() &&
+               !code.section(QLatin1Char(';'), 0, 0).contains(literal)) {
+        // "0.00", "#,##0.000": as many decimals as the format asks for;
+        // with text of its own ("0.00 \"kg\"") the number stays as written.
+        style.kind = Kind::Decimals;
+        style.decimals = decimalsBefore(shown.size());
     } else if (shown.contains(QLatin1Char('d')) || shown.contains(QLatin1Char('y'))) {
         style.kind = shown.contains(QLatin1Char('h')) ? Kind::DateTime : Kind::Date;
         style.seconds = shown.contains(QLatin1Char('s'));
     } else if (shown.contains(QLatin1Char('h')) || shown.contains(QLatin1Char('s'))) {
         style.kind = Kind::Time;
         style.seconds = shown.contains(QLatin1Char('s'));
+        const QString first = code.section(QLatin1Char(';'), 0, 0).toLower();
+        if (first.contains(QLatin1String("[h"))) {
+            style.elapsed = XlsxNumberStyle::Elapsed::Hours;
+        } else if (first.contains(QLatin1String("[m"))) {
+            style.elapsed = XlsxNumberStyle::Elapsed::Minutes;
+            style.seconds = true;
+        }
     }
     return style;
 }
@@ -150,15 +176,29 @@ QString ShownXlsxNumber(const QString& value, const XlsxNumberStyle& style, bool
     if (!ok || !std::isfinite(number)) {
         return value;
     }
-    if (style.kind == Kind::Percent) {
+    if (style.kind == Kind::Percent || style.kind == Kind::Decimals) {
         QLocale german(QLocale::German);
         german.setNumberOptions(QLocale::OmitGroupSeparator);
-        return german.toString(number * 100, 'f', style.decimals) + QLatin1Char('%');
+        return style.kind == Kind::Percent
+                   ? german.toString(number * 100, 'f', style.decimals) + QLatin1Char('%')
+                   : german.toString(number, 'f', style.decimals);
     }
     // Excel counts days from 1900 as if it had a 29 February; the year
     // 9999 is the last it shows.
     if (number < 0 || number >= 2958466) {
         return value;
+    }
+    if (style.elapsed != XlsxNumberStyle::Elapsed::No) {
+        // Hours or minutes counted on, the rest as on a clock.
+        const auto total = static_cast<qint64>(std::llround(number * 86400));
+        const bool hours = style.elapsed == XlsxNumberStyle::Elapsed::Hours;
+        QString shown = QStringLiteral("%1:%2")
+                            .arg(hours ? total / 3600 : total / 60, 2, 10, QLatin1Char('0'))
+                            .arg(hours ? total / 60 % 60 : total % 60, 2, 10, QLatin1Char('0'));
+        if (hours && style.seconds) {
+            shown += QStringLiteral(":%1").arg(total % 60, 2, 10, QLatin1Char('0'));
+        }
+        return shown;
     }
     auto seconds = static_cast<qint64>(std::llround(number * 86400));
     qint64 days = seconds / 86400;

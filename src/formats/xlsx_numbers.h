@@ -2,8 +2,8 @@
 // Numbers of an Excel workbook as its cells show them: a cell's style
 // (styles.xml, cellXfs) names a number format, built in by its id or written
 // out in numFmts, that makes the stored number a date, a time or a
-// percentage. Dates read "TT.MM.JJJJ", percentages "12,5%"; other numbers
-// stay as written.
+// percentage. Dates read "TT.MM.JJJJ", percentages "12,5%", numbers of a
+// fixed count of decimals "3,14"; other numbers stay as written.
 
 #include <QString>
 #include <vector>
@@ -11,10 +11,14 @@
 class ZipParts;
 
 struct XlsxNumberStyle {
-    enum class Kind { AsWritten, Date, DateTime, Time, Percent };
+    enum class Kind { AsWritten, Date, DateTime, Time, Percent, Decimals };
     Kind kind = Kind::AsWritten;
-    int decimals = 0;      // of a percentage
+    int decimals = 0;      // of a percentage or a number of fixed decimals
     bool seconds = false;  // of a time
+    // A time that counts on past a day ("[h]:mm", 36:00) or an hour
+    // ("[mm]:ss", 90:00).
+    enum class Elapsed { No, Hours, Minutes };
+    Elapsed elapsed = Elapsed::No;
 };
 
 // What the format with `id` and, for a format of the workbook's own,

@@ -96,11 +96,12 @@ void TForm1::ReadListIfChosen(const std::optional<QString>& path, bool askForTab
     std::optional<BusyCursor> busy(std::in_place);
     // The window asks without the wait pointer; Escape leaves the loaded
     // words as they are. A file named at start passes it only when it names
-    // no languages and none are loaded: a list is never loaded without names.
+    // no languages and none are loaded, or more than two to choose from: a
+    // list is never loaded without names.
     const TableChooser askLearner = [this, &path, &busy, &asked, askForTables](
                                         const ImportTable& table,
                                         const TableChoice& preset) -> std::optional<TableChoice> {
-        if (!askForTables && !preset.firstLanguage.trimmed().isEmpty() &&
+        if (!askForTables && !table.chooseLanguages && !preset.firstLanguage.trimmed().isEmpty() &&
             !preset.secondLanguage.trimmed().isEmpty()) {
             return preset;
         }

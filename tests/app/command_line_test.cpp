@@ -181,7 +181,7 @@ class CommandLineTest : public QObject {
             QFile written(dir.filePath(target));
             QVERIFY(written.open(QIODevice::ReadOnly));
             QCOMPARE(written.readAll(), QByteArray("\xEF\xBB\xBF"
-                                                   "Deutsch;Englisch\r\nHaus;house\r\n"));
+                                                   "\"Deutsch\";\"Englisch\"\r\nHaus;house\r\n"));
         }
     }
 
@@ -372,28 +372,52 @@ class CommandLineTest : public QObject {
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(BytesOf(dir.filePath("liste.csv")),
                  "\xEF\xBB\xBF"
-                 "Erste Sprache;Zweite Sprache\r\n" +
+                 "\"Erste Sprache\";\"Zweite Sprache\"\r\n" +
                      rows);
     }
 
     // Rows of a table that give no pair are named on standard error, and the
     // conversion goes on; a table without a language row gets neutral names.
+    // A KVTML document's entries are counted as entries.
+    void conversionReportsSkippedRows_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QString>("report");  // after "paukomat: SOURCE: "
+        QTest::addColumn<QByteArray>("csv");
+        QTest::newRow("a table")
+            << "quizlet.txt" << QByteArray("Hund\tdog\nKatze\t\n\tmouse\nBaum\ttree\n")
+            << "2 Zeilen ergaben kein Paar und wurden übergangen:\n"
+               "  Zeile 2: Spalte 2 ist leer, das zweite Wort fehlt.\n"
+               "  Zeile 3: Spalte 1 ist leer, das erste Wort fehlt.\n"
+            << QByteArray(
+                   "\xEF\xBB\xBF"
+                   "\"Erste Sprache\";\"Zweite Sprache\"\r\nHund;dog\r\nBaum;tree\r\n");
+        QTest::newRow("KVTML of three languages")
+            << "drei.kvtml"
+            << QByteArray(kRichKvtml)
+                   .replace(
+                       "</entries>",
+                       "<entry id=\"1\"><translation id=\"0\"><text>Baum</text></translation>"
+                       "<translation id=\"2\"><text>arbre</text></translation></entry></entries>")
+            << "1 Eintrag ergab kein Paar und wurde übergangen:\n"
+               "  Eintrag 2: Das Wort der Sprache \"Englisch\" fehlt.\n"
+            << QByteArray("\xEF\xBB\xBF\"Deutsch\";\"Englisch\"\r\nHaus;house\r\n");
+    }
     void conversionReportsSkippedRows() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, source);
+        QFETCH(QString, report);
+        QFETCH(QByteArray, csv);
         QTemporaryDir dir;
-        QFile file(dir.filePath("quizlet.txt"));
+        QFile file(dir.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("Hund\tdog\nKatze\t\n\tmouse\nBaum\ttree\n");
+        file.write(source);
         file.close();
         const Finished run =
-            RunProgram({"--convert", dir.filePath("quizlet.txt"), dir.filePath("liste.csv")});
+            RunProgram({"--convert", dir.filePath(name), dir.filePath("liste.csv")});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.err, "paukomat: " + dir.filePath("quizlet.txt") +
-                              ": 2 Zeilen ergaben kein Paar und wurden übergangen:\n"
-                              "  Zeile 2: Spalte 2 ist leer, das zweite Wort fehlt.\n"
-                              "  Zeile 3: Spalte 1 ist leer, das erste Wort fehlt.\n");
-        QCOMPARE(BytesOf(dir.filePath("liste.csv")),
-                 QByteArray("\xEF\xBB\xBF"
-                            "Erste Sprache;Zweite Sprache\r\nHund;dog\r\nBaum;tree\r\n"));
+        QCOMPARE(run.err, "paukomat: " + dir.filePath(name) + ": " + report);
+        QCOMPARE(BytesOf(dir.filePath("liste.csv")), csv);
     }
 
     // The help and the manual page name every format of the table of

@@ -19,6 +19,7 @@
 #include "formats/import_reading.h"
 #include "formats/import_window.h"
 #include "formats/spreadsheet_file.h"
+#include "import_shown.h"
 #include "platform/file_read.h"
 #include "platform/qt_dialogs.h"
 #include "test_main.h"
@@ -44,30 +45,6 @@ struct Shown {
     ImportTable table;
     ImportPreview preview;
 };
-
-// How each shown row is used: L the language row, P a pair, - skipped.
-QString Uses(const ImportPreview& preview) {
-    QString uses;
-    for (std::size_t row = 0; row < preview.ShownRows(); ++row) {
-        switch (preview.UseOfRow(row)) {
-            case ImportPreview::RowUse::Languages:
-                uses += QLatin1Char('L');
-                break;
-            case ImportPreview::RowUse::Pair:
-                uses += QLatin1Char('P');
-                break;
-            case ImportPreview::RowUse::Skipped:
-                uses += QLatin1Char('-');
-                break;
-        }
-    }
-    return uses;
-}
-
-template <class T>
-T* Child(QWidget& window, const char* name) {
-    return window.findChild<T*>(QLatin1String(name));
-}
 
 }  // namespace
 
@@ -273,7 +250,7 @@ class ImportWindowTest : public QObject {
     void CountsFollowTheChoices() {
         Shown shown(QStringLiteral("tabelle_drei_spalten.ods"));
         ImportPreview& p = shown.preview;
-        p.SetHeaderRow(false);
+        p.SetLanguageRow(-1);
         QCOMPARE(p.SummaryText(), QStringLiteral("4 Paare werden geladen, keine Zeile "
                                                  "übersprungen. Bitte beide Sprachen benennen."));
         QCOMPARE(Uses(p), QStringLiteral("PPPP"));
@@ -282,7 +259,7 @@ class ImportWindowTest : public QObject {
         QVERIFY(p.CanLoad());
         QCOMPARE(p.Choice().firstLanguage, QStringLiteral("Deutsch"));
 
-        p.SetHeaderRow(true);
+        p.SetLanguageRow(0);
         p.SetColumns(0, 1);
         QCOMPARE(p.FirstLanguage() + QLatin1Char('/') + p.SecondLanguage(),
                  QStringLiteral("Deutsch/Wortart"));
@@ -313,18 +290,19 @@ class ImportWindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QCOMPARE(window.windowTitle(), QStringLiteral("Tabelle importieren"));
         auto* rows = Child<QTableWidget>(window, "rows");
-        auto* headerRow = Child<QCheckBox>(window, "headerRow");
+        auto* languageRow = Child<QComboBox>(window, "languageRow");
         auto* secondColumn = Child<QComboBox>(window, "secondColumn");
         auto* secondName = Child<QLineEdit>(window, "secondLanguage");
         auto* summary = Child<QLabel>(window, "summary");
         auto* load = Child<QPushButton>(window, "load");
-        QVERIFY(rows && headerRow && secondColumn && secondName && summary && load);
+        QVERIFY(rows && languageRow && secondColumn && secondName && summary && load);
         QCOMPARE(rows->rowCount(), 4);
         QCOMPARE(rows->columnCount(), 3);
         QCOMPARE(rows->item(1, 1)->text(), QStringLiteral("Nomen"));
         QCOMPARE(rows->horizontalHeaderItem(2)->text(), QStringLiteral("Spalte 3: Englisch"));
-        QVERIFY(headerRow->isChecked());
-        QVERIFY(headerRow->hasFocus());
+        QCOMPARE(languageRow->currentText(), QStringLiteral("Zeile 1"));
+        QCOMPARE(languageRow->count(), 5);  // none, and each of the four rows
+        QVERIFY(languageRow->hasFocus());
         QCOMPARE(secondColumn->currentIndex(), 2);
         QCOMPARE(secondName->text(), QStringLiteral("Englisch"));
         QVERIFY(load->isEnabled());

@@ -184,11 +184,17 @@ class ListFormatsTest : public QObject {
             << "br.csv" << QByteArray("\"zwei\r\nZeilen\";x\r\n")
             << "Keine ihrer Zeilen ergibt ein Wortpaar:\n  Zeile 1: Das Wort \"zwei Zeilen\" "
                "enthält einen Zeilenumbruch.";
-        QTest::newRow("KVTML with Japanese")
+        // Of two languages: read in one pass, not entry by entry as a file of
+        // more languages is for the learner's choice.
+        QTest::newRow("KVTML of two languages with Japanese")
             << "ja.kvtml"
-            << QByteArray(kKvtml).replace(
-                   "Katze</text>",
-                   "Katze</text></translation><translation id=\"1\"><text>猫</text>")
+            << QByteArray(kKvtml)
+                   .replace(
+                       "<identifier id=\"2\">\n   <name>Russisch</name>\n   "
+                       "<locale>ru</locale>\n  </identifier>",
+                       "")
+                   .replace("Katze</text>",
+                            "Katze</text></translation><translation id=\"1\"><text>猫</text>")
             << "Das Wort \"猫\" enthält Zeichen, die Paukomat nicht speichern kann (nur "
                "westeuropäische Schrift).";
         QTest::newRow("KVTML cut short")
@@ -218,7 +224,8 @@ class ListFormatsTest : public QObject {
 
     // Every format written reads back to the same names and pairs: words of
     // every kind, an empty list with the names given to a file that names
-    // none, pairs that look like a header or codes.
+    // none, pairs that look like a header or codes, names that name no
+    // language.
     void writtenListsReadBack_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<WriteFormat>("format");
@@ -240,6 +247,14 @@ class ListFormatsTest : public QObject {
                 << name << format << "Erste Sprache|Zweite Sprache" << QStringList{};
             QTest::addRow("%s, pairs like a header", name)
                 << name << format << "Erste Sprache|Zweite Sprache" << lookAlikes;
+            // Names that name no language are the list's names all the same.
+            for (const char* names : {"Vokabeln|Wort", "Wort|Übersetzung", "Front|Back",
+                                      "Lektion 3|Lösung, kurz", "Haus|house"}) {
+                QTest::addRow("%s, names %s", name, names)
+                    << name << format << QString::fromUtf8(names) << lookAlikes;
+            }
+            QTest::addRow("%s, no language names, every kind of word", name)
+                << name << format << "Vokabeln|Wort" << everyKind;
         }
     }
     void writtenListsReadBack() {
@@ -264,14 +279,15 @@ class ListFormatsTest : public QObject {
         QCOMPARE(TextList(read.secondWords.begin() + 1, read.secondWords.end()), second);
     }
 
-    // What German spreadsheets open without a question.
+    // What German spreadsheets open without a question; the names quoted,
+    // which the spreadsheet does not show, so they read back as names.
     void csvAsWritten() {
         const std::string bytes =
             DelimitedBytes(';', "Deutsch", "Englisch", Texts({"Bär", "a;b", "sagt \"ja\""}),
                            {"bear", "c", "says"});
         QCOMPARE(QByteArray::fromStdString(bytes),
                  QByteArray("\xEF\xBB\xBF"
-                            "Deutsch;Englisch\r\nB\xC3\xA4r;bear\r\n\"a;b\";c\r\n"
+                            "\"Deutsch\";\"Englisch\"\r\nB\xC3\xA4r;bear\r\n\"a;b\";c\r\n"
                             "\"sagt \"\"ja\"\"\";says\r\n"));
     }
 

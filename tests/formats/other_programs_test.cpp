@@ -8,6 +8,7 @@
 #include "formats/delimited_file.h"
 #include "formats/table_import.h"
 #include "lists/list_file.h"
+#include "read_with_skips.h"
 #include "temp_data_folder.h"
 #include "test_main.h"
 #include "text_fixtures.h"
@@ -157,6 +158,16 @@ class OtherProgramsTest : public QObject {
         QTest::newRow("a title line before the rows")
             << "vokabeln.csv" << QByteArray("Vokabeln Lektion 3\r\n\r\nHaus;house\r\n")
             << "Deutsch|Englisch" << QStringList{"Haus|house"};
+        QTest::newRow("a title row above the language row")
+            << "vokabeln.csv"
+            << QByteArray(
+                   "Vokabeln Lektion 3\r\nFranz\xC3\xB6sisch;Deutsch\r\nla maison;das "
+                   "Haus\r\n")
+            << "Französisch|Deutsch" << QStringList{"la maison|das Haus"};
+        // Only the import window can tell: the learner picks its first row.
+        QTest::newRow("a header the program does not know")
+            << "vokabeln.csv" << QByteArray("Lernwort;L\xC3\xB6sung\r\nHaus;house\r\n")
+            << "Deutsch|Englisch" << QStringList{"Lernwort|Lösung", "Haus|house"};
         QTest::newRow("a spreadsheet's rows, Windows-1252")
             << "alt.csv" << QByteArray("Deutsch,Spanisch\r\nB\xE4r,oso\r\n") << "Deutsch|Spanisch"
             << QStringList{"Bär|oso"};
@@ -262,26 +273,11 @@ class OtherProgramsTest : public QObject {
         TempDataFolder folder;
         const QString path = folder.path(name);
         WriteBytes(path, bytes);
-        Text first = "Deutsch";
-        Text second = "Englisch";
-        TextList firstWords;
-        TextList secondWords;
-        CountList counts;
-        std::vector<SkippedRow> skippedRows;
-        const QString got = ErrorOf([&] {
-            ReadListFile(path, first, second, firstWords, secondWords, counts, &skippedRows);
-        });
-        QVERIFY2(error.isEmpty() ? got.isEmpty() : got.contains(error), qPrintable(got));
-        QStringList gotPairs;
-        for (std::size_t i = 0; i < firstWords.size(); ++i) {
-            gotPairs << ToQString(firstWords[i]) + "|" + ToQString(secondWords[i]);
-        }
-        QCOMPARE(gotPairs, pairs);
-        QStringList gotSkipped;
-        for (const SkippedRow& row : skippedRows) {
-            gotSkipped << SkippedRowText(row);
-        }
-        QCOMPARE(gotSkipped, skipped);
+        const ReadWithSkips read = ReadAfterAList(path);
+        QVERIFY2(error.isEmpty() ? read.error.isEmpty() : read.error.contains(error),
+                 qPrintable(read.error));
+        QCOMPARE(read.pairs, pairs);
+        QCOMPARE(read.skipped, skipped);
     }
 
     // Nothing is guessed: a file no reader knows is refused, saying what the

@@ -14,21 +14,31 @@
 namespace {
 
 // Cell styles by index: 0 General, 1 built-in date, 2 "0%", 3 "0.00%",
-// 4 to 9 formats of the workbook's own, 10 built-in date with time.
+// 4 to 9 formats of the workbook's own, 10 built-in date with time, 11 to 16
+// more of the workbook's own, 17 built-in "0.00", 18 "#,##0.000".
 const QByteArray kStyles =
-    "<numFmts count=\"6\">"
+    "<numFmts count=\"13\">"
     "<numFmt numFmtId=\"164\" formatCode=\"dd/mm/yyyy\"/>"
     "<numFmt numFmtId=\"165\" formatCode=\"0.0%\"/>"
     "<numFmt numFmtId=\"166\" formatCode=\"[Red]#,##0.00&quot; d&quot;\"/>"
     "<numFmt numFmtId=\"167\" formatCode=\"hh:mm\"/>"
     "<numFmt numFmtId=\"168\" formatCode=\"[$-407]d. mmmm yyyy;@\"/>"
     "<numFmt numFmtId=\"169\" formatCode=\"[h]:mm:ss\"/>"
+    "<numFmt numFmtId=\"170\" formatCode=\"m/d/yy\"/>"
+    "<numFmt numFmtId=\"171\" formatCode=\"yyyy\\-mm\\-dd\"/>"
+    "<numFmt numFmtId=\"172\" formatCode=\"mmm\\ yy\"/>"
+    "<numFmt numFmtId=\"173\" formatCode=\"[mm]:ss\"/>"
+    "<numFmt numFmtId=\"174\" formatCode=\"[$-F400]h:mm:ss\\ AM/PM\"/>"
+    "<numFmt numFmtId=\"175\" formatCode=\"dd/mm/yyyy\\ hh:mm\"/>"
+    "<numFmt numFmtId=\"176\" formatCode=\"#,##0.000\"/>"
     "</numFmts>"
     "<cellStyleXfs count=\"1\"><xf numFmtId=\"14\"/></cellStyleXfs>"
-    "<cellXfs count=\"11\"><xf numFmtId=\"0\"/><xf numFmtId=\"14\" applyNumberFormat=\"1\"/>"
+    "<cellXfs count=\"19\"><xf numFmtId=\"0\"/><xf numFmtId=\"14\" applyNumberFormat=\"1\"/>"
     "<xf numFmtId=\"9\"/><xf numFmtId=\"10\"/><xf numFmtId=\"164\"/><xf numFmtId=\"165\"/>"
     "<xf numFmtId=\"166\"/><xf numFmtId=\"167\"/><xf numFmtId=\"168\"/><xf numFmtId=\"169\"/>"
-    "<xf numFmtId=\"22\"/></cellXfs>";
+    "<xf numFmtId=\"22\"/><xf numFmtId=\"170\"/><xf numFmtId=\"171\"/><xf numFmtId=\"172\"/>"
+    "<xf numFmtId=\"173\"/><xf numFmtId=\"174\"/><xf numFmtId=\"175\"/><xf numFmtId=\"2\"/>"
+    "<xf numFmtId=\"176\"/></cellXfs>";
 
 QStringList Flat(const SheetRows& rows) {
     QStringList out;
@@ -77,6 +87,24 @@ class SheetValuesTest : public QObject {
         QTest::newRow("time") << QByteArray("<c s=\"7\"><v>0.75</v></c>") << false << "18:00";
         QTest::newRow("elapsed time")
             << QByteArray("<c s=\"9\"><v>0.0625</v></c>") << false << "01:30:00";
+        QTest::newRow("elapsed time past a day")
+            << QByteArray("<c s=\"9\"><v>1.5</v></c>") << false << "36:00:00";
+        QTest::newRow("elapsed minutes")
+            << QByteArray("<c s=\"14\"><v>0.0625</v></c>") << false << "90:00";
+        QTest::newRow("American date")
+            << QByteArray("<c s=\"11\"><v>45778</v></c>") << false << "01.05.2025";
+        QTest::newRow("ISO date format")
+            << QByteArray("<c s=\"12\"><v>45778</v></c>") << false << "01.05.2025";
+        QTest::newRow("month and year")
+            << QByteArray("<c s=\"13\"><v>45778</v></c>") << false << "01.05.2025";
+        QTest::newRow("time with AM/PM")
+            << QByteArray("<c s=\"15\"><v>0.75</v></c>") << false << "18:00:00";
+        QTest::newRow("own date and time format")
+            << QByteArray("<c s=\"16\"><v>45778.5</v></c>") << false << "01.05.2025 12:00";
+        QTest::newRow("two decimals, built in")
+            << QByteArray("<c s=\"17\"><v>3.14159</v></c>") << false << "3,14";
+        QTest::newRow("three decimals, thousands")
+            << QByteArray("<c s=\"18\"><v>12345.5</v></c>") << false << "12345,500";
         QTest::newRow("first day of 1900")
             << QByteArray("<c s=\"1\"><v>1</v></c>") << false << "01.01.1900";
         QTest::newRow("after the leap day 1900 never had")

@@ -122,6 +122,68 @@ class TableImportTest : public QObject {
         QCOMPARE(choice.firstLanguage + "|" + choice.secondLanguage, languages);
     }
 
+    // Rows of one cell above the language row (a title, a date) are passed
+    // over and listed; a row of two words ends the search, and only the first
+    // few rows are looked at.
+    void languageRowBelowATitle_data() {
+        QTest::addColumn<QString>("cells");
+        QTest::addColumn<int>("languageRow");
+        QTest::addColumn<QString>("languages");
+        QTest::addColumn<QStringList>("pairs");
+        QTest::addColumn<QStringList>("skipped");
+        const QString over = "Sie steht über der Zeile mit den Sprachen und wurde übergangen.";
+        QTest::newRow("a title above")
+            << "Vokabeln Lektion 3|Deutsch;Englisch|Haus;house" << 1 << "Deutsch|Englisch"
+            << QStringList{"Haus=house"} << QStringList{"Zeile 1: " + over};
+        QTest::newRow("a title, an empty row, a date")
+            << "Meine Liste;|;|12.05.2025|de;fr|Haus;maison" << 3 << "Deutsch|Französisch"
+            << QStringList{"Haus=maison"} << QStringList{"Zeile 1: " + over, "Zeile 3: " + over};
+        QTest::newRow("a title above column titles")
+            << "Lektion 3|Wort;Übersetzung|Haus;house" << 1 << "|" << QStringList{"Haus=house"}
+            << QStringList{"Zeile 1: " + over};
+        QTest::newRow("a pair above: no title")
+            << "Haus;house|Deutsch;Englisch|Katze;cat" << -1 << "|"
+            << QStringList{"Haus=house", "Deutsch=Englisch", "Katze=cat"} << QStringList();
+        QTest::newRow("beyond the first five rows")
+            << "a|b|c|d|e|Deutsch;Englisch|Haus;house" << -1 << "|"
+            << QStringList{"Deutsch=Englisch", "Haus=house"}
+            << QStringList{"Zeile 1: Spalte 2 ist leer, das zweite Wort fehlt.",
+                           "Zeile 2: Spalte 2 ist leer, das zweite Wort fehlt.",
+                           "Zeile 3: Spalte 2 ist leer, das zweite Wort fehlt.",
+                           "Zeile 4: Spalte 2 ist leer, das zweite Wort fehlt.",
+                           "Zeile 5: Spalte 2 ist leer, das zweite Wort fehlt."};
+    }
+    void languageRowBelowATitle() {
+        QFETCH(QString, cells);
+        QFETCH(int, languageRow);
+        QFETCH(QString, languages);
+        QFETCH(QStringList, pairs);
+        QFETCH(QStringList, skipped);
+        const ImportTable table = TableOf(cells);
+        const TableChoice choice = PresetTableChoice(table, "", "");
+        QCOMPARE(choice.firstRowNamesLanguages ? choice.languageRow : -1, languageRow);
+        QCOMPARE(choice.firstLanguage + "|" + choice.secondLanguage, languages);
+        const TablePlan plan = PlanTableImport("/d/t.csv", table, choice);
+        QCOMPARE(PairsOf(plan.list), pairs);
+        QCOMPARE(SkippedOf(plan), skipped);
+    }
+
+    // A row chosen in the window: the rows above it, a pair among them, are
+    // passed over and listed.
+    void planFromAChosenLanguageRow() {
+        const ImportTable table = TableOf("Haus;house|Deutsch;Englisch|Katze;cat");
+        TableChoice choice;
+        choice.firstRowNamesLanguages = true;
+        choice.languageRow = 1;
+        choice.firstLanguage = "Deutsch";
+        choice.secondLanguage = "Englisch";
+        const TablePlan plan = PlanTableImport("/d/t.csv", table, choice);
+        QCOMPARE(PairsOf(plan.list), QStringList{"Katze=cat"});
+        QCOMPARE(SkippedOf(plan),
+                 QStringList{
+                     "Zeile 1: Sie steht über der Zeile mit den Sprachen und wurde übergangen."});
+    }
+
     // Every row that holds anything is a pair or is counted with its reason,
     // by the line the file has it on.
     void planCountsEverySkippedRow() {

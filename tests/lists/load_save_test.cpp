@@ -287,11 +287,11 @@ class LoadSaveTest : public QObject {
         QTest::newRow("CSV typed") << "tiere.csv" << 0 << "tiere.csv"
                                    << QByteArray(
                                           "\xEF\xBB\xBF"
-                                          "Deutsch;Englisch\r\n");
+                                          "\"Deutsch\";\"Englisch\"\r\n");
         QTest::newRow("CSV chosen") << "tiere" << 2 << "tiere.csv"
                                     << QByteArray(
                                            "\xEF\xBB\xBF"
-                                           "Deutsch;Englisch\r\n");
+                                           "\"Deutsch\";\"Englisch\"\r\n");
     }
     void savingForOtherPrograms() {
         QFETCH(QString, chosen);
@@ -580,6 +580,52 @@ class LoadSaveTest : public QObject {
                  languages);
         QCOMPARE(f.state().RepeatCounts.size(), answer == "Escape" ? 0 : first.size());
         CheckNormalView(f);
+    }
+
+    // A file of three languages is never loaded as its first two without
+    // asking: named at start as from the open dialog, the import window
+    // chooses; the chosen pair of languages loads, the entries it misses
+    // were listed there and are not reported again.
+    void threeLanguagesAskAlsoAtStart_data() {
+        QTest::addColumn<bool>("atStart");
+        QTest::newRow("named at start") << true;
+        QTest::newRow("from the open dialog") << false;
+    }
+    void threeLanguagesAskAlsoAtStart() {
+        QFETCH(bool, atStart);
+        WindowFixture f;
+        f.Start();
+        const QString path = f.folder.path("drei.kvtml");
+        WriteBytes(path,
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\">"
+                   "<identifiers><identifier id=\"0\"><name>Deutsch</name></identifier>"
+                   "<identifier id=\"1\"><name>Englisch</name></identifier>"
+                   "<identifier id=\"2\"><locale>fr</locale></identifier></identifiers>"
+                   "<entries><entry id=\"0\"><translation id=\"0\"><text>Haus</text>"
+                   "</translation><translation id=\"2\"><text>maison</text></translation>"
+                   "</entry><entry id=\"1\"><translation id=\"0\"><text>Baum</text>"
+                   "</translation><translation id=\"1\"><text>tree</text></translation>"
+                   "</entry></entries></kvtml>");
+        TableChoice choice;
+        choice.firstRowNamesLanguages = true;
+        choice.firstColumn = 2;
+        choice.secondColumn = 0;
+        choice.firstLanguage = QStringLiteral("Französisch");
+        choice.secondLanguage = QStringLiteral("Deutsch");
+        f.dialogs.AnswerImport(choice);
+        if (atStart) {
+            f.form->LoadListFromPath(path);
+        } else {
+            f.dialogs.AnswerOpen(path);
+            f.ui().Button1->click();
+        }
+        QCOMPARE(f.dialogs.Texts(Kind::ImportTable), QStringList{path});
+        QCOMPARE(f.dialogs.lastImportPreset()->firstLanguage, QStringLiteral("Deutsch"));
+        QVERIFY(f.dialogs.AllAnswersUsed());
+        QCOMPARE(f.dialogs.Texts(Kind::ErrorReport), QStringList());
+        QCOMPARE(f.state().FirstWords, Texts({"maison"}));
+        QCOMPARE(f.state().SecondWords, Texts({"Haus"}));
+        QCOMPARE(ToQString(f.state().FirstLanguage), QStringLiteral("Französisch"));
     }
 };
 
