@@ -52,6 +52,22 @@ bool LearnSession::Waits(int pair, CardDirection direction, const CardMemory* ow
            AnsweredIn(slots_[static_cast<std::size_t>(other)].memory, dayStart, dayEnd);
 }
 
+bool LearnSession::NewWaits(int pair, CardDirection direction, std::int64_t dayStart,
+                            std::int64_t dayEnd) const {
+    if (dayEnd <= dayStart) {
+        return false;
+    }
+    const int other = FindSlot(pair, Other(direction));
+    if (other < 0) {
+        return false;
+    }
+    // Due today, the other direction is asked before any new card; once
+    // answered, this one waits, so it is neither asked nor counted today.
+    const Slot& s = slots_[static_cast<std::size_t>(other)];
+    return AnsweredIn(s.memory, dayStart, dayEnd) ||
+           (!s.suspended && Asked(s.direction) && s.memory.dueMs < dayEnd);
+}
+
 const std::pair<std::int64_t, int>* LearnSession::FirstFree(const Queue& queue, std::int64_t latest,
                                                             std::int64_t nowMs) const {
     const std::int64_t dayStart = LearningDayStart(nowMs);
@@ -116,7 +132,7 @@ std::pair<int, CardDirection> LearnSession::PeekNew(std::int64_t dayStart, std::
             }
             continue;
         }
-        if (!Waits(pair, direction, nullptr, dayStart, dayEnd)) {
+        if (!NewWaits(pair, direction, dayStart, dayEnd)) {
             return {pair, direction};
         }
     }
@@ -133,7 +149,7 @@ int LearnSession::NewCardsAhead(int limit, std::int64_t dayStart, std::int64_t d
     int count = 0;
     for (std::size_t i = cursor_; i < total && count < limit; ++i) {
         const auto [pair, direction] = NewAt(i);
-        if (FindSlot(pair, direction) >= 0 || Waits(pair, direction, nullptr, dayStart, dayEnd)) {
+        if (FindSlot(pair, direction) >= 0 || NewWaits(pair, direction, dayStart, dayEnd)) {
             continue;
         }
         const std::size_t id = HashOf(pair, oneDay ? CardDirection::FirstToSecond : direction);

@@ -12,8 +12,10 @@
 // only cards in their learning steps remain, the next of them up to 20
 // minutes early if the learner asks for it. The two directions of a pair
 // are never asked on the same learning day: a card whose other direction
-// was answered today waits for the next day. The card just rated is never
-// asked again before its time.
+// was answered today waits for the next day, and so does a new card whose
+// other direction is due today (that one comes first). The counts of the
+// day are the cards it asks. The card just rated is never asked again
+// before its time.
 
 #include <array>
 #include <cstdint>
@@ -146,6 +148,10 @@ class LearnSession {
     // day [dayStart, dayEnd) and this card not: then it waits.
     bool Waits(int pair, CardDirection direction, const CardMemory* own, std::int64_t dayStart,
                std::int64_t dayEnd) const;
+    // Whether the new card of the pair and direction waits for another day:
+    // its other direction was answered in the learning day or is due in it.
+    bool NewWaits(int pair, CardDirection direction, std::int64_t dayStart,
+                  std::int64_t dayEnd) const;
     // The first card of `queue` due at or before `latest` that may be asked
     // at `nowMs`, or null.
     const std::pair<std::int64_t, int>* FirstFree(const Queue& queue, std::int64_t latest,

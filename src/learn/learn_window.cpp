@@ -7,7 +7,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
@@ -16,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "learn/german_format.h"
 #include "learn/learn_clock.h"
 #include "learn/review_backup.h"
 #include "platform/cp1252_validator.h"
@@ -35,18 +35,6 @@ QLabel* PlainLabel(QWidget* parent) {
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     return label;
-}
-
-QString DueText(std::int64_t dueMs, std::int64_t nowMs) {
-    if (dueMs - nowMs < 60 * kMsPerMinute) {
-        const auto minutes =
-            std::max<std::int64_t>(1, (dueMs - nowMs + kMsPerMinute - 1) / kMsPerMinute);
-        return QString("in %1 %2").arg(minutes).arg(minutes == 1 ? "Minute" : "Minuten");
-    }
-    const QDateTime due = QDateTime::fromMSecsSinceEpoch(dueMs);
-    const QLocale locale;
-    return "am " + locale.toString(due.date(), QLocale::ShortFormat) + " um " +
-           locale.toString(due.time(), "HH:mm") + " Uhr";
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineSeries>
-#include <QLocale>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScreen>
@@ -24,6 +23,7 @@
 #include <algorithm>
 
 #include "app/app_state.h"
+#include "learn/german_format.h"
 #include "learn/learn_clock.h"
 #include "learn/parameter_panel.h"
 #include "learn/review_backup.h"
@@ -38,14 +38,13 @@ namespace {
 
 // The retention line shows the last year.
 constexpr std::size_t kWeeksShown = 53;
-
-QString Number(long long value) {
-    return QLocale().toString(value);
-}
+// Room around the retention points, so a point at either end, at 100 % or
+// at 0 % is drawn whole: the plot clips what lies outside its axes.
+constexpr double kWeekRoom = 1.0;     // weeks, left and right
+constexpr double kPercentRoom = 6.0;  // percentage points, above and below
 
 QString DayLabel(int day, const QDate& today) {
-    return day == 0 ? QStringLiteral("heute")
-                    : QLocale().toString(today.addDays(day), QStringLiteral("dd.MM."));
+    return day == 0 ? QStringLiteral("heute") : GermanDate(today.addDays(day));
 }
 
 // An axis of whole cards from 0: ticks 1, 2, 5, 10, 20, 50 ... apart, about
@@ -93,7 +92,8 @@ QChartView* DueChart(const CardCounts& counts, std::int64_t nowMs) {
     long long highest = 0;
     for (int day = 0; day < kForecastDays; ++day) {
         *set << static_cast<double>(counts.dueOnDay[day]);
-        spoken << QStringLiteral("%1: %2").arg(DayLabel(day, today), Number(counts.dueOnDay[day]));
+        spoken << QStringLiteral("%1: %2").arg(DayLabel(day, today),
+                                               GermanNumber(counts.dueOnDay[day]));
         highest = std::max(highest, counts.dueOnDay[day]);
     }
     auto* series = new QBarSeries;
@@ -124,7 +124,7 @@ QChartView* DueChart(const CardCounts& counts, std::int64_t nowMs) {
 QChartView* RetentionChart(const std::vector<WeekRetention>& allWeeks, std::int64_t nowMs,
                            double desiredRetention) {
     // Weeks by their place (0 the first shown), each labelled by its first
-    // day, with half a week of room at both ends so every point is whole.
+    // day.
     const std::size_t first = allWeeks.size() > kWeeksShown ? allWeeks.size() - kWeeksShown : 0;
     const std::vector<WeekRetention> weeks(allWeeks.begin() + static_cast<std::ptrdiff_t>(first),
                                            allWeeks.end());
@@ -134,9 +134,6 @@ QChartView* RetentionChart(const std::vector<WeekRetention>& allWeeks, std::int6
     points->setMarkerSize(8);
     QStringList spoken;
     QStringList hover;  // by point
-    const auto dayOf = [](std::int64_t ms) {
-        return QLocale().toString(QDateTime::fromMSecsSinceEpoch(ms).date(), QLocale::ShortFormat);
-    };
     for (std::size_t i = 0; i < weeks.size(); ++i) {
         const WeekRetention& week = weeks[i];
         if (week.reviews == 0)
@@ -145,16 +142,16 @@ QChartView* RetentionChart(const std::vector<WeekRetention>& allWeeks, std::int6
         line->append(static_cast<double>(i), percent);
         points->append(static_cast<double>(i), percent);
         const QString text = QStringLiteral("Woche ab %1: %2 % von %3 Wiederholungen")
-                                 .arg(dayOf(week.weekStartMs), QLocale().toString(percent, 'f', 0),
-                                      Number(week.reviews));
+                                 .arg(GermanDateOf(week.weekStartMs), GermanPercent(percent),
+                                      GermanNumber(week.reviews));
         spoken << text;
         hover << text;
     }
     const double target = 100.0 * desiredRetention;
     auto* goal = new QLineSeries;
     goal->setName(QStringLiteral("Gewünschte Erinnerungsquote"));
-    goal->append(-0.5, target);
-    goal->append(weekCount - 0.5, target);
+    goal->append(-kWeekRoom, target);
+    goal->append(weekCount - 1 + kWeekRoom, target);
     QPen dashed = goal->pen();
     dashed.setStyle(Qt::DashLine);
     goal->setPen(dashed);
@@ -177,26 +174,23 @@ QChartView* RetentionChart(const std::vector<WeekRetention>& allWeeks, std::int6
     chart->addSeries(points);
     auto* time = new QCategoryAxis;
     time->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    time->setRange(-0.5, weekCount - 0.5);
+    time->setRange(-kWeekRoom, weekCount - 1 + kWeekRoom);
     time->setTitleText(QStringLiteral("Woche ab"));
-    // At most about eight labels: every week, or every second, ...
-    const int step = std::max(1, (weekCount + 7) / 8);
+    // At most six labels: every week, or every second, ...
+    const int step = std::max(1, (weekCount + 5) / 6);
     for (int i = 0; i < static_cast<int>(weeks.size()); i += step) {
-        time->append(QLocale().toString(QDateTime::fromMSecsSinceEpoch(
-                                            weeks[static_cast<std::size_t>(i)].weekStartMs)
-                                            .date(),
-                                        QStringLiteral("dd.MM.yy")),
-                     i);
+        time->append(GermanDateOf(weeks[static_cast<std::size_t>(i)].weekStartMs), i);
     }
     if (weeks.empty()) {
-        time->append(QLocale().toString(QDateTime::fromMSecsSinceEpoch(nowMs).date(),
-                                        QStringLiteral("dd.MM.yy")),
-                     0);
+        time->append(GermanDateOf(nowMs), 0);
     }
     auto* percent = new QValueAxis;
-    percent->setRange(0, 100);
+    // Labels from 0 % to 100 % in steps of 20, with room beyond both.
+    percent->setRange(-kPercentRoom, 100 + kPercentRoom);
+    percent->setTickType(QValueAxis::TicksDynamic);
+    percent->setTickAnchor(0);
+    percent->setTickInterval(20);
     percent->setLabelFormat(QStringLiteral("%d %%"));
-    percent->setTickCount(6);
     percent->setTitleText(QStringLiteral("Nicht vergessen"));
     chart->addAxis(time, Qt::AlignBottom);
     chart->addAxis(percent, Qt::AlignLeft);
@@ -207,7 +201,7 @@ QChartView* RetentionChart(const std::vector<WeekRetention>& allWeeks, std::int6
         series->attachAxis(percent);
     }
     const QString goalText =
-        QStringLiteral("Gewünschte Erinnerungsquote %1 %").arg(QLocale().toString(target, 'f', 0));
+        QStringLiteral("Gewünschte Erinnerungsquote %1 %").arg(GermanPercent(target));
     return NewChartView(chart, QStringLiteral("Tatsächliche Behaltensquote je Woche"),
                         (spoken.isEmpty() ? QStringLiteral("Noch keine Wiederholungen.")
                                           : spoken.join(QStringLiteral("; "))) +
@@ -245,11 +239,11 @@ ProgressWindow::ProgressWindow(const ProgressFigures& figures, std::int64_t nowM
     int row = 0;
     for (const auto& [caption, value] : rows) {
         auto* label = new QLabel(caption, this);
-        auto* number = new QLabel(Number(value), this);
+        auto* number = new QLabel(GermanNumber(value), this);
         label->setTextFormat(Qt::PlainText);
         number->setTextFormat(Qt::PlainText);
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        number->setAccessibleName(caption + QLatin1Char(' ') + Number(value));
+        number->setAccessibleName(caption + QLatin1Char(' ') + GermanNumber(value));
         numbers->addWidget(label, row, 0);
         numbers->addWidget(number, row, 1);
         ++row;

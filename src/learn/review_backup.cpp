@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "learn/fsrs.h"
+#include "learn/german_format.h"
 #include "learn/review_store.h"
 #include "platform/errors.h"
 #include "platform/file_write.h"
@@ -85,5 +86,5 @@ void RestoreLearningBackup(const QString& databasePath, const QString& backup, s
 QString BackupDay(const QString& backup) {
     const QString name = QFileInfo(backup).fileName();
     const QDate day = QDate::fromString(name.mid(kPrefix.size(), 10), QStringLiteral("yyyy-MM-dd"));
-    return day.toString(QStringLiteral("dd.MM.yyyy"));
+    return GermanDate(day);
 }

@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QAction>
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include "learn/learn_menu.h"
 #include "learn/learn_window.h"
 #include "scripted_dialogs.h"
+#include "system_locale.h"
 #include "temp_data_folder.h"
 #include "test_main.h"
 #include "window_fixture.h"
@@ -371,6 +373,39 @@ class LearnWindowTest : public QObject {
         QCOMPARE(again.size(), QSize(700, 500));
         QCOMPARE(again.NewLimitBox()->value(), 2);
         QCOMPARE(again.RetentionBox()->value(), 85);
+    }
+
+    // The day and time the next card is due read German on every desktop.
+    void nextDueDayInGerman_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("English (USA)") << "en_US";
+        QTest::newRow("Arabic (Egypt)") << "ar_EG";
+        QTest::newRow("German") << "de_DE";
+    }
+    void nextDueDayInGerman() {
+        QFETCH(QString, locale);
+        const SystemLocale system(locale);
+        LearnFixture f;
+        f.now = QDateTime(QDate(2027, 1, 5), QTime(21, 0)).toMSecsSinceEpoch();
+        QDir().mkpath(f.folder.dataFolder());
+        {
+            ReviewStore store(f.DatabasePath(), ReviewStore::Access::Learn);
+            store.SetDailyNewLimit(0);
+            CardMemory memory;
+            memory.state = CardState::Review;
+            memory.stability = 5;
+            memory.difficulty = 5;
+            memory.reps = 3;
+            memory.lastReviewMs = f.now - 5 * kMsPerDay;
+            memory.dueMs = QDateTime(QDate(2027, 1, 6), QTime(9, 30)).toMSecsSinceEpoch();
+            store.RecordAnswer(CardKey{"Deutsch", "Englisch", "Haus", "house", {}}, memory, {});
+        }
+        f.Open();
+        QCOMPARE(f.Question(), QString("Für jetzt ist alles gelernt."));
+        QCOMPARE(f.Verdict(),
+                 QString("Die nächste Karte ist am 06.01.2027 um 09:30 Uhr fällig. Die neuen "
+                         "Karten für heute in Deutsch und Englisch sind gelernt; morgen ab 4 Uhr "
+                         "kommen weitere."));
     }
 
     // "Lernen..." waits for loaded words (also for Ctrl+L), then opens the

@@ -7,11 +7,13 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QTest>
 
 #include "learn/progress_window.h"
 #include "learn/review_backup.h"
 #include "learn/review_store.h"
+#include "system_locale.h"
 #include "test_main.h"
 #include "window_fixture.h"
 
@@ -43,6 +45,28 @@ QChart* ChartTitled(const QWidget& window, const QString& start) {
             return view->chart();
     }
     return nullptr;
+}
+
+// What a screen reader says of the chart: its view's description.
+QString Spoken(const QWidget& window, const QChart* chart) {
+    for (const QChartView* view : window.findChildren<QChartView*>()) {
+        if (view->chart() == chart)
+            return view->accessibleDescription();
+    }
+    return {};
+}
+
+// Weeks from Monday 4 January 2027 on, one for each share remembered (in
+// percent), ten reviews each.
+std::vector<WeekRetention> Weeks(const QList<int>& percents) {
+    std::vector<WeekRetention> weeks;
+    const QDate monday(2027, 1, 4);
+    for (int i = 0; i < percents.size(); ++i) {
+        weeks.push_back(
+            WeekRetention{QDateTime(monday.addDays(7 * i), QTime(4, 0)).toMSecsSinceEpoch(), 10,
+                          percents[i] / 10});
+    }
+    return weeks;
 }
 
 }  // namespace
@@ -129,7 +153,7 @@ class ProgressWindowTest : public QObject {
         QVERIFY(weeks->min() < line->at(0).x() && line->at(0).x() < weeks->max());
         const QDate today = QDateTime::fromMSecsSinceEpoch(LearningDayStart(now)).date();
         QCOMPARE(weeks->categoriesLabels(),
-                 QStringList{today.addDays(1 - today.dayOfWeek()).toString("dd.MM.yy")});
+                 QStringList{today.addDays(1 - today.dayOfWeek()).toString("dd.MM.yyyy")});
         QString description;
         for (const QChartView* view : window->findChildren<QChartView*>()) {
             if (view->chart() == retention) {
@@ -141,6 +165,93 @@ class ProgressWindowTest : public QObject {
                  qPrintable(description));
         window->close();
         QVERIFY(fixture.dialogs.shown().empty());
+    }
+
+    // The weeks' first days, the days of the forecast and the numbers read
+    // German on every desktop.
+    void datesAndNumbersInGerman_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("English (USA)") << "en_US";
+        QTest::newRow("Arabic (Egypt)") << "ar_EG";
+        QTest::newRow("German") << "de_DE";
+    }
+    void datesAndNumbersInGerman() {
+        QFETCH(QString, locale);
+        const SystemLocale system(locale);
+        ProgressFigures figures;
+        figures.counts.newCards = 12345;
+        figures.weeks = Weeks({80, 90});
+        figures.weeks[0].reviews = 1500;
+        figures.weeks[0].passed = 1200;
+        const std::int64_t now = QDateTime(QDate(2027, 1, 13), QTime(10, 0)).toMSecsSinceEpoch();
+        ProgressWindow window(figures, now);
+        QVERIFY2(LabelTexts(window).join('|').contains("Neue Karten:|12.345|"),
+                 qPrintable(LabelTexts(window).join('|')));
+        QChart* retention = ChartTitled(window, "Tatsächliche Behaltensquote je Woche");
+        QVERIFY(retention != nullptr);
+        auto* weeks = qobject_cast<QCategoryAxis*>(retention->axes(Qt::Horizontal).value(0));
+        QVERIFY(weeks != nullptr);
+        QCOMPARE(weeks->categoriesLabels(), (QStringList{"04.01.2027", "11.01.2027"}));
+        QCOMPARE(Spoken(window, retention),
+                 QString("Woche ab 04.01.2027: 80 % von 1.500 Wiederholungen; Woche ab "
+                         "11.01.2027: 90 % von 10 Wiederholungen. Gewünschte Erinnerungsquote "
+                         "90 %."));
+        const QString due = Spoken(window, ChartTitled(window, "Fällige Wiederholungen"));
+        QVERIFY2(due.startsWith("heute: 0, 14.01.2027: 0, 15.01.2027: 0, "), qPrintable(due));
+    }
+
+    // Every week's point is drawn whole inside the chart, also at 100 % and
+    // at 0 % and at both ends of a year; the chosen retention stays a line
+    // across.
+    void everyRetentionPointWhole_data() {
+        QTest::addColumn<QList<int>>("percents");
+        QTest::newRow("one week, all remembered") << QList<int>{100};
+        QTest::newRow("one week, all forgotten") << QList<int>{0};
+        QTest::newRow("edges") << QList<int>{100, 50, 0};
+        QTest::newRow("a year, all remembered") << QList<int>(53, 100);
+    }
+    void everyRetentionPointWhole() {
+        QFETCH(QList<int>, percents);
+        ProgressFigures figures;
+        figures.weeks = Weeks(percents);
+        figures.desiredRetention = 0.9;
+        const std::int64_t now = figures.weeks.back().weekStartMs + kMsPerDay;
+        ProgressWindow window(figures, now);
+        window.resize(760, 680);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QChart* chart = ChartTitled(window, "Tatsächliche Behaltensquote je Woche");
+        QVERIFY(chart != nullptr);
+        QTRY_VERIFY(chart->plotArea().height() > 50);
+        auto* goal = qobject_cast<QLineSeries*>(chart->series().value(0));
+        auto* points = qobject_cast<QScatterSeries*>(chart->series().value(2));
+        QVERIFY(goal != nullptr && points != nullptr);
+        QCOMPARE(points->count(), int(percents.size()));
+        // The marker and its outline.
+        const qreal reach = (points->markerSize() + points->pen().widthF()) / 2;
+        const QRectF area = chart->plotArea();
+        for (const QPointF& point : points->points()) {
+            const QPointF at = chart->mapToPosition(point, points);
+            const QRectF marker(at.x() - reach, at.y() - reach, 2 * reach, 2 * reach);
+            QVERIFY2(area.contains(marker),
+                     qPrintable(QString("week %1 at %2 %: marker %3,%4 outside %5,%6 to %7,%8")
+                                    .arg(point.x())
+                                    .arg(point.y())
+                                    .arg(marker.left())
+                                    .arg(marker.top())
+                                    .arg(area.left())
+                                    .arg(area.top())
+                                    .arg(area.right())
+                                    .arg(area.bottom())));
+        }
+        QCOMPARE(goal->count(), 2);
+        for (const QPointF& end : goal->points()) {
+            QCOMPARE(end.y(), 90.0);
+        }
+        const QPointF left = chart->mapToPosition(goal->at(0), goal);
+        const QPointF right = chart->mapToPosition(goal->at(1), goal);
+        QVERIFY(left.x() <= area.left() + 1 && right.x() >= area.right() - 1);
+        QVERIFY(area.top() < left.y() && left.y() < area.bottom());
     }
 
     // Without a database yet every loaded card is new and nothing is made
