@@ -5,6 +5,10 @@
 #include "formats/sheet_readers.h"
 #include "formats/zip_parts.h"
 
+bool IsZipArchive(std::string_view bytes) {
+    return bytes.substr(0, 4) == std::string_view("PK\x03\x04", 4);
+}
+
 ImportTable ReadSpreadsheetTable(const QString& path, const std::string& bytes,
                                  SpreadsheetKind kind) {
     ZipParts zip(path, bytes);
