@@ -10,9 +10,9 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <variant>
 #include <vector>
 
-#include "formats/delimited_file.h"
 #include "formats/import_reading.h"
 #include "lists/list_file.h"
 #include "lists/list_layout.h"

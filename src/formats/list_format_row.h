@@ -124,14 +124,14 @@ struct FormatNames {
 
 class ListFormatRow {
   public:
-    ListFormatRow(FormatNames names, Recognition told, Reading reading, Writing writing,
+    ListFormatRow(FormatNames names, Recognition recognition, Reading reading, Writing writing,
                   SaveBack savedBack)
         : name(std::move(names.name)),
           openEntry(std::move(names.openEntry)),
           endings(std::move(names.endings)),
           mediaType(std::move(names.mediaType)),
           saveEntry(names.saveEntry),
-          told(std::move(told)),
+          recognition(std::move(recognition)),
           reading(reading),
           writing(writing),
           savedBack(savedBack) {}
@@ -142,7 +142,7 @@ class ListFormatRow {
     QString mediaType;
     bool saveEntry;
 
-    Recognition told;
+    Recognition recognition;
     Reading reading;
     Writing writing;
     SaveBack savedBack;

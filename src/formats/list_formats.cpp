@@ -147,7 +147,7 @@ const ListFormatRow& RecogniseListFormat(const QString& path, std::string_view b
     // Another program's file is what its content says, whatever its name;
     // the tables last, as a separator may stand in any first line.
     for (const ListFormatRow& row : ListFormats()) {
-        const auto* byContent = std::get_if<told::ByContent>(&row.told);
+        const auto* byContent = std::get_if<told::ByContent>(&row.recognition);
         if (byContent && byContent->holds(bytes)) {
             return row;
         }
@@ -168,7 +168,7 @@ const ListFormatRow& RecogniseListFormat(const QString& path, std::string_view b
     // exports end in ".txt"), else as CSV.
     const ListFormatRow* table = nullptr;
     for (const ListFormatRow& row : ListFormats()) {
-        const auto* byRows = std::get_if<told::ByRows>(&row.told);
+        const auto* byRows = std::get_if<told::ByRows>(&row.recognition);
         if (byRows && byRows->holds(bytes) && (!table || &row == named)) {
             table = &row;
         }
@@ -184,7 +184,7 @@ const ListFormatRow& RecogniseListFormat(const QString& path, std::string_view b
                    },
                    // A table of one column; the plan says why it gives no pair.
                    [&](const told::ByRows&) -> const ListFormatRow& { return *named; }},
-            named->told);
+            named->recognition);
     }
     return own;
 }

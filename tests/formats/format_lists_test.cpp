@@ -80,7 +80,7 @@ class FormatListsTest : public QObject {
             if (row.Writable()) {
                 QCOMPARE(FormatOfTargetName(QStringLiteral("liste") + row.endings.first()), &row);
             }
-            QCOMPARE(std::holds_alternative<told::ByName>(row.told), IsOwnListFormat(row));
+            QCOMPARE(std::holds_alternative<told::ByName>(row.recognition), IsOwnListFormat(row));
         }
     }
 };
