@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -41,6 +42,8 @@ struct ByName {};
 // By its content, whatever its name. A file named as the format whose
 // content does not hold it is refused with `misnamed`.
 struct ByContent {
+    ByContent(bool (*test)(std::string_view bytes), QString refusal)
+        : holds(test), misnamed(std::move(refusal)) {}
     bool (*holds)(std::string_view bytes);
     QString misnamed;
 };
@@ -49,30 +52,36 @@ struct ByContent {
 // as one whatever it holds (a table of one column gives no pair, and says
 // why).
 struct ByRows {
+    explicit ByRows(bool (*test)(std::string_view bytes)) : holds(test) {}
     bool (*holds)(std::string_view bytes);
 };
 }  // namespace told
-using Recognition = std::variant<told::ByName, told::ByContent, told::ByRows>;
+using Recognition = std::variant<told::ByContent, told::ByRows, told::ByName>;
 
 // How a file of the format is read.
 namespace reads {
 // By the program's own reader of that format.
 struct Own {
+    explicit Own(OwnFormat own) : format(own) {}
     OwnFormat format;
 };
 // A document of pairs. The languages loaded stand where the file names none;
 // `bytes` may be spent.
 struct Document {
-    ImportedList (*pairs)(const QString& path, std::string& bytes, const QString& loadedFirst,
-                          const QString& loadedSecond);
+    using Reader = ImportedList (*)(const QString& path, std::string& bytes,
+                                    const QString& loadedFirst, const QString& loadedSecond);
+    explicit Document(Reader reader) : pairs(reader) {}
+    Reader pairs;
 };
 // A table: its cells, parted by `separator` unless that is null, the
 // markup of Anki's fields kept with `keepMarkup`; the pairs are taken from
 // them as the learner or the presets choose. The table can be read again
 // while `bytes` live.
 struct Table {
-    ImportTable (*cells)(const QString& path, const std::string& bytes, QChar separator,
-                         bool keepMarkup);
+    using Reader = ImportTable (*)(const QString& path, const std::string& bytes, QChar separator,
+                                   bool keepMarkup);
+    explicit Table(Reader reader) : cells(reader) {}
+    Reader cells;
 };
 }  // namespace reads
 using Reading = std::variant<reads::Own, reads::Document, reads::Table>;
@@ -81,9 +90,11 @@ using Reading = std::variant<reads::Own, reads::Document, reads::Table>;
 // checked writer; throws the create error.
 namespace writes {
 struct With {
-    void (*list)(const QString& path, const Text& timeStamp, const Text& firstLanguage,
-                 const Text& secondLanguage, const TextList& firstWords,
-                 const TextList& secondWords);
+    using Writer = void (*)(const QString& path, const Text& timeStamp, const Text& firstLanguage,
+                            const Text& secondLanguage, const TextList& firstWords,
+                            const TextList& secondWords);
+    explicit With(Writer writer) : list(writer) {}
+    Writer list;
 };
 // Never: the program reads such files and leaves them as they are.
 struct Never {};
@@ -100,12 +111,21 @@ struct InPlace {};
 // Writes the table back in the dialect it was read in; one that cannot be
 // kept is written anew in the format `rewrittenAs` names for its bytes.
 struct AsTable {
-    const ListFormatRow& (*rewrittenAs)(std::string_view bytes);
+    using Choice = const ListFormatRow& (*)(std::string_view bytes);
+    explicit AsTable(Choice choice) : rewrittenAs(choice) {}
+    Choice rewrittenAs;
 };
 // Never writes it: offers a copy in the program's format beside it.
 struct CopyBeside {};
 }  // namespace saved
-using SaveBack = std::variant<saved::Whole, saved::InPlace, saved::AsTable, saved::CopyBeside>;
+using SaveBack = std::variant<saved::AsTable, saved::Whole, saved::InPlace, saved::CopyBeside>;
+
+// None of the behaviours has a default: each variant's first alternative
+// needs its function, so `{}` gives no row a behaviour it does not name.
+static_assert(!std::is_default_constructible_v<Recognition> &&
+              !std::is_default_constructible_v<Reading> &&
+              !std::is_default_constructible_v<Writing> &&
+              !std::is_default_constructible_v<SaveBack>);
 
 // What a format is called and where it is offered.
 struct FormatNames {
@@ -155,3 +175,4 @@ class ListFormatRow {
     }
     bool Writable() const { return std::holds_alternative<writes::With>(writing); }
 };
+static_assert(!std::is_default_constructible_v<ListFormatRow>);

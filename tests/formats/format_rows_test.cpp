@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <type_traits>
 #include <variant>
 
 #include "edit/edited_file.h"
@@ -19,6 +20,12 @@
 #include "temp_data_folder.h"
 #include "test_main.h"
 #include "text_fixtures.h"
+
+// A row is made with every behaviour or not at all: one left out stops the
+// build (one left empty as `{}` does too: list_format_row.h).
+static_assert(!std::is_constructible_v<ListFormatRow, FormatNames, Recognition, Reading, Writing>);
+static_assert(
+    std::is_constructible_v<ListFormatRow, FormatNames, Recognition, Reading, Writing, SaveBack>);
 
 namespace {
 
