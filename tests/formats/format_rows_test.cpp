@@ -16,6 +16,7 @@
 #include "formats/import_reading.h"
 #include "formats/list_formats.h"
 #include "lists/list_file.h"
+#include "platform/errors.h"
 #include "platform/file_read.h"
 #include "temp_data_folder.h"
 #include "test_main.h"
@@ -68,10 +69,12 @@ ListFileContents ReadThrough(const ListFormatRow& row, const QString& path) {
     return list;
 }
 
-void EveryRow(bool writableOnly) {
+enum class Rows { All, Written, NeverWritten };
+
+void EachRow(Rows rows) {
     QTest::addColumn<QString>("ending");
     for (const ListFormatRow& row : ListFormats()) {
-        if (!writableOnly || row.Writable()) {
+        if (rows == Rows::All || (rows == Rows::Written) == row.Writable()) {
             QTest::newRow(qPrintable(row.name)) << row.endings.first();
         }
     }
@@ -82,7 +85,7 @@ void EveryRow(bool writableOnly) {
 class FormatRowsTest : public QObject {
     Q_OBJECT
   private slots:
-    void writtenReadsBackThroughItsRow_data() { EveryRow(true); }
+    void writtenReadsBackThroughItsRow_data() { EachRow(Rows::Written); }
     void writtenReadsBackThroughItsRow() {
         QFETCH(QString, ending);
         const ListFormatRow& row = *ListFormatOfName(ending);
@@ -97,7 +100,19 @@ class FormatRowsTest : public QObject {
         QCOMPARE(back.secondWords, kSecond);
     }
 
-    void fileOfEachFormatOpensAsItsRowSays_data() { EveryRow(false); }
+    // A format never written is refused as such: no file, and no success.
+    void neverWrittenIsRefused_data() { EachRow(Rows::NeverWritten); }
+    void neverWrittenIsRefused() {
+        QFETCH(QString, ending);
+        TempDataFolder folder;
+        const QString path = folder.path(QStringLiteral("liste") + ending);
+        QCOMPARE(FormatOfTargetName(path), nullptr);
+        QVERIFY_THROWS_EXCEPTION(AppError, WriteListAs(path, *ListFormatOfName(ending), "12:00:00",
+                                                       "Deutsch", "Englisch", kFirst, kSecond));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void fileOfEachFormatOpensAsItsRowSays_data() { EachRow(Rows::All); }
     void fileOfEachFormatOpensAsItsRowSays() {
         QFETCH(QString, ending);
         const ListFormatRow& row = *ListFormatOfName(ending);
