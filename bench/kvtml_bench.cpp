@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         TextList first;
         TextList second;
         BenchWords(kPairs, first, second);
-        WriteListAs(path, WriteFormat::Kvtml, "", "Deutsch", "Englisch", first, second);
+        WriteListAs(path, *FormatOfTargetName(path), "", "Deutsch", "Englisch", first, second);
     }
     const double fileMb = static_cast<double>(QFile(path).size()) / 1e6;
     std::printf("KVTML file: %d pairs, %.1f MB\n", kPairs, fileMb);

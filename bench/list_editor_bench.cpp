@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
         DeleteFile(storePath);
         measure(mainSaves, mainCpu, [&] {
             const EditedList& list = editor.List();
-            WriteListAs(mainPath, WriteFormat::Current, "12:00:00", list.Language(0),
+            WriteListAs(mainPath, *FormatOfTargetName(mainPath), "12:00:00", list.Language(0),
                         list.Language(1), mainFirst, mainSecond);
             MergeListIntoStore(dataFolder, "12:00:00", list.Language(0), list.Language(1),
                                mainFirst, mainSecond);

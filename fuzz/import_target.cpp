@@ -29,16 +29,15 @@ void CheckList(const ImportedList& list) {
 }
 
 void CheckWrittenReadsBack(const QString& folder, const ImportedList& list) {
-    for (const auto& [name, format] :
-         {std::pair{"zurueck.kvtml", WriteFormat::Kvtml},
-          std::pair{"zurueck.csv", WriteFormat::Csv}, std::pair{"zurueck.tsv", WriteFormat::Tsv}}) {
+    for (const char* name : {"zurueck.kvtml", "zurueck.csv", "zurueck.tsv"}) {
         const QString path = folder + QLatin1String(name);
+        const ListFormatRow& format = *FormatOfTargetName(path);
         try {
             WriteListAs(path, format, "12:00:00", list.firstLanguage, list.secondLanguage,
                         list.firstWords, list.secondWords);
         } catch (const AppError&) {
             // XML carries no control characters: such a list is not written.
-            FUZZ_CHECK(format == WriteFormat::Kvtml);
+            FUZZ_CHECK(path.endsWith(QLatin1String(".kvtml")));
             continue;
         }
         ListFileContents back;
@@ -60,7 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const QString folder = ScratchFolder();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const QString path = folder + QStringLiteral("liste.csv");
-    for (const ReadFormat format : {ReadFormat::Kvtml, ReadFormat::Table}) {
+    // Read as KVTML and as a table, whatever the bytes hold.
+    for (const char* ending : {".kvtml", ".csv"}) {
+        const ListFormatRow& format = *ListFormatOfName(QLatin1String(ending));
         ImportedList list;
         try {
             std::string spent = bytes;

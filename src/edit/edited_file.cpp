@@ -10,9 +10,9 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <variant>
 #include <vector>
 
-#include "formats/delimited_file.h"
 #include "formats/import_reading.h"
 #include "lists/list_file.h"
 #include "lists/list_layout.h"
@@ -194,57 +194,66 @@ OpenedList OpenListForEditing(const QString& path) {
     opened.file.path = path;
     std::string bytes = ReadFileBytes(path);
     opened.file.stamp = StampOf(path, HashOf(bytes));
-    const ReadFormat format = RecogniseListFormat(path, bytes);
-    switch (format) {
-        case ReadFormat::Current:
-            opened.file.format = WriteFormat::Current;
-            opened.file.timeStamp = FirstLine(bytes);
-            opened.list = ReadCurrentFormat(bytes);
-            return opened;
-        case ReadFormat::Old:
-            opened.file.format = WriteFormat::Old;
-            opened.list = ReadOldFormat(bytes);
-            return opened;
-        case ReadFormat::Table: {
-            opened.file.format =
-                SeparatorOfFirstRow(bytes) == '\t' ? WriteFormat::Tsv : WriteFormat::Csv;
-            const std::optional<ImportTable> table = ReadImportTable(path, bytes, format);
-            ImportedList list =
-                PlanTableImport(path, *table, PresetTableChoice(*table, QString(), QString())).list;
-            if (std::optional<TableDialect> dialect = TableDialect::Of(bytes, *table, list)) {
-                opened.file.table = std::make_shared<const TableDialect>(std::move(*dialect));
-            }
-            opened.list = EditedList(std::move(list.firstLanguage), std::move(list.secondLanguage),
-                                     list.firstWords, list.secondWords, CountList());
-            return opened;
+    const ListFormatRow& format = RecogniseListFormat(path, bytes);
+    if (const std::optional<OwnFormat> own = format.Own()) {
+        opened.file.format = &format;
+        switch (*own) {
+            case OwnFormat::Current:
+                opened.file.timeStamp = FirstLine(bytes);
+                opened.list = ReadCurrentFormat(bytes);
+                return opened;
+            case OwnFormat::Old:
+                opened.list = ReadOldFormat(bytes);
+                return opened;
         }
-        case ReadFormat::Kvtml:
-        case ReadFormat::Ods:
-        case ReadFormat::Xlsx: {
-            // A spreadsheet is read as the main window reads it and never
-            // written: saving offers a copy beside it.
-            const bool sheet = format != ReadFormat::Kvtml;
-            opened.file.format = sheet ? WriteFormat::Current : WriteFormat::Kvtml;
-            opened.file.copyOnly = sheet;
-            // The reading spends the bytes; the document is kept from a copy.
-            const std::string document = sheet ? std::string() : bytes;
-            ImportedList list = ReadImportedList(path, bytes, format, QString(), QString()).list;
-            if (!sheet) {
-                if (std::optional<KvtmlDocument> kept = KvtmlDocument::Of(document, list)) {
+        // Both return above; a value beside them is no list read.
+        throw std::logic_error("an own format without its reading");
+    }
+    // Another program's file, read as the main window reads it and kept as
+    // its row says.
+    ImportedList list = std::visit(
+        EachOf{
+            [&](const saved::Whole&) -> ImportedList {
+                throw std::logic_error("another program's file written whole");
+            },
+            [&](const saved::InPlace&) {
+                opened.file.format = &format;
+                // The reading spends the bytes; the document is kept from a copy.
+                const std::string document = bytes;
+                ImportedList read =
+                    ReadImportedList(path, bytes, format, QString(), QString()).list;
+                if (std::optional<KvtmlDocument> kept = KvtmlDocument::Of(document, read)) {
                     opened.file.kvtml = std::make_shared<const KvtmlDocument>(std::move(*kept));
                 }
-            }
-            opened.list = EditedList(std::move(list.firstLanguage), std::move(list.secondLanguage),
-                                     list.firstWords, list.secondWords, CountList());
-            return opened;
-        }
-    }
-    // Every format returns above; a value beside them is no list read.
-    throw std::logic_error("a format without its reading");
+                return read;
+            },
+            [&](const saved::AsTable& table) {
+                opened.file.format = &table.rewrittenAs(bytes);
+                const std::optional<ImportTable> cells = ReadImportTable(path, bytes, format);
+                if (!cells) {
+                    throw std::logic_error("a table without its cells");
+                }
+                ImportedList read =
+                    PlanTableImport(path, *cells, PresetTableChoice(*cells, QString(), QString()))
+                        .list;
+                if (std::optional<TableDialect> dialect = TableDialect::Of(bytes, *cells, read)) {
+                    opened.file.table = std::make_shared<const TableDialect>(std::move(*dialect));
+                }
+                return read;
+            },
+            [&](const saved::CopyBeside&) {
+                // Never written: saving offers a copy beside it.
+                opened.file.copyOnly = true;
+                return ReadImportedList(path, bytes, format, QString(), QString()).list;
+            }},
+        format.savedBack);
+    opened.list = EditedList(std::move(list.firstLanguage), std::move(list.secondLanguage),
+                             list.firstWords, list.secondWords, CountList());
+    return opened;
 }
 
-bool IsOwnFormat(WriteFormat format) {
-    return IsOwnListFormat(format);
+bool IsOwnFormat(const ListFormatRow* format) {
+    return IsOwnListFormat(*format);
 }
 
 QString CopyPathOf(const QString& path) {
@@ -263,8 +272,8 @@ bool HoldsLanguageName(const EditedFile& file, int side) {
     return !file.kvtml || file.kvtml->HoldsName(side);
 }
 
-bool KeepsCounts(WriteFormat format) {
-    return format == WriteFormat::Current;
+bool KeepsCounts(const ListFormatRow* format) {
+    return format->Own() == OwnFormat::Current;
 }
 
 bool ChangedOnDisk(const EditedFile& file) {
@@ -295,14 +304,13 @@ WordBlockBytes WordBlocksOf(const QString& path, const EditedList& list) {
 }
 
 void SaveEditedList(EditedFile& file, const EditedList& list, const Text& timeStamp) {
-    SaveEditedList(
-        file, list, timeStamp,
-        file.format == WriteFormat::Current ? WordBlocksOf(file.path, list) : WordBlockBytes());
+    SaveEditedList(file, list, timeStamp,
+                   KeepsCounts(file.format) ? WordBlocksOf(file.path, list) : WordBlockBytes());
 }
 
 void SaveEditedList(EditedFile& file, const EditedList& list, const Text& timeStamp,
                     const WordBlockBytes& blocks) {
-    if (file.format == WriteFormat::Current) {
+    if (KeepsCounts(file.format)) {
         // Written in pieces: the header, the word blocks as they are and
         // the counts; the hash is taken from the same pieces.
         const std::string header =
@@ -353,14 +361,14 @@ void SaveEditedList(EditedFile& file, const EditedList& list, const Text& timeSt
         return;
     }
     // The other formats are written from lists of words, made for the while.
-    WriteListAs(file.path, file.format, timeStamp, list.Language(0), list.Language(1),
+    WriteListAs(file.path, *file.format, timeStamp, list.Language(0), list.Language(1),
                 list.Words().Texts(0), list.Words().Texts(1));
     file.stamp = StampOf(file.path, HashOf(ReadFileBytes(file.path)));
 }
 
 SaveTarget EditSaveTarget(const QString& chosenPath, int chosenFilter) {
-    if (const std::optional<WriteFormat> format = FormatOfTargetName(chosenPath)) {
-        return {chosenPath, *format};
+    if (const ListFormatRow* format = FormatOfTargetName(chosenPath)) {
+        return {chosenPath, format};
     }
     return SavedListTarget(chosenPath, chosenFilter);
 }

@@ -23,8 +23,8 @@ struct DiskStamp {
 
 struct EditedFile {
     QString path;
-    // What saving writes: Current, Old, Kvtml, Csv or Tsv.
-    WriteFormat format = WriteFormat::Current;
+    // What saving writes: a format with a writer.
+    const ListFormatRow* format = &OwnListFormat(OwnFormat::Current);
     // The time-stamp line of a current-format file as read or last written:
     // a list saved unchanged keeps it, so the file stays as it was.
     Text timeStamp;
@@ -58,11 +58,11 @@ QString CopyPathOf(const QString& path);
 
 // Whether the program's own formats hold the file (Current, Old), and
 // whether it keeps the repeat counts (Current only).
-bool IsOwnFormat(WriteFormat format);
+bool IsOwnFormat(const ListFormatRow* format);
 // Whether saving keeps everything the file holds: the program's own
 // formats, and another program's file kept as it was read.
 bool KeepsWholeFile(const EditedFile& file);
-bool KeepsCounts(WriteFormat format);
+bool KeepsCounts(const ListFormatRow* format);
 // Whether saving writes a language's name into the file: not so for a
 // table kept without a row of names, nor a KVTML document naming it by a
 // code; those keep what they had.

@@ -77,7 +77,7 @@ bool ListEditor::SaveCopy() {
     }
     EditedFile next = file_;
     next.path = copy;
-    next.format = WriteFormat::Current;
+    next.format = &OwnListFormat(OwnFormat::Current);
     next.copyOnly = false;
     next.table.reset();
     next.kvtml.reset();
@@ -117,7 +117,7 @@ bool ListEditor::WriteTo(EditedFile target, const Text& timeStamp) {
     WordBlockBytes blocks;
     {
         const BusyCursor busy;
-        if (target.format == WriteFormat::Current) {
+        if (KeepsCounts(target.format)) {
             blocks = WordBlocksOf(target.path, list_);
         }
         SaveEditedList(target, list_, timeStamp, blocks);
@@ -175,7 +175,7 @@ void ListEditor::MergeIntoStore(WordBlockBytes blocks) {
     }
     try {
         const BusyCursor busy;
-        if (file_.format != WriteFormat::Current) {
+        if (!KeepsCounts(file_.format)) {
             blocks = WordBlocksOf(StorePath(dataFolder_, first, second), list_);
         }
         MergeListIntoStore(dataFolder_, TimeOfDayText(), first, second, std::move(blocks));

@@ -1,46 +1,37 @@
 #include "formats/import_reading.h"
 
 #include <iterator>
+#include <stdexcept>
 #include <utility>
+#include <variant>
 
-#include "formats/delimited_file.h"
-#include "formats/import_text.h"
-#include "formats/kvtml1_file.h"
-#include "formats/kvtml_file.h"
-#include "formats/kvtml_table.h"
-#include "formats/spreadsheet_file.h"
 #include "lists/language_names.h"
+
+std::optional<ImportTable> ReadImportTable(const QString& path, const std::string& bytes,
+                                           const ListFormatRow& format, QChar separator,
+                                           bool keepMarkup) {
+    return std::visit(
+        EachOf{[&](const reads::Table& table) -> std::optional<ImportTable> {
+                   return table.cells(path, bytes, separator, keepMarkup);
+               },
+               [&](const reads::Document& document) { return document.languages(bytes); },
+               [](const reads::Own&) -> std::optional<ImportTable> { return std::nullopt; }},
+        format.reading);
+}
 
 namespace {
 
-ImportTable TextTable(const std::string& bytes, QChar separator, bool keepMarkup, bool ankiName) {
-    ImportTable table = ReadDelimitedTable(bytes, separator, keepMarkup, ankiName);
-    table.readAgain = [&bytes, ankiName](QChar other, bool keep) {
-        return TextTable(bytes, other, keep, ankiName);
-    };
-    return table;
+// The pairs of `table` as the presets take them; a table without a pair is
+// refused.
+TablePlan PlannedTable(const QString& path, const ImportTable& table, const QString& loadedFirst,
+                       const QString& loadedSecond) {
+    TablePlan plan =
+        PlanTableImport(path, table, PresetTableChoice(table, loadedFirst, loadedSecond));
+    RefuseTableWithoutPairs(path, plan);
+    return plan;
 }
 
 }  // namespace
-
-std::optional<ImportTable> ReadImportTable(const QString& path, const std::string& bytes,
-                                           ReadFormat format, QChar separator, bool keepMarkup) {
-    switch (format) {
-        case ReadFormat::Table:
-            return TextTable(bytes, separator, keepMarkup,
-                             path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive));
-        case ReadFormat::Ods:
-            return ReadSpreadsheetTable(path, bytes, SpreadsheetKind::Ods);
-        case ReadFormat::Xlsx:
-            return ReadSpreadsheetTable(path, bytes, SpreadsheetKind::Xlsx);
-        case ReadFormat::Kvtml:
-            return ReadKvtmlTable(bytes);
-        case ReadFormat::Current:
-        case ReadFormat::Old:
-            break;
-    }
-    return std::nullopt;
-}
 
 namespace {
 
@@ -61,23 +52,26 @@ void NameLanguages(ImportedList& list) {
 
 }  // namespace
 
-TablePlan ReadImportedList(const QString& path, std::string& bytes, ReadFormat format,
+TablePlan ReadImportedList(const QString& path, std::string& bytes, const ListFormatRow& format,
                            const QString& loadedFirst, const QString& loadedSecond) {
     TablePlan plan;
-    if (const std::optional<ImportTable> table = ReadImportTable(path, bytes, format)) {
-        plan = PlanTableImport(path, *table, PresetTableChoice(*table, loadedFirst, loadedSecond));
-        RefuseTableWithoutPairs(path, plan);
-    } else if (!IsKvtml1(bytes)) {
-        plan.list = ReadKvtml(path, bytes);
-    } else {
-        // The oldest lists may name no languages: then they keep those
-        // loaded, as a table without a language row does.
-        plan.list = ReadKvtml1(path, bytes);
-        if (plan.list.firstLanguage.empty() && plan.list.secondLanguage.empty()) {
-            plan.list.firstLanguage = import_text::ToText(path, loadedFirst);
-            plan.list.secondLanguage = import_text::ToText(path, loadedSecond);
-        }
-    }
+    std::visit(EachOf{[&](const reads::Table& table) {
+                          plan = PlannedTable(path, table.cells(path, bytes, QChar(), false),
+                                              loadedFirst, loadedSecond);
+                      },
+                      [&](const reads::Document& document) {
+                          if (const std::optional<ImportTable> table = document.languages(bytes)) {
+                              plan = PlannedTable(path, *table, loadedFirst, loadedSecond);
+                          } else {
+                              plan.list = document.pairs(path, bytes, loadedFirst, loadedSecond);
+                          }
+                      },
+                      [&](const reads::Own&) {
+                          // Read by the program's own readers, never as another
+                          // program's list.
+                          throw std::logic_error("the program's own list read as imported");
+                      }},
+               format.reading);
     NameLanguages(plan.list);
     return plan;
 }

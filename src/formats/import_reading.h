@@ -13,16 +13,16 @@
 #include "lists/count_list.h"
 #include "platform/text.h"
 
-// The cells of a table file (Table, Ods, Xlsx) or of a KVTML document of
-// more than two languages; none for the other formats.
-// A table as text has its cells parted by `separator` unless that is null
-// (ReadDelimitedTable), and keeps Anki's markup with `keepMarkup`; it can be
-// read again while `bytes` live.
+// The cells of a table file (as text or a spreadsheet) or of a document of
+// more than two languages, as its row reads them; none for the other
+// formats. A table as text has its cells parted by `separator` unless that
+// is null (ReadDelimitedTable), and keeps Anki's markup with `keepMarkup`;
+// it can be read again while `bytes` live.
 std::optional<ImportTable> ReadImportTable(const QString& path, const std::string& bytes,
-                                           ReadFormat format, QChar separator = QChar(),
+                                           const ListFormatRow& format, QChar separator = QChar(),
                                            bool keepMarkup = false);
 
-// The list in a file of another program (any format but Current and Old),
+// The list in a file of another program (any format but the own two),
 // taken as the presets say (PresetTableChoice), with `loadedFirst` and
 // `loadedSecond` the languages where a table names none. A language named
 // by its code gets the program's name for it, one named by nobody "Erste
@@ -30,7 +30,7 @@ std::optional<ImportTable> ReadImportTable(const QString& path, const std::strin
 // refusals: a word Windows-1252 cannot hold, a word with a line break, a
 // broken KVTML file, a table with no pair. `bytes` may be spent afterwards
 // (see ReadKvtml).
-TablePlan ReadImportedList(const QString& path, std::string& bytes, ReadFormat format,
+TablePlan ReadImportedList(const QString& path, std::string& bytes, const ListFormatRow& format,
                            const QString& loadedFirst, const QString& loadedSecond);
 
 // Hands an imported list to the loaded words as ReadListFile does: the names

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <filesystem>
-#include <optional>
 #include <system_error>
 
 #include "formats/list_formats.h"
@@ -13,7 +12,7 @@
 
 std::vector<SkippedRow> ConvertListFile(const QString& source, const QString& target,
                                         const Text& timeStamp, bool overwrite, QChar separator) {
-    const std::optional<WriteFormat> format = FormatOfTargetName(target);
+    const ListFormatRow* const format = FormatOfTargetName(target);
     if (!format) {
         throw AppError(QStringLiteral("Das Format von %1 ist an der Endung nicht zu erkennen. "
                                       "Möglich sind %2.")

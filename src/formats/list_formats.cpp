@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "formats/delimited_file.h"
+#include <stdexcept>
+#include <variant>
+
 #include "formats/import_text.h"
-#include "formats/kvtml1_file.h"
-#include "formats/kvtml_file.h"
 #include "formats/spreadsheet_file.h"
-#include "formats/table_import.h"
 #include "lists/list_file.h"
-#include "platform/file_write.h"
 
 namespace {
 
@@ -17,47 +15,6 @@ bool EndsWithAny(const QString& path, const QStringList& endings) {
     return std::any_of(endings.begin(), endings.end(), [&path](const QString& ending) {
         return path.endsWith(ending, Qt::CaseInsensitive);
     });
-}
-
-bool Contains(std::string_view bytes, std::string_view part) {
-    return bytes.find(part) != std::string_view::npos;
-}
-
-bool IsZipArchive(std::string_view bytes) {
-    return bytes.substr(0, 4) == std::string_view("PK\x03\x04", 4);
-}
-
-// LibreOffice stores the document's type first, uncompressed.
-bool IsOdsArchive(std::string_view bytes) {
-    return IsZipArchive(bytes) &&
-           Contains(bytes.substr(0, 256), "application/vnd.oasis.opendocument.spreadsheet");
-}
-
-// The names of an archive's entries stand in it as they are.
-bool IsXlsxArchive(std::string_view bytes) {
-    return IsZipArchive(bytes) && Contains(bytes, "xl/workbook.xml");
-}
-
-bool IsKvtml(std::string_view bytes) {
-    return HasKvtmlRoot(bytes);
-}
-
-const ListFormatRow& RowOf(ReadFormat format) {
-    for (const ListFormatRow& row : ListFormats()) {
-        if (row.reader == format) {
-            return row;
-        }
-    }
-    throw std::logic_error("format without a row");
-}
-
-const ListFormatRow& RowOf(WriteFormat format) {
-    for (const ListFormatRow& row : ListFormats()) {
-        if (row.writer == format) {
-            return row;
-        }
-    }
-    throw std::logic_error("format without a row");
 }
 
 // "*.csv *.tsv" or "*.csv;*.tsv" for the open dialog's entries.
@@ -120,77 +77,23 @@ bool IsXml(std::string_view bytes) {
 
 }  // namespace
 
-const std::vector<ListFormatRow>& ListFormats() {
-    static const std::vector<ListFormatRow> rows = [] {
-        const QString tables = QStringLiteral("Tabellen");
-        return std::vector<ListFormatRow>{
-            {QStringLiteral("Vokabeldateien"),
-             QStringLiteral("Vokabeldateien"),
-             {QStringLiteral(".pauko1")},
-             nullptr,
-             ReadFormat::Current,
-             WriteFormat::Current,
-             false,
-             QStringLiteral("application/x-paukomat-list")},
-            {QStringLiteral("Alte Vokabeldateien"),
-             QStringLiteral("Alte Vokabeldateien"),
-             {QStringLiteral(".pauko")},
-             nullptr,
-             ReadFormat::Old,
-             WriteFormat::Old,
-             false,
-             QStringLiteral("application/x-paukomat-old-list")},
-            {QStringLiteral("KVTML"),
-             QStringLiteral("KVTML"),
-             {QStringLiteral(".kvtml")},
-             IsKvtml,
-             ReadFormat::Kvtml,
-             WriteFormat::Kvtml,
-             true,
-             QStringLiteral("application/x-kvtml")},
-            {QStringLiteral("CSV"),
-             tables,
-             {QStringLiteral(".csv")},
-             LooksLikeTable,
-             ReadFormat::Table,
-             WriteFormat::Csv,
-             true,
-             QStringLiteral("text/csv")},
-            {QStringLiteral("TSV"),
-             tables,
-             {QStringLiteral(".tsv")},
-             LooksLikeTable,
-             ReadFormat::Table,
-             WriteFormat::Tsv,
-             false,
-             QStringLiteral("text/tab-separated-values")},
-            {QStringLiteral("Text"),
-             tables,
-             {QStringLiteral(".txt")},
-             LooksLikeTable,
-             ReadFormat::Table,
-             std::nullopt,
-             false,
-             QString()},
-            {QStringLiteral("LibreOffice Calc"),
-             tables,
-             {QStringLiteral(".ods")},
-             IsOdsArchive,
-             ReadFormat::Ods,
-             std::nullopt,
-             false,
-             QStringLiteral("application/vnd.oasis.opendocument.spreadsheet")},
-            {QStringLiteral("Excel"),
-             tables,
-             {QStringLiteral(".xlsx")},
-             IsXlsxArchive,
-             ReadFormat::Xlsx,
-             std::nullopt,
-             false,
-             QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")},
-        };
-    }();
-    return rows;
+const ListFormatRow& OwnListFormat(OwnFormat format) {
+    for (const ListFormatRow& row : ListFormats()) {
+        if (row.Own() == format) {
+            return row;
+        }
+    }
+    throw std::logic_error("an own format without its row");
+}
+
+const ListFormatRow* ListFormatOfName(const QString& path) {
+    // ".pauko1" before ".pauko": the rows stand in that order.
+    for (const ListFormatRow& row : ListFormats()) {
+        if (EndsWithAny(path, row.endings)) {
+            return &row;
+        }
+    }
+    return nullptr;
 }
 
 QString ReadableFormatsText() {
@@ -199,9 +102,6 @@ QString ReadableFormatsText() {
     QStringList entries;
     QStringList parts;
     for (const ListFormatRow& row : ListFormats()) {
-        if (!row.reader) {
-            continue;
-        }
         const QString entry = row.openEntry == QStringLiteral("Alte Vokabeldateien")
                                   ? QStringLiteral("Vokabeldateien")
                                   : row.openEntry;
@@ -224,7 +124,7 @@ QString ReadableFormatsText() {
 QString WritableEndingsText() {
     QStringList endings;
     for (const ListFormatRow& row : ListFormats()) {
-        if (row.writer) {
+        if (row.Writable()) {
             endings << row.endings.first();
         }
     }
@@ -232,22 +132,13 @@ QString WritableEndingsText() {
     return endings.join(QStringLiteral(", ")) + QStringLiteral(" oder ") + last;
 }
 
-bool IsOwnListFormat(WriteFormat format) {
-    switch (format) {
-        case WriteFormat::Current:
-        case WriteFormat::Old:
-            return true;
-        case WriteFormat::Kvtml:
-        case WriteFormat::Csv:
-        case WriteFormat::Tsv:
-            return false;
-    }
-    return false;
+bool IsOwnListFormat(const ListFormatRow& format) {
+    return format.Own().has_value();
 }
 
-ReadFormat RecogniseListFormat(const QString& path, std::string_view bytes) {
-    const bool ownName = EndsWithAny(path, RowOf(ReadFormat::Current).endings) ||
-                         EndsWithAny(path, RowOf(ReadFormat::Old).endings);
+const ListFormatRow& RecogniseListFormat(const QString& path, std::string_view bytes) {
+    const ListFormatRow* named = ListFormatOfName(path);
+    const bool ownName = named && named->Own();
     // An empty list file of the program's own keeps failing on its first
     // missing line, as it always did.
     if (IsBlank(bytes) && !ownName) {
@@ -256,8 +147,9 @@ ReadFormat RecogniseListFormat(const QString& path, std::string_view bytes) {
     // Another program's file is what its content says, whatever its name;
     // the tables last, as a separator may stand in any first line.
     for (const ListFormatRow& row : ListFormats()) {
-        if (row.content && row.reader && *row.reader != ReadFormat::Table && row.content(bytes)) {
-            return *row.reader;
+        const auto* byContent = std::get_if<told::ByContent>(&row.recognition);
+        if (byContent && byContent->holds(bytes)) {
+            return row;
         }
     }
     if (const std::optional<QString> binary = BinaryFileReason(bytes, ownName)) {
@@ -267,87 +159,54 @@ ReadFormat RecogniseListFormat(const QString& path, std::string_view bytes) {
         throw import_text::NotAList(path, QStringLiteral("Sie ist eine XML-Datei, aber keine "
                                                          "KVTML-Datei."));
     }
+    const ListFormatRow& own =
+        OwnListFormat(IsOldFormatPath(path) ? OwnFormat::Old : OwnFormat::Current);
     if (ownName) {
-        return IsOldFormatPath(path) ? ReadFormat::Old : ReadFormat::Current;
+        return own;
     }
-    if (LooksLikeTable(bytes)) {
-        return ReadFormat::Table;
-    }
+    // A table as text, read as the row its name ends in says (Anki's
+    // exports end in ".txt"), else as CSV.
+    const ListFormatRow* table = nullptr;
     for (const ListFormatRow& row : ListFormats()) {
-        if (row.reader && EndsWithAny(path, row.endings)) {
-            switch (*row.reader) {
-                case ReadFormat::Table:
-                    // A table of one column; the plan says why it gives no pair.
-                    return ReadFormat::Table;
-                case ReadFormat::Kvtml:
-                    throw import_text::NotAList(path, QStringLiteral("Sie ist keine KVTML-Datei."));
-                case ReadFormat::Ods:
-                case ReadFormat::Xlsx:
-                    throw import_text::NotAList(
-                        path,
-                        QStringLiteral("Sie ist kein Tabellendokument von %1.").arg(row.name));
-                case ReadFormat::Current:
-                case ReadFormat::Old:
-                    break;
-            }
+        const auto* byRows = std::get_if<told::ByRows>(&row.recognition);
+        if (byRows && byRows->holds(bytes) && (!table || &row == named)) {
+            table = &row;
         }
     }
-    return IsOldFormatPath(path) ? ReadFormat::Old : ReadFormat::Current;
-}
-
-std::optional<WriteFormat> FormatOfTargetName(const QString& path) {
-    for (const ListFormatRow& row : ListFormats()) {
-        if (row.writer && EndsWithAny(path, row.endings)) {
-            // ".pauko1" before ".pauko": the rows stand in that order.
-            return row.writer;
-        }
+    if (table) {
+        return *table;
     }
-    return std::nullopt;
+    if (named) {
+        return std::visit(
+            EachOf{[&](const told::ByName&) -> const ListFormatRow& { return own; },
+                   [&](const told::ByContent& byContent) -> const ListFormatRow& {
+                       throw import_text::NotAList(path, byContent.misnamed);
+                   },
+                   // A table of one column; the plan says why it gives no pair.
+                   [&](const told::ByRows&) -> const ListFormatRow& { return *named; }},
+            named->recognition);
+    }
+    return own;
 }
 
-void WriteListAs(const QString& path, WriteFormat format, const Text& timeStamp,
+const ListFormatRow* FormatOfTargetName(const QString& path) {
+    const ListFormatRow* row = ListFormatOfName(path);
+    return row && row->Writable() ? row : nullptr;
+}
+
+void WriteListAs(const QString& path, const ListFormatRow& format, const Text& timeStamp,
                  const Text& firstLanguage, const Text& secondLanguage, const TextList& firstWords,
                  const TextList& secondWords) {
-    const std::size_t pairs = std::min(firstWords.size(), secondWords.size());
-    switch (format) {
-        case WriteFormat::Kvtml: {
-            const QByteArray bytes =
-                KvtmlBytes(path, firstLanguage, secondLanguage, firstWords, secondWords);
-            WriteFilePieces(path, {std::string_view(bytes.constData(),
-                                                    static_cast<std::size_t>(bytes.size()))});
-            return;
-        }
-        case WriteFormat::Csv:
-        case WriteFormat::Tsv:
-            WriteFileBytes(path,
-                           DelimitedBytes(format == WriteFormat::Csv ? ';' : '\t', firstLanguage,
-                                          secondLanguage, firstWords, secondWords));
-            return;
-        case WriteFormat::Old: {
-            TextList lines{firstLanguage, secondLanguage};
-            lines.reserve(2 + 2 * pairs);
-            for (std::size_t i = 0; i < pairs; ++i) {
-                lines.push_back(firstWords[i]);
-                lines.push_back(secondWords[i]);
-            }
-            WriteTextFile(path, lines);
-            return;
-        }
-        case WriteFormat::Current:
-            if (firstWords.size() == secondWords.size()) {
-                WriteListFile(path, timeStamp, firstLanguage, secondLanguage, firstWords,
-                              secondWords);
-            } else {
-                // An old-format list may end in a word without its partner.
-                const auto cut = static_cast<std::ptrdiff_t>(pairs);
-                WriteListFile(path, timeStamp, firstLanguage, secondLanguage,
-                              TextList(firstWords.begin(), firstWords.begin() + cut),
-                              TextList(secondWords.begin(), secondWords.begin() + cut));
-            }
-            return;
-    }
-    // Every format returns above: nothing written is never told as saved.
-    throw FileCreateError(path, QStringLiteral("Paukomat kann dieses Format nicht schreiben."));
+    std::visit(EachOf{[&](const writes::With& writer) {
+                          writer.list(path, timeStamp, firstLanguage, secondLanguage, firstWords,
+                                      secondWords);
+                      },
+                      // Nothing written is never told as saved.
+                      [&](const writes::Never&) {
+                          throw FileCreateError(
+                              path, QStringLiteral("Paukomat kann dieses Format nicht schreiben."));
+                      }},
+               format.writing);
 }
 
 QString OpenDialogFilter() {
@@ -356,9 +215,6 @@ QString OpenDialogFilter() {
     std::vector<QStringList> endings;
     QStringList all;
     for (const ListFormatRow& row : ListFormats()) {
-        if (!row.reader) {
-            continue;
-        }
         all << row.endings;
         const qsizetype at = names.indexOf(row.openEntry);
         if (at < 0) {
@@ -401,12 +257,13 @@ SaveTarget SavedListTarget(const QString& chosenPath, int chosenFilter) {
     // A name typed with the ending of a format offered wins over the entry.
     for (const ListFormatRow* row : offered) {
         if (EndsWithAny(chosenPath, row->endings)) {
-            return {chosenPath, *row->writer};
+            return {chosenPath, row};
         }
     }
     if (chosenFilter >= 1 && static_cast<std::size_t>(chosenFilter) <= offered.size()) {
         const ListFormatRow& row = *offered[static_cast<std::size_t>(chosenFilter - 1)];
-        return {chosenPath + row.endings.first(), *row.writer};
+        return {chosenPath + row.endings.first(), &row};
     }
-    return {chosenPath + RowOf(WriteFormat::Current).endings.first(), WriteFormat::Current};
+    const ListFormatRow& current = OwnListFormat(OwnFormat::Current);
+    return {chosenPath + current.endings.first(), &current};
 }

@@ -14,41 +14,27 @@
 
 #include "formats/import_text.h"
 #include "formats/imported_list.h"
+#include "formats/list_format_row.h"
 #include "formats/table_import.h"
 #include "lists/count_list.h"
 #include "platform/errors.h"
 #include "platform/text.h"
 
-// Every kind of list file the program reads or writes, one row each in
-// ListFormats(); the choices among them are switches over these, without a
-// default, so the compiler names each place a new format must be handled.
-// Table is every table as text: CSV, TSV, a spreadsheet's text, Anki's export.
-enum class ReadFormat { Current, Old, Kvtml, Table, Ods, Xlsx };
-enum class WriteFormat { Current, Old, Kvtml, Csv, Tsv };
-
-struct ListFormatRow {
-    // The name the dialogs and the help give it, and the entry of the open
-    // dialog it is listed under ("Tabellen" for every table).
-    QString name;
-    QString openEntry;
-    // Name endings, lower case, the first appended when saving.
-    QStringList endings;
-    // The test on the content; none for the program's own formats, which
-    // only their names tell apart.
-    bool (*content)(std::string_view bytes);
-    std::optional<ReadFormat> reader;
-    std::optional<WriteFormat> writer;
-    // Offered in the save dialog after the program's own format.
-    bool saveEntry;
-    // The media type the desktop entry and the AppStream file claim for
-    // it; empty for one not claimed (any text file is no list).
-    QString mediaType;
-};
+// Every kind of list file the program reads or writes, one row each, with
+// its behaviour (list_format_row.h). A format is named by its row: callers
+// hold a reference or pointer into this table.
 const std::vector<ListFormatRow>& ListFormats();
+
+// The row of one of the program's own formats.
+const ListFormatRow& OwnListFormat(OwnFormat format);
+
+// The row whose endings `path` ends in (any letter case); none for another
+// name. ".pauko1" is told from ".pauko".
+const ListFormatRow* ListFormatOfName(const QString& path);
 
 // Whether files of `format` are the program's own (replaced without a
 // question) rather than another program's.
-bool IsOwnListFormat(WriteFormat format);
+bool IsOwnListFormat(const ListFormatRow& format);
 
 // How the file at `path` holding `bytes` is read. Another program's file is
 // told by its content whatever its name (a KVTML root element, a zip archive
@@ -60,17 +46,18 @@ bool IsOwnListFormat(WriteFormat format);
 // one of the own formats, which fail on their first missing line), a binary file of
 // another program, XML that is no KVTML, and a file whose name promises what
 // its content does not hold. Any other file is one of the own formats, told
-// apart by the path (IsOldFormatPath).
-ReadFormat RecogniseListFormat(const QString& path, std::string_view bytes);
+// apart by the path (IsOldFormatPath). A table as text is the row of the
+// name's ending where it names one, else CSV.
+const ListFormatRow& RecogniseListFormat(const QString& path, std::string_view bytes);
 
 // The format a file is written in, from the end of its name: ".pauko1",
 // ".pauko", ".kvtml", ".csv" or ".tsv" (any letter case); none for another
-// name.
-std::optional<WriteFormat> FormatOfTargetName(const QString& path);
+// name, or one of a format never written.
+const ListFormatRow* FormatOfTargetName(const QString& path);
 
 // Writes a list in `format` through the checked writer. Only whole pairs are
-// written. Throws the create error.
-void WriteListAs(const QString& path, WriteFormat format, const Text& timeStamp,
+// written. Throws the create error, and one for a format never written.
+void WriteListAs(const QString& path, const ListFormatRow& format, const Text& timeStamp,
                  const Text& firstLanguage, const Text& secondLanguage, const TextList& firstWords,
                  const TextList& secondWords);
 
@@ -87,7 +74,7 @@ QString SaveDialogFilter();
 // with ".pauko1" appended, always.
 struct SaveTarget {
     QString path;
-    WriteFormat format;
+    const ListFormatRow* format;  // one with a writer
 };
 SaveTarget SavedListTarget(const QString& chosenPath, int chosenFilter);
 

@@ -1,22 +1,34 @@
 #include "formats/spreadsheet_file.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "formats/sheet_readers.h"
 #include "formats/zip_parts.h"
 
+bool IsZipArchive(std::string_view bytes) {
+    return bytes.substr(0, 4) == std::string_view("PK\x03\x04", 4);
+}
+
+namespace {
+
+SheetContent ReadSheet(const QString& path, ZipParts& zip, SpreadsheetKind kind) {
+    switch (kind) {
+        case SpreadsheetKind::Ods:
+            return ReadOdsSheet(path, zip);
+        case SpreadsheetKind::Xlsx:
+            return ReadXlsxSheet(path, zip);
+    }
+    // A kind beside these is no sheet read, never an empty one.
+    throw std::logic_error("a sheet of no known kind");
+}
+
+}  // namespace
+
 ImportTable ReadSpreadsheetTable(const QString& path, const std::string& bytes,
                                  SpreadsheetKind kind) {
     ZipParts zip(path, bytes);
-    SheetContent sheet;
-    switch (kind) {
-        case SpreadsheetKind::Ods:
-            sheet = ReadOdsSheet(path, zip);
-            break;
-        case SpreadsheetKind::Xlsx:
-            sheet = ReadXlsxSheet(path, zip);
-            break;
-    }
+    SheetContent sheet = ReadSheet(path, zip, kind);
     ImportTable table;
     table.sheetName = std::move(sheet.name);
     table.rows.reserve(sheet.rows.size());

@@ -4,8 +4,12 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 #include "formats/table_import.h"
+
+// Whether `bytes` begin as a zip archive, as both kinds of sheet do.
+bool IsZipArchive(std::string_view bytes);
 
 enum class SpreadsheetKind { Ods, Xlsx };
 

@@ -141,56 +141,54 @@ bool ReadAnyListFile(const QString& path, FileText& file, Text& firstLanguage, T
                      TextList& firstWords, TextList& secondWords, CountList& repeatCounts,
                      std::vector<SkippedRow>* skipped, const TableChooser& choose,
                      QChar separator) {
-    const ReadFormat format = RecogniseListFormat(path, file.bytes);
-    switch (format) {
-        case ReadFormat::Current:
-            ReadCurrentFormat(file, firstLanguage, secondLanguage, firstWords, secondWords,
+    const ListFormatRow& format = RecogniseListFormat(path, file.bytes);
+    if (const std::optional<OwnFormat> own = format.Own()) {
+        switch (*own) {
+            case OwnFormat::Current:
+                ReadCurrentFormat(file, firstLanguage, secondLanguage, firstWords, secondWords,
+                                  repeatCounts);
+                return true;
+            case OwnFormat::Old:
+                ReadOldFormat(file, firstLanguage, secondLanguage, firstWords, secondWords,
                               repeatCounts);
-            return true;
-        case ReadFormat::Old:
-            ReadOldFormat(file, firstLanguage, secondLanguage, firstWords, secondWords,
-                          repeatCounts);
-            return true;
-        case ReadFormat::Kvtml:
-        case ReadFormat::Table:
-        case ReadFormat::Ods:
-        case ReadFormat::Xlsx: {
-            // A table without a row of languages keeps the languages loaded.
-            const QString loadedFirst = ToQString(firstLanguage);
-            const QString loadedSecond = ToQString(secondLanguage);
-            TablePlan plan;
-            std::optional<ImportTable> table;
-            if (choose || !separator.isNull()) {
-                table = ReadImportTable(path, file.bytes, format, separator);
-            }
-            if (table) {
-                const TableChoice preset = PresetTableChoice(*table, loadedFirst, loadedSecond);
-                const std::optional<TableChoice> choice = choose ? choose(*table, preset) : preset;
-                if (!choice) {
-                    return false;
-                }
-                if ((!choice->separator.isNull() && choice->separator != table->separatorChar) ||
-                    choice->keepMarkup) {
-                    table = ReadImportTable(
-                        path, file.bytes, format,
-                        choice->separator.isNull() ? table->separatorChar : choice->separator,
-                        choice->keepMarkup);
-                }
-                plan = PlanTableImport(path, *table, *choice);
-                RefuseTableWithoutPairs(path, plan);
-            } else {
-                plan = ReadImportedList(path, file.bytes, format, loadedFirst, loadedSecond);
-            }
-            AppendImportedList(std::move(plan.list), firstLanguage, secondLanguage, firstWords,
-                               secondWords, repeatCounts);
-            if (skipped) {
-                skipped->insert(skipped->end(), plan.skipped.begin(), plan.skipped.end());
-            }
-            return true;
+                return true;
         }
+        // Both return above; a value beside them is no list read.
+        throw std::logic_error("an own format without its reading");
     }
-    // Every format returns above; a value beside them is no list read.
-    throw std::logic_error("a format without its reading");
+    // Another program's list. A table without a row of languages keeps the
+    // languages loaded.
+    const QString loadedFirst = ToQString(firstLanguage);
+    const QString loadedSecond = ToQString(secondLanguage);
+    TablePlan plan;
+    std::optional<ImportTable> table;
+    if (choose || !separator.isNull()) {
+        table = ReadImportTable(path, file.bytes, format, separator);
+    }
+    if (table) {
+        const TableChoice preset = PresetTableChoice(*table, loadedFirst, loadedSecond);
+        const std::optional<TableChoice> choice = choose ? choose(*table, preset) : preset;
+        if (!choice) {
+            return false;
+        }
+        if ((!choice->separator.isNull() && choice->separator != table->separatorChar) ||
+            choice->keepMarkup) {
+            table = ReadImportTable(
+                path, file.bytes, format,
+                choice->separator.isNull() ? table->separatorChar : choice->separator,
+                choice->keepMarkup);
+        }
+        plan = PlanTableImport(path, *table, *choice);
+        RefuseTableWithoutPairs(path, plan);
+    } else {
+        plan = ReadImportedList(path, file.bytes, format, loadedFirst, loadedSecond);
+    }
+    AppendImportedList(std::move(plan.list), firstLanguage, secondLanguage, firstWords, secondWords,
+                       repeatCounts);
+    if (skipped) {
+        skipped->insert(skipped->end(), plan.skipped.begin(), plan.skipped.end());
+    }
+    return true;
 }
 
 }  // namespace

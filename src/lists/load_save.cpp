@@ -40,7 +40,7 @@ std::optional<SaveTarget> ChooseSaveTarget(Dialogs& dialogs) {
             return std::nullopt;
         }
         const SaveTarget target = SavedListTarget(*path, chosenFilter);
-        if (IsOwnListFormat(target.format) || !QFileInfo::exists(target.path) ||
+        if (IsOwnListFormat(*target.format) || !QFileInfo::exists(target.path) ||
             dialogs.ConfirmReplace(target.path)) {
             return target;
         }
@@ -131,7 +131,7 @@ void TForm1::Button4Click() {
     if (const std::optional<SaveTarget> target = ChooseSaveTarget(dialogs)) {
         {
             const BusyCursor busy;
-            WriteListAs(target->path, target->format, TimeOfDayText(), state.FirstLanguage,
+            WriteListAs(target->path, *target->format, TimeOfDayText(), state.FirstLanguage,
                         state.SecondLanguage, state.NewFirstWords, state.NewSecondWords);
         }
         dialogs.Message(QStringLiteral("Es wurde Gespeichert."));

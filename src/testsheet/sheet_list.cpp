@@ -43,7 +43,7 @@ const std::string_view& LineAt(const std::vector<std::string_view>& lines, std::
 
 }  // namespace
 
-void SheetList::TakeImportedList(const QString& path, ReadFormat format) {
+void SheetList::TakeImportedList(const QString& path, const ListFormatRow& format) {
     // The sheet needs the first words only: they take the place of the
     // file's bytes, one after the other, and the views point there. The
     // file is read on its own, so a table without a language row has none.
@@ -74,19 +74,17 @@ void SheetList::ReadOldFormat() {
 }
 
 SheetList::SheetList(const QString& path) : bytes_(ReadFileBytes(path)) {
-    const ReadFormat format = RecogniseListFormat(path, bytes_);
-    format_ = format;
-    switch (format) {
-        case ReadFormat::Kvtml:
-        case ReadFormat::Table:
-        case ReadFormat::Ods:
-        case ReadFormat::Xlsx:
-            TakeImportedList(path, format);
-            return;
-        case ReadFormat::Old:
+    const ListFormatRow& format = RecogniseListFormat(path, bytes_);
+    own_ = format.Own();
+    if (!own_) {
+        TakeImportedList(path, format);
+        return;
+    }
+    switch (*own_) {
+        case OwnFormat::Old:
             ReadOldFormat();
             return;
-        case ReadFormat::Current:
+        case OwnFormat::Current:
             break;
     }
     // The line count decides where the first block ends, and only the lines
@@ -101,21 +99,19 @@ SheetList::SheetList(const QString& path) : bytes_(ReadFileBytes(path)) {
 
 std::vector<std::string_view> SheetList::SecondWords() const {
     std::vector<std::string_view> seconds;
-    switch (format_) {
-        case ReadFormat::Kvtml:
-        case ReadFormat::Table:
-        case ReadFormat::Ods:
-        case ReadFormat::Xlsx:
-            seconds.assign(importedSeconds_.begin(), importedSeconds_.end());
-            break;
-        case ReadFormat::Old: {
+    if (!own_) {
+        seconds.assign(importedSeconds_.begin(), importedSeconds_.end());
+        return seconds;
+    }
+    switch (*own_) {
+        case OwnFormat::Old: {
             const std::vector<std::string_view> lines = LineViews(bytes_);
             for (std::size_t i = 3; i < lines.size(); i += 2) {
                 seconds.push_back(lines[i]);
             }
             break;
         }
-        case ReadFormat::Current: {
+        case OwnFormat::Current: {
             const ListLayout layout(LineCount(bytes_));
             const std::vector<std::string_view> lines = LineViews(bytes_, layout.Counts());
             if (lines.size() > layout.SecondWords()) {
@@ -129,7 +125,7 @@ std::vector<std::string_view> SheetList::SecondWords() const {
 }
 
 std::vector<std::string_view> SheetList::SecondWordsAt(std::size_t last) const {
-    if (format_ != ReadFormat::Current) {
+    if (own_ != OwnFormat::Current) {
         return SecondWords();
     }
     // The second block follows the first line for line: it is walked from

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,11 +38,13 @@ class SheetList {
     // At least those up to index `last`; for the current format only those.
     std::vector<std::string_view> SecondWordsAt(std::size_t last) const;
 
-    void TakeImportedList(const QString& path, ReadFormat format);
+    void TakeImportedList(const QString& path, const ListFormatRow& format);
     void ReadOldFormat();
 
     std::string bytes_;
-    ReadFormat format_ = ReadFormat::Current;
+    // Which of the program's own formats the file is; none for another
+    // program's list, read whole.
+    std::optional<OwnFormat> own_;
     TextList importedSeconds_;  // an imported list's second words
 };
 

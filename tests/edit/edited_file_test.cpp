@@ -35,30 +35,29 @@ class EditedFileTest : public QObject {
     // Opened and saved unchanged, a file the program wrote is the same file.
     void savedUnchangedIsTheSameFile_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("format");  // written by the program; -1 for kCurrent
-        QTest::addColumn<int>("saved");   // the format the editor saves in
-        QTest::newRow("current format with counts")
-            << "a.pauko1" << -1 << int(WriteFormat::Current);
-        QTest::newRow("old format") << "a.pauko" << int(WriteFormat::Old) << int(WriteFormat::Old);
-        QTest::newRow("KVTML") << "a.kvtml" << int(WriteFormat::Kvtml) << int(WriteFormat::Kvtml);
-        QTest::newRow("CSV") << "a.csv" << int(WriteFormat::Csv) << int(WriteFormat::Csv);
-        QTest::newRow("TSV") << "a.tsv" << int(WriteFormat::Tsv) << int(WriteFormat::Tsv);
+        QTest::addColumn<bool>("written");   // by the program; kCurrent otherwise
+        QTest::addColumn<QString>("saved");  // the ending of the format the editor saves in
+        QTest::newRow("current format with counts") << "a.pauko1" << false << ".pauko1";
+        QTest::newRow("old format") << "a.pauko" << true << ".pauko";
+        QTest::newRow("KVTML") << "a.kvtml" << true << ".kvtml";
+        QTest::newRow("CSV") << "a.csv" << true << ".csv";
+        QTest::newRow("TSV") << "a.tsv" << true << ".tsv";
     }
     void savedUnchangedIsTheSameFile() {
         QFETCH(QString, name);
-        QFETCH(int, format);
-        QFETCH(int, saved);
+        QFETCH(bool, written);
+        QFETCH(QString, saved);
         TempDataFolder folder;
         const QString path = folder.path(name);
-        if (format < 0) {
+        if (!written) {
             WriteBytes(path, kCurrent);
         } else {
-            WriteListAs(path, static_cast<WriteFormat>(format), "09:00:00", "Deutsch", "Englisch",
+            WriteListAs(path, *FormatOfTargetName(path), "09:00:00", "Deutsch", "Englisch",
                         {"Haus", "Tür; Tor", "Öl"}, {"house", "door \"x\"", "oil"});
         }
         const QByteArray before = ReadBytes(path);
         OpenedList opened = OpenListForEditing(path);
-        QCOMPARE(int(opened.file.format), saved);
+        QCOMPARE(opened.file.format->endings.first(), saved);
         QVERIFY(opened.list.size() >= 3);
         SaveEditedList(opened.file, opened.list, opened.file.timeStamp);
         QCOMPARE(ReadBytes(path), before);
@@ -278,24 +277,28 @@ class EditedFileTest : public QObject {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<int>("filter");
         QTest::addColumn<QString>("path");
-        QTest::addColumn<int>("format");
-        QTest::newRow("own name") << "/t/a" << 0 << "/t/a.pauko1" << int(WriteFormat::Current);
-        QTest::newRow("own extension typed")
-            << "/t/a.pauko1" << 0 << "/t/a.pauko1" << int(WriteFormat::Current);
-        QTest::newRow("old extension typed")
-            << "/t/a.pauko" << 0 << "/t/a.pauko" << int(WriteFormat::Old);
-        QTest::newRow("KVTML filter") << "/t/a" << 1 << "/t/a.kvtml" << int(WriteFormat::Kvtml);
-        QTest::newRow("CSV filter") << "/t/a" << 2 << "/t/a.csv" << int(WriteFormat::Csv);
-        QTest::newRow("TSV typed") << "/t/a.tsv" << 0 << "/t/a.tsv" << int(WriteFormat::Tsv);
+        QTest::addColumn<QString>("format");  // the ending of its row
+        QTest::newRow("own name") << "/t/a" << 0 << "/t/a.pauko1"
+                                  << ".pauko1";
+        QTest::newRow("own extension typed") << "/t/a.pauko1" << 0 << "/t/a.pauko1"
+                                             << ".pauko1";
+        QTest::newRow("old extension typed") << "/t/a.pauko" << 0 << "/t/a.pauko"
+                                             << ".pauko";
+        QTest::newRow("KVTML filter") << "/t/a" << 1 << "/t/a.kvtml"
+                                      << ".kvtml";
+        QTest::newRow("CSV filter") << "/t/a" << 2 << "/t/a.csv"
+                                    << ".csv";
+        QTest::newRow("TSV typed") << "/t/a.tsv" << 0 << "/t/a.tsv"
+                                   << ".tsv";
     }
     void saveTarget() {
         QFETCH(QString, chosen);
         QFETCH(int, filter);
         QFETCH(QString, path);
-        QFETCH(int, format);
+        QFETCH(QString, format);
         const SaveTarget target = EditSaveTarget(chosen, filter);
         QCOMPARE(target.path, path);
-        QCOMPARE(int(target.format), format);
+        QCOMPARE(target.format->endings.first(), format);
     }
 };
 

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <variant>
 
 #include "formats/list_formats.h"
 #include "test_main.h"
@@ -24,7 +25,7 @@ QString DataFile(const QString& name) {
 QSet<QString> ClaimedTypes() {
     QSet<QString> types;
     for (const ListFormatRow& row : ListFormats()) {
-        if (row.reader && !row.mediaType.isEmpty()) {
+        if (!row.mediaType.isEmpty()) {
             types << row.mediaType;
         }
     }
@@ -71,20 +72,15 @@ class FormatListsTest : public QObject {
         }
     }
 
-    // Every format the program reads has its reader, and every one it
-    // writes its ending for the save dialog's answer.
+    // Every format the program writes is found by its ending for the save
+    // dialog's answer, and another program's format is told by its content.
     void everyRowHasItsBehaviour() {
         for (const ListFormatRow& row : ListFormats()) {
             QVERIFY2(!row.endings.isEmpty(), qPrintable(row.name));
-            QVERIFY2(row.reader || row.writer, qPrintable(row.name));
-            if (row.writer) {
-                QCOMPARE(FormatOfTargetName(QStringLiteral("liste") + row.endings.first()),
-                         row.writer);
+            if (row.Writable()) {
+                QCOMPARE(FormatOfTargetName(QStringLiteral("liste") + row.endings.first()), &row);
             }
-            if (row.reader && *row.reader != ReadFormat::Current &&
-                *row.reader != ReadFormat::Old) {
-                QVERIFY2(row.content != nullptr, qPrintable(row.name));
-            }
+            QCOMPARE(std::holds_alternative<told::ByName>(row.recognition), IsOwnListFormat(row));
         }
     }
 };

@@ -130,7 +130,7 @@ class ImportChoicesTest : public QObject {
             "<entry id=\"2\"><translation id=\"0\"><text>Maus</text></translation>"
             "<translation id=\"1\"><text>mouse</text></translation></entry></entries></kvtml>";
         const std::optional<ImportTable> table =
-            ReadImportTable(QStringLiteral("p.kvtml"), bytes, ReadFormat::Kvtml);
+            ReadImportTable(QStringLiteral("p.kvtml"), bytes, *ListFormatOfName("p.kvtml"));
         QVERIFY(table.has_value());
         QVERIFY(table->chooseLanguages);
         ImportPreview preview(QStringLiteral("p.kvtml"), *table, PresetTableChoice(*table, "", ""),

@@ -77,7 +77,7 @@ class ImportWindowTest : public QObject {
         QFETCH(QString, kept);
         const std::string text = bytes.toStdString();
         const std::optional<ImportTable> table =
-            ReadImportTable(QStringLiteral("t.txt"), text, ReadFormat::Table);
+            ReadImportTable(QStringLiteral("t.txt"), text, *ListFormatOfName("t.txt"));
         QVERIFY(table.has_value());
         ImportPreview preview(QStringLiteral("t.txt"), *table, PresetTableChoice(*table, "", ""),
                               QStringLiteral("Deutsch"), QStringLiteral("Englisch"));
@@ -142,7 +142,7 @@ class ImportWindowTest : public QObject {
         QFETCH(QString, uses);
         const std::string text = bytes.toStdString();
         const std::optional<ImportTable> table =
-            ReadImportTable(QStringLiteral("t.csv"), text, ReadFormat::Table);
+            ReadImportTable(QStringLiteral("t.csv"), text, *ListFormatOfName("t.csv"));
         QVERIFY(table.has_value());
         ImportPreview preview(QStringLiteral("t.csv"), *table, PresetTableChoice(*table, "", ""),
                               QString(), QString());

@@ -11,9 +11,6 @@
 #include "test_main.h"
 #include "text_fixtures.h"
 
-Q_DECLARE_METATYPE(ReadFormat)
-Q_DECLARE_METATYPE(WriteFormat)
-
 namespace {
 
 struct Read {
@@ -129,38 +126,37 @@ class ListFormatsTest : public QObject {
     void recognisesFormatsByContent_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<ReadFormat>("format");
+        QTest::addColumn<QString>("format");  // the ending of its row
         QTest::newRow("old list, a comma in a name")
-            << "a.pauko" << QByteArray("Deutsch, alt\r\nEnglisch\r\nHaus\r\nhouse\r\n")
-            << ReadFormat::Old;
+            << "a.pauko" << QByteArray("Deutsch, alt\r\nEnglisch\r\nHaus\r\nhouse\r\n") << ".pauko";
         QTest::newRow("current list, semicolons")
-            << "a.PAUKO1" << QByteArray("12:00;00\r\nD;E\r\nE\r\n") << ReadFormat::Current;
+            << "a.PAUKO1" << QByteArray("12:00;00\r\nD;E\r\nE\r\n") << ".pauko1";
         QTest::newRow("old list named .txt")
-            << "a.txt" << QByteArray("Deutsch\nEnglisch\nHaus\n") << ReadFormat::Table;
+            << "a.txt" << QByteArray("Deutsch\nEnglisch\nHaus\n") << ".txt";
         QTest::newRow("old list, no extension")
-            << "liste" << QByteArray("Deutsch\nEnglisch\nHaus\n") << ReadFormat::Current;
+            << "liste" << QByteArray("Deutsch\nEnglisch\nHaus\n") << ".pauko1";
         QTest::newRow("rows named .txt")
-            << "a.txt" << QByteArray("Deutsch\tEnglisch\nHaus\thouse\n") << ReadFormat::Table;
+            << "a.txt" << QByteArray("Deutsch\tEnglisch\nHaus\thouse\n") << ".txt";
         QTest::newRow("quoted separator only")
-            << "a.csv" << QByteArray("\"Deutsch;Englisch\"\nx\n") << ReadFormat::Table;
-        QTest::newRow("KVTML named .pauko1") << "a.pauko1" << kKvtml << ReadFormat::Kvtml;
+            << "a.csv" << QByteArray("\"Deutsch;Englisch\"\nx\n") << ".csv";
+        QTest::newRow("KVTML named .pauko1") << "a.pauko1" << kKvtml << ".kvtml";
         QTest::newRow("Anki header lines")
-            << "a.txt" << QByteArray("#separator:tab\n#html:true\nHaus\thouse\n")
-            << ReadFormat::Table;
-        QTest::newRow("sep= line") << "a" << QByteArray("sep=;\nHaus;house\n") << ReadFormat::Table;
+            << "a.txt" << QByteArray("#separator:tab\n#html:true\nHaus\thouse\n") << ".txt";
+        QTest::newRow("sep= line") << "a" << QByteArray("sep=;\nHaus;house\n") << ".csv";
         QTest::newRow("LibreOffice sheet") << "a.dat"
                                            << Raw("PK\x03\x04\x14\0\0\x08\0\0mimetypeapplication/"
                                                   "vnd.oasis.opendocument.spreadsheetPK")
-                                           << ReadFormat::Ods;
+                                           << ".ods";
         QTest::newRow("Excel workbook")
             << "a.xlsx" << Raw("PK\x03\x04\x14\0\x06\0[Content_Types].xmlPK xl/workbook.xml")
-            << ReadFormat::Xlsx;
+            << ".xlsx";
     }
     void recognisesFormatsByContent() {
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
-        QFETCH(ReadFormat, format);
-        QCOMPARE(RecogniseListFormat(name, std::string_view(bytes.constData(), bytes.size())),
+        QFETCH(QString, format);
+        QCOMPARE(RecogniseListFormat(name, std::string_view(bytes.constData(), bytes.size()))
+                     .endings.first(),
                  format);
     }
 
@@ -228,38 +224,32 @@ class ListFormatsTest : public QObject {
     // language.
     void writtenListsReadBack_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<WriteFormat>("format");
         QTest::addColumn<QString>("languages");  // "first|second"
         QTest::addColumn<QStringList>("pairs");  // "first|second" each, | in a word as ¦
         const QStringList everyKind{"Bär|bear",      "ja; nein|yes, no", "\"Zitat\"|quote",
                                     " Blank |blank", "a\tb|tab",         "<&>|lt amp gt",
                                     "€ \x81|euro",   "x,y|=1+2",         "schön|beautiful, nice"};
         const QStringList lookAlikes{"Wort|Übersetzung", "no|no", "es|it", "Deutsch|Englisch"};
-        const std::pair<const char*, WriteFormat> formats[] = {{"l.kvtml", WriteFormat::Kvtml},
-                                                               {"l.csv", WriteFormat::Csv},
-                                                               {"l.tsv", WriteFormat::Tsv},
-                                                               {"l.pauko", WriteFormat::Old},
-                                                               {"l.pauko1", WriteFormat::Current}};
-        for (const auto& [name, format] : formats) {
+        // Written in the format of the name's ending.
+        for (const char* name : {"l.kvtml", "l.csv", "l.tsv", "l.pauko", "l.pauko1"}) {
             QTest::addRow("%s, every kind of word", name)
-                << name << format << "Französisch|Deutsch; CH\tSchweiz" << everyKind;
+                << name << "Französisch|Deutsch; CH\tSchweiz" << everyKind;
             QTest::addRow("%s, empty, neutral names", name)
-                << name << format << "Erste Sprache|Zweite Sprache" << QStringList{};
+                << name << "Erste Sprache|Zweite Sprache" << QStringList{};
             QTest::addRow("%s, pairs like a header", name)
-                << name << format << "Erste Sprache|Zweite Sprache" << lookAlikes;
+                << name << "Erste Sprache|Zweite Sprache" << lookAlikes;
             // Names that name no language are the list's names all the same.
             for (const char* names : {"Vokabeln|Wort", "Wort|Übersetzung", "Front|Back",
                                       "Lektion 3|Lösung, kurz", "Haus|house"}) {
                 QTest::addRow("%s, names %s", name, names)
-                    << name << format << QString::fromUtf8(names) << lookAlikes;
+                    << name << QString::fromUtf8(names) << lookAlikes;
             }
             QTest::addRow("%s, no language names, every kind of word", name)
-                << name << format << "Vokabeln|Wort" << everyKind;
+                << name << "Vokabeln|Wort" << everyKind;
         }
     }
     void writtenListsReadBack() {
         QFETCH(QString, name);
-        QFETCH(WriteFormat, format);
         QFETCH(QString, languages);
         QFETCH(QStringList, pairs);
         TempDataFolder folder;
@@ -270,7 +260,8 @@ class ListFormatsTest : public QObject {
             first.push_back(FromQString(pair.section('|', 0, 0)));
             second.push_back(FromQString(pair.section('|', 1)));
         }
-        WriteListAs(path, format, "12:00:00", FromQString(languages.section('|', 0, 0)),
+        WriteListAs(path, *FormatOfTargetName(name), "12:00:00",
+                    FromQString(languages.section('|', 0, 0)),
                     FromQString(languages.section('|', 1)), first, second);
         const Read read = ReadList(path);
         QCOMPARE(read.error, QString());
@@ -301,7 +292,8 @@ class ListFormatsTest : public QObject {
     void kvtmlAsWritten() {
         TempDataFolder folder;
         const QString path = folder.path("t.kvtml");
-        WriteListAs(path, WriteFormat::Kvtml, "", "Deutsch", "Englisch", {"Haus"}, {"house"});
+        WriteListAs(path, *FormatOfTargetName(path), "", "Deutsch", "Englisch", {"Haus"},
+                    {"house"});
         const QByteArray bytes = ReadBytes(path);
         for (const char* part :
              {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" "
@@ -318,7 +310,7 @@ class ListFormatsTest : public QObject {
         // A control character XML cannot carry refuses the file; nothing written.
         const QString bad = folder.path("bad.kvtml");
         QVERIFY_THROWS_EXCEPTION(
-            AppError, WriteListAs(bad, WriteFormat::Kvtml, "", "D", "E", {"a\x01"}, {"b"}));
+            AppError, WriteListAs(bad, *FormatOfTargetName(bad), "", "D", "E", {"a\x01"}, {"b"}));
         QVERIFY(!QFile::exists(bad));
     }
 
@@ -326,25 +318,30 @@ class ListFormatsTest : public QObject {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<int>("filter");
         QTest::addColumn<QString>("path");
-        QTest::addColumn<WriteFormat>("format");
-        QTest::newRow("own") << "/d/liste" << 0 << "/d/liste.pauko1" << WriteFormat::Current;
-        QTest::newRow("own, typed .pauko1")
-            << "/d/l.pauko1" << 0 << "/d/l.pauko1.pauko1" << WriteFormat::Current;
-        QTest::newRow("KVTML chosen") << "/d/l" << 1 << "/d/l.kvtml" << WriteFormat::Kvtml;
-        QTest::newRow("CSV chosen") << "/d/l" << 2 << "/d/l.csv" << WriteFormat::Csv;
-        QTest::newRow("CSV chosen and typed") << "/d/l.csv" << 2 << "/d/l.csv" << WriteFormat::Csv;
-        QTest::newRow("KVTML typed") << "/d/l.KVTML" << 0 << "/d/l.KVTML" << WriteFormat::Kvtml;
-        QTest::newRow("CSV typed, KVTML chosen")
-            << "/d/l.csv" << 1 << "/d/l.csv" << WriteFormat::Csv;
+        QTest::addColumn<QString>("format");  // the ending of its row
+        QTest::newRow("own") << "/d/liste" << 0 << "/d/liste.pauko1"
+                             << ".pauko1";
+        QTest::newRow("own, typed .pauko1") << "/d/l.pauko1" << 0 << "/d/l.pauko1.pauko1"
+                                            << ".pauko1";
+        QTest::newRow("KVTML chosen") << "/d/l" << 1 << "/d/l.kvtml"
+                                      << ".kvtml";
+        QTest::newRow("CSV chosen") << "/d/l" << 2 << "/d/l.csv"
+                                    << ".csv";
+        QTest::newRow("CSV chosen and typed") << "/d/l.csv" << 2 << "/d/l.csv"
+                                              << ".csv";
+        QTest::newRow("KVTML typed") << "/d/l.KVTML" << 0 << "/d/l.KVTML"
+                                     << ".kvtml";
+        QTest::newRow("CSV typed, KVTML chosen") << "/d/l.csv" << 1 << "/d/l.csv"
+                                                 << ".csv";
     }
     void saveTargets() {
         QFETCH(QString, chosen);
         QFETCH(int, filter);
         QFETCH(QString, path);
-        QFETCH(WriteFormat, format);
+        QFETCH(QString, format);
         const SaveTarget target = SavedListTarget(chosen, filter);
         QCOMPARE(target.path, path);
-        QCOMPARE(target.format, format);
+        QCOMPARE(target.format->endings.first(), format);
     }
 
     // list -> KVTML -> CSV -> TSV -> old list -> list keeps every pair and
