@@ -42,21 +42,23 @@ std::optional<ImportTable> ReadImportTable(const QString& path, const std::strin
     return std::nullopt;
 }
 
-namespace {
-
 // A language named by its code ("de") gets the name the program gives it
 // ("Deutsch"); one named by nobody a neutral name, as the program writes
 // every list with two names and reads them back.
-void NameLanguages(ImportedList& list) {
-    for (auto [name, neutral] : {std::pair{&list.firstLanguage, "Erste Sprache"},
-                                 std::pair{&list.secondLanguage, "Zweite Sprache"}}) {
-        const QString written = ToQString(*name);
-        if (written.trimmed().isEmpty()) {
-            *name = FromQString(QString::fromUtf8(neutral));
-        } else if (IsLanguageCode(written)) {
-            *name = FromQString(ProgramLanguageName(written));
-        }
+Text ImportedLanguageName(const Text& name, bool first) {
+    const QString written = ToQString(name);
+    if (written.trimmed().isEmpty()) {
+        return FromQString(first ? QStringLiteral("Erste Sprache")
+                                 : QStringLiteral("Zweite Sprache"));
     }
+    return IsLanguageCode(written) ? FromQString(ProgramLanguageName(written)) : name;
+}
+
+namespace {
+
+void NameLanguages(ImportedList& list) {
+    list.firstLanguage = ImportedLanguageName(list.firstLanguage, true);
+    list.secondLanguage = ImportedLanguageName(list.secondLanguage, false);
 }
 
 }  // namespace
@@ -68,11 +70,11 @@ TablePlan ReadImportedList(const QString& path, std::string& bytes, ReadFormat f
         plan = PlanTableImport(path, *table, PresetTableChoice(*table, loadedFirst, loadedSecond));
         RefuseTableWithoutPairs(path, plan);
     } else if (!IsKvtml1(bytes)) {
-        plan.list = ReadKvtml(path, bytes);
+        plan = ReadKvtml(path, bytes);
     } else {
         // The oldest lists may name no languages: then they keep those
         // loaded, as a table without a language row does.
-        plan.list = ReadKvtml1(path, bytes);
+        plan = ReadKvtml1(path, bytes);
         if (plan.list.firstLanguage.empty() && plan.list.secondLanguage.empty()) {
             plan.list.firstLanguage = import_text::ToText(path, loadedFirst);
             plan.list.secondLanguage = import_text::ToText(path, loadedSecond);
