@@ -34,17 +34,17 @@ bool IsXlsxArchive(std::string_view bytes) {
 
 // Both versions of KVTML. The oldest lists may name no languages: then they
 // keep those loaded, as a table without a language row does.
-ImportedList ReadKvtmlPairs(const QString& path, std::string& bytes, const QString& loadedFirst,
-                            const QString& loadedSecond) {
+TablePlan ReadKvtmlPairs(const QString& path, std::string& bytes, const QString& loadedFirst,
+                         const QString& loadedSecond) {
     if (!IsKvtml1(bytes)) {
         return ReadKvtml(path, bytes);
     }
-    ImportedList list = ReadKvtml1(path, bytes);
-    if (list.firstLanguage.empty() && list.secondLanguage.empty()) {
-        list.firstLanguage = import_text::ToText(path, loadedFirst);
-        list.secondLanguage = import_text::ToText(path, loadedSecond);
+    TablePlan plan = ReadKvtml1(path, bytes);
+    if (plan.list.firstLanguage.empty() && plan.list.secondLanguage.empty()) {
+        plan.list.firstLanguage = import_text::ToText(path, loadedFirst);
+        plan.list.secondLanguage = import_text::ToText(path, loadedSecond);
     }
-    return list;
+    return plan;
 }
 
 // A table as text; Anki names its exports ".txt", so such a file has its

@@ -38,16 +38,20 @@ namespace {
 // A language named by its code ("de") gets the name the program gives it
 // ("Deutsch"); one named by nobody a neutral name, as the program writes
 // every list with two names and reads them back.
-void NameLanguages(ImportedList& list) {
-    for (auto [name, neutral] : {std::pair{&list.firstLanguage, "Erste Sprache"},
-                                 std::pair{&list.secondLanguage, "Zweite Sprache"}}) {
-        const QString written = ToQString(*name);
-        if (written.trimmed().isEmpty()) {
-            *name = FromQString(QString::fromUtf8(neutral));
-        } else if (IsLanguageCode(written)) {
-            *name = FromQString(ProgramLanguageName(written));
-        }
+Text ImportedLanguageName(const Text& name, bool first) {
+    const QString written = ToQString(name);
+    if (written.trimmed().isEmpty()) {
+        return FromQString(first ? QStringLiteral("Erste Sprache")
+                                 : QStringLiteral("Zweite Sprache"));
     }
+    return IsLanguageCode(written) ? FromQString(ProgramLanguageName(written)) : name;
+}
+
+namespace {
+
+void NameLanguages(ImportedList& list) {
+    list.firstLanguage = ImportedLanguageName(list.firstLanguage, true);
+    list.secondLanguage = ImportedLanguageName(list.secondLanguage, false);
 }
 
 }  // namespace
@@ -63,7 +67,7 @@ TablePlan ReadImportedList(const QString& path, std::string& bytes, const ListFo
                           if (const std::optional<ImportTable> table = document.languages(bytes)) {
                               plan = PlannedTable(path, *table, loadedFirst, loadedSecond);
                           } else {
-                              plan.list = document.pairs(path, bytes, loadedFirst, loadedSecond);
+                              plan = document.pairs(path, bytes, loadedFirst, loadedSecond);
                           }
                       },
                       [&](const reads::Own&) {

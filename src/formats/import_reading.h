@@ -33,6 +33,11 @@ std::optional<ImportTable> ReadImportTable(const QString& path, const std::strin
 TablePlan ReadImportedList(const QString& path, std::string& bytes, const ListFormatRow& format,
                            const QString& loadedFirst, const QString& loadedSecond);
 
+// The name a list read from another program's file gives a language the
+// file names `name`: the program's name for a code ("en" gives "Englisch"),
+// "Erste Sprache" or "Zweite Sprache" (`first` or not) for none.
+Text ImportedLanguageName(const Text& name, bool first);
+
 // Hands an imported list to the loaded words as ReadListFile does: the names
 // replaced, the words appended, and one "3" per entry of `firstWords` as it
 // then stands, as for a list without counts.

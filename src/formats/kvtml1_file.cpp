@@ -3,6 +3,12 @@
 #include <QByteArray>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "formats/import_reading.h"
 #include "formats/import_text.h"
 #include "formats/list_formats.h"
 
@@ -40,9 +46,14 @@ bool IsKvtml1(std::string_view bytes) {
     return false;
 }
 
-ImportedList ReadKvtml1(const QString& path, std::string_view bytes) {
+TablePlan ReadKvtml1(const QString& path, std::string_view bytes) {
     QXmlStreamReader reader = ReaderOf(bytes);
-    ImportedList list;
+    TablePlan plan;
+    ImportedList& list = plan.list;
+    // Entries that give no pair, by number: the missing words' languages are
+    // named once all are known.
+    std::vector<std::pair<int, int>> missing;  // entry, 1 first or 2 second word
+    int entry = 0;
     QString firstLanguage;
     QString secondLanguage;
     // The root element alone: reading on past the document's end would count
@@ -56,6 +67,7 @@ ImportedList ReadKvtml1(const QString& path, std::string_view bytes) {
                 reader.skipCurrentElement();
                 continue;
             }
+            ++entry;
             QString original;
             QString translation;
             bool translated = false;
@@ -74,9 +86,20 @@ ImportedList ReadKvtml1(const QString& path, std::string_view bytes) {
                     reader.readElementText(QXmlStreamReader::IncludeChildElements);
                 translated = translated || !isOriginal;
             }
-            if (!original.isEmpty() && !translation.isEmpty()) {
-                list.firstWords.push_back(import_text::ToText(path, original));
-                list.secondWords.push_back(import_text::ToText(path, translation));
+            if (original.isEmpty() || translation.isEmpty()) {
+                if (!original.isEmpty() || !translation.isEmpty()) {
+                    missing.emplace_back(entry, original.isEmpty() ? 1 : 2);
+                }
+                continue;
+            }
+            std::optional<Text> first = import_text::TryToText(original);
+            std::optional<Text> second = import_text::TryToText(translation);
+            if (first && second) {
+                list.firstWords.push_back(std::move(*first));
+                list.secondWords.push_back(std::move(*second));
+            } else {
+                plan.skipped.push_back(
+                    {entry, import_text::WhyNotText(first ? translation : original), true});
             }
         }
     }
@@ -87,5 +110,16 @@ ImportedList ReadKvtml1(const QString& path, std::string_view bytes) {
     }
     list.firstLanguage = import_text::ToText(path, firstLanguage);
     list.secondLanguage = import_text::ToText(path, secondLanguage);
-    return list;
+    if (!missing.empty()) {
+        const QString first = ToQString(ImportedLanguageName(list.firstLanguage, true));
+        const QString second = ToQString(ImportedLanguageName(list.secondLanguage, false));
+        for (const auto& [number, side] : missing) {
+            plan.skipped.push_back(
+                {number, MissingEntryWordReason(first, second, side == 1, side == 2), true});
+        }
+        std::stable_sort(plan.skipped.begin(), plan.skipped.end(),
+                         [](const SkippedRow& a, const SkippedRow& b) { return a.row < b.row; });
+    }
+    RefuseTableWithoutPairs(path, plan);
+    return plan;
 }

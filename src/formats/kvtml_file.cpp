@@ -31,16 +31,20 @@ bool HasKvtmlRoot(std::string_view bytes) {
     return false;
 }
 
-ImportedList ReadKvtml(const QString& path, std::string& bytes) {
+TablePlan ReadKvtml(const QString& path, std::string& bytes) {
     // A large file's entries are read on all cores where that reads them as
     // one pass would; every other file, and one that a piece would read
-    // differently or refuse, in one pass.
+    // differently, refuse or skip, in one pass.
+    TablePlan plan;
     if (std::optional<ImportedList> list = ReadKvtmlInPieces(path, bytes)) {
         ReleaseFront(bytes, bytes.size());
-        return std::move(*list);
+        plan.list = std::move(*list);
+        return plan;
     }
     BytesDevice device(bytes, &bytes);
     QXmlStreamReader reader(&device);
     PrepareKvtmlReader(reader);
-    return KvtmlReading(path, reader, KvtmlReading::Refusals::Throw).Run();
+    plan.list = KvtmlReading(path, reader, KvtmlReading::Refusals::Throw).Run(&plan.skipped);
+    RefuseTableWithoutPairs(path, plan);
+    return plan;
 }

@@ -14,12 +14,14 @@
 // byte-order mark).
 bool HasKvtmlRoot(std::string_view bytes);
 
-// Throws the German refusals of import_text, and one for a file that is no
-// well-formed KVTML or names fewer than two languages. The memory of `bytes`
-// goes back to the system (as they are read, or at the end when a large
-// file's entries were read in pieces at once): they read as zeros
-// afterwards.
-ImportedList ReadKvtml(const QString& path, std::string& bytes);
+// An entry lacking the word of either language, or with a word the program
+// cannot hold, is skipped and listed by its number. Throws the German
+// refusals of import_text, one for a file that is no well-formed KVTML or
+// names fewer than two languages, and one for entries of which none gives a
+// pair. The memory of `bytes` goes back to the system (as they are read, or
+// at the end when a large file's entries were read in pieces at once): they
+// read as zeros afterwards.
+TablePlan ReadKvtml(const QString& path, std::string& bytes);
 
 // A KVTML 2.0 document of the pairs, UTF-8, one lesson holding every entry.
 // Throws the create error for `path` when a word holds a character XML cannot

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "formats/import_reading.h"
 #include "formats/import_text.h"
 #include "platform/memory_pages.h"
 
@@ -79,7 +80,7 @@ bool KvtmlReading::ReadToEntries() {
     return false;
 }
 
-ImportedList KvtmlReading::Run() {
+ImportedList KvtmlReading::Run(std::vector<SkippedRow>* skipped) {
     while (!reader_.atEnd() && !done_ && !refused_) {
         Step();
     }
@@ -88,6 +89,19 @@ ImportedList KvtmlReading::Run() {
                    .arg(reader_.lineNumber()));
     } else if (identifiers_.size() < 2) {
         Refuse(QStringLiteral("Sie nennt keine zwei Sprachen."));
+    }
+    if (skipped != nullptr && !gaps_.empty()) {
+        // Named only now: the languages may follow the entries.
+        const QString first = ToQString(ImportedLanguageName(list_.firstLanguage, true));
+        const QString second = ToQString(ImportedLanguageName(list_.secondLanguage, false));
+        for (Gap& gap : gaps_) {
+            skipped->push_back(
+                {gap.entry,
+                 gap.reason.isEmpty()
+                     ? MissingEntryWordReason(first, second, gap.firstMissing, gap.secondMissing)
+                     : std::move(gap.reason),
+                 true});
+        }
     }
     return std::move(list_);
 }
@@ -150,6 +164,7 @@ void KvtmlReading::Start() {
         }
     } else if (section_ == Section::Entries) {
         if (depth_ == 3 && name == u"entry") {
+            ++entry_;
             // Emptied, not freed: the next entry's words reuse the room.
             first_.resize(0);
             second_.resize(0);
@@ -186,10 +201,7 @@ void KvtmlReading::End() {
     } else if (section_ == Section::Entries && depth_ == 4) {
         translation_ = nullptr;
     } else if (section_ == Section::Entries && depth_ == 3) {
-        if (!first_.isEmpty() && !second_.isEmpty()) {
-            list_.firstWords.push_back(TextOf(first_));
-            list_.secondWords.push_back(TextOf(second_));
-        }
+        EndEntry();
     } else if (section_ == Section::Entries && depth_ == 2) {
         // Lessons and word types after the entries are not needed; a
         // file whose languages came before its entries is read.
@@ -199,6 +211,26 @@ void KvtmlReading::End() {
         section_ = Section::Other;
     }
     --depth_;
+}
+
+void KvtmlReading::EndEntry() {
+    if (!first_.isEmpty() && !second_.isEmpty()) {
+        Text first = TextOf(first_, true);
+        Text second = TextOf(second_, true);
+        if (unheld_.isEmpty()) {
+            list_.firstWords.push_back(std::move(first));
+            list_.secondWords.push_back(std::move(second));
+            return;
+        }
+        gaps_.push_back({entry_, false, false, std::exchange(unheld_, QString())});
+    } else if (!first_.isEmpty() || !second_.isEmpty()) {
+        gaps_.push_back({entry_, first_.isEmpty(), second_.isEmpty(), {}});
+    } else {
+        return;  // no word of either language: no entry of this list
+    }
+    // An entry skipped costs it only its pair; a piece read alone leaves it
+    // to the one pass, which numbers the entries.
+    refused_ = refused_ || refusals_ == Refusals::Stop;
 }
 
 void KvtmlReading::NamesFromIdentifiers() {
@@ -217,12 +249,19 @@ void KvtmlReading::NamesFromIdentifiers() {
 // Characters below 0x80 and from 0xA0 to 0xFF are their own Windows-1252
 // bytes, which covers nearly every word; anything else, or a line break,
 // takes the checked way that also words the refusal.
-Text KvtmlReading::TextOf(QStringView word) {
+Text KvtmlReading::TextOf(QStringView word, bool isWord) {
     Text out(static_cast<std::size_t>(word.size()), '\0');
     char* dst = out.data();
     for (const QChar c : word) {
         const char16_t u = c.unicode();
         if (u > 0xFF || (u >= 0x80 && u < 0xA0) || u == u'\r' || u == u'\n') {
+            if (isWord) {
+                std::optional<Text> held = import_text::TryToText(word);
+                if (!held && unheld_.isEmpty()) {
+                    unheld_ = import_text::WhyNotText(word);
+                }
+                return held ? std::move(*held) : Text();
+            }
             if (refusals_ == Refusals::Throw) {
                 return import_text::ToText(path_, word);
             }

@@ -52,6 +52,8 @@ class KvtmlReading {
     // What a reading does with a file it would refuse: say why (the one
     // pass, whose refusals are the file's), or stop and leave the file to
     // the one pass (a part of it read on its own, which may see it wrongly).
+    // Stopping also hands an entry the one pass would skip to the one pass,
+    // which alone knows the entry's number.
     enum class Refusals { Throw, Stop };
 
     KvtmlReading(const QString& path, QXmlStreamReader& reader, Refusals refusals);
@@ -70,9 +72,11 @@ class KvtmlReading {
     const ImportedList& List() const { return list_; }
     bool KnowsLanguages() const { return identifiers_.size() >= 2; }
 
-    // The pairs and languages of the whole document. Throws the refusal of
-    // a broken file or one that names fewer than two languages.
-    ImportedList Run();
+    // The pairs and languages of the whole document, and in `skipped` the
+    // entries that gave none (numbered from 1, the languages named as the
+    // list will name them). Throws the refusal of a broken file or one that
+    // names fewer than two languages.
+    ImportedList Run(std::vector<SkippedRow>* skipped = nullptr);
     // The same for a reading that stops at a refusal: nothing where Run
     // would refuse.
     std::optional<ImportedList> RunUnlessRefused();
@@ -91,8 +95,11 @@ class KvtmlReading {
     void End();
     void NamesFromIdentifiers();
     // A word or name as the program keeps it; a refusal throws or stops.
-    Text TextOf(QStringView word);
+    // For an entry's word (`isWord`) the reason is kept in unheld_ instead
+    // and the entry skipped.
+    Text TextOf(QStringView word, bool isWord = false);
     void Refuse(const QString& reason);
+    void EndEntry();
 
     const QString& path_;
     QXmlStreamReader& reader_;
@@ -113,4 +120,15 @@ class KvtmlReading {
     QString* capture_ = nullptr;
     int captureDepth_ = 0;
     bool done_ = false;
+    // An entry that gives no pair: the languages whose words it lacks, or
+    // why the program cannot hold one of its words.
+    struct Gap {
+        int entry = 0;
+        bool firstMissing = false;
+        bool secondMissing = false;
+        QString reason;
+    };
+    std::vector<Gap> gaps_;
+    int entry_ = 0;
+    QString unheld_;
 };

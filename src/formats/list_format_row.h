@@ -65,13 +65,14 @@ struct Own {
     explicit Own(OwnFormat own) : format(own) {}
     OwnFormat format;
 };
-// A document of pairs. The languages loaded stand where the file names none;
-// `bytes` may be spent. A document naming more than two languages is read
+// A document of pairs, with the entries that gave none listed as skipped.
+// The languages loaded stand where the file names none; `bytes` may be
+// spent. A document naming more than two languages is read
 // as a table instead (`languages`), so the learner chooses which two; none
 // for one of two.
 struct Document {
-    using Reader = ImportedList (*)(const QString& path, std::string& bytes,
-                                    const QString& loadedFirst, const QString& loadedSecond);
+    using Reader = TablePlan (*)(const QString& path, std::string& bytes,
+                                 const QString& loadedFirst, const QString& loadedSecond);
     using Languages = std::optional<ImportTable> (*)(const std::string& bytes);
     Document(Reader reader, Languages table) : pairs(reader), languages(table) {}
     Reader pairs;

@@ -286,11 +286,8 @@ TablePlan PlanTableImport(const QString& path, const ImportTable& table,
             QString reason;
             if (table.entries) {
                 // An entry has its words by language, not by column.
-                reason = firstEmpty && secondEmpty
-                             ? QStringLiteral("Die Wörter der Sprachen \"%1\" und \"%2\" fehlen.")
-                                   .arg(choice.firstLanguage, choice.secondLanguage)
-                             : QStringLiteral("Das Wort der Sprache \"%1\" fehlt.")
-                                   .arg(firstEmpty ? choice.firstLanguage : choice.secondLanguage);
+                reason = MissingEntryWordReason(choice.firstLanguage, choice.secondLanguage,
+                                                firstEmpty, secondEmpty);
             } else if (firstEmpty && secondEmpty) {
                 reason = QStringLiteral("Die Spalten %1 und %2 sind leer.")
                              .arg(Ordinal(choice.firstColumn), Ordinal(choice.secondColumn));
@@ -325,6 +322,15 @@ void RefuseTableWithoutPairs(const QString& path, const TablePlan& plan) {
         throw import_text::Refusal(
             path, QStringLiteral("%1:\n%2").arg(none, SkippedRowLines(plan.skipped, 12)).trimmed());
     }
+}
+
+QString MissingEntryWordReason(const QString& firstLanguage, const QString& secondLanguage,
+                               bool firstMissing, bool secondMissing) {
+    return firstMissing && secondMissing
+               ? QStringLiteral("Die Wörter der Sprachen \"%1\" und \"%2\" fehlen.")
+                     .arg(firstLanguage, secondLanguage)
+               : QStringLiteral("Das Wort der Sprache \"%1\" fehlt.")
+                     .arg(firstMissing ? firstLanguage : secondLanguage);
 }
 
 QString SkippedRowText(const SkippedRow& skipped) {

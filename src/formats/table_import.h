@@ -131,6 +131,11 @@ TablePlan PlanTableImport(const QString& path, const ImportTable& table, const T
 // a table of no rows but the language row is an empty list and passes.
 void RefuseTableWithoutPairs(const QString& path, const TablePlan& plan);
 
+// Why a KVTML entry gives no pair when it lacks the word of a language, or
+// of both: "Das Wort der Sprache "Englisch" fehlt.".
+QString MissingEntryWordReason(const QString& firstLanguage, const QString& secondLanguage,
+                               bool firstMissing, bool secondMissing);
+
 // A row's reason and line as one line of text, for standard error and the
 // import window: "Zeile 3: Die zweite Spalte ist leer.", "Eintrag 7: ...".
 QString SkippedRowText(const SkippedRow& skipped);

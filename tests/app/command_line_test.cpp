@@ -378,7 +378,8 @@ class CommandLineTest : public QObject {
 
     // Rows of a table that give no pair are named on standard error, and the
     // conversion goes on; a table without a language row gets neutral names.
-    // A KVTML document's entries are counted as entries.
+    // A KVTML document's entries are counted as entries, of two languages
+    // or more.
     void conversionReportsSkippedRows_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("source");
@@ -401,6 +402,27 @@ class CommandLineTest : public QObject {
                        "<translation id=\"2\"><text>arbre</text></translation></entry></entries>")
             << "1 Eintrag ergab kein Paar und wurde übergangen:\n"
                "  Eintrag 2: Das Wort der Sprache \"Englisch\" fehlt.\n"
+            << QByteArray("\xEF\xBB\xBF\"Deutsch\";\"Englisch\"\r\nHaus;house\r\n");
+        QTest::newRow("KVTML of two languages")
+            << "zwei.kvtml"
+            << QByteArray(
+                   "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"><name>Deutsch</name>"
+                   "</identifier><identifier id=\"1\"><locale>en</locale></identifier>"
+                   "</identifiers><entries><entry><translation id=\"1\"><text>tree</text>"
+                   "</translation></entry><entry><translation id=\"0\"><text>Haus</text>"
+                   "</translation><translation id=\"1\"><text>house</text></translation>"
+                   "</entry></entries></kvtml>")
+            << "1 Eintrag ergab kein Paar und wurde übergangen:\n"
+               "  Eintrag 1: Das Wort der Sprache \"Deutsch\" fehlt.\n"
+            << QByteArray("\xEF\xBB\xBF\"Deutsch\";\"Englisch\"\r\nHaus;house\r\n");
+        QTest::newRow("KVTML 1.0")
+            << "alt.kvtml"
+            << QByteArray(
+                   "<kvtml><e><o l=\"de\">Haus</o><t l=\"en\">house</t></e>"
+                   "<e><o>\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82</o><t>word</t></e></kvtml>")
+            << "1 Eintrag ergab kein Paar und wurde übergangen:\n"
+               "  Eintrag 2: Das Wort \"λόγος\" enthält Zeichen, die Paukomat nicht speichern "
+               "kann (nur westeuropäische Schrift).\n"
             << QByteArray("\xEF\xBB\xBF\"Deutsch\";\"Englisch\"\r\nHaus;house\r\n");
     }
     void conversionReportsSkippedRows() {

@@ -51,13 +51,18 @@ std::string Plain(int i) {
 
 struct Outcome {
     ImportedList list;
+    QStringList skipped;
     QString error;
 };
 
 Outcome Read(std::string bytes) {
     Outcome outcome;
     try {
-        outcome.list = ReadKvtml(QStringLiteral("gross.kvtml"), bytes);
+        TablePlan plan = ReadKvtml(QStringLiteral("gross.kvtml"), bytes);
+        outcome.list = std::move(plan.list);
+        for (const SkippedRow& row : plan.skipped) {
+            outcome.skipped << SkippedRowText(row);
+        }
     } catch (const AppError& e) {
         outcome.error = e.message();
     }
@@ -80,10 +85,18 @@ class KvtmlPiecesTest : public QObject {
         QTest::addColumn<QByteArray>("document");
         QTest::addColumn<int>("pairs");
         QTest::addColumn<QString>("error");
+        // The entries skipped: how many, and the text of the first.
+        QTest::addColumn<int>("skips");
+        QTest::addColumn<QString>("firstSkip");
         const auto row = [](const char* name, const std::string& document, int pairs,
-                            const QString& error = {}) {
-            QTest::newRow(name) << QByteArray::fromStdString(document) << pairs << error;
+                            const QString& error = {}, int skips = 0,
+                            const QString& firstSkip = {}) {
+            QTest::newRow(name) << QByteArray::fromStdString(document) << pairs << error << skips
+                                << firstSkip;
         };
+        const QString unheld =
+            "\" enthält Zeichen, die Paukomat nicht speichern kann (nur westeuropäische "
+            "Schrift).";
         row("plain", Document(Plain), kEntries);
         row("entities and a character reference", Document([](int i) {
                 return Entry(i, "Katze &amp; Hund &#233;" + std::to_string(i), "cat &lt; dog");
@@ -104,7 +117,11 @@ class KvtmlPiecesTest : public QObject {
                                     : "  <entry><translation id=\"2\"><text>x</text>"
                                       "</translation></entry>";
             }),
-            kEntries / 3);
+            kEntries / 3, {}, kEntries / 3,
+            QStringLiteral("Eintrag 1: Das Wort der Sprache \"Deutsch\" fehlt."));
+        row("no entry with both words", Document([](int i) { return Entry(i, "Wort", ""); }), 0,
+            QStringLiteral("Keiner ihrer Einträge ergibt ein Wortpaar:\n  Eintrag 1: Das Wort "
+                           "der Sprache \"Englisch\" fehlt.\n"));
         row("languages with ids of their own",
             Document(Plain,
                      " <identifiers><identifier id=\"1\"><name>A</name></identifier>"
@@ -134,19 +151,21 @@ class KvtmlPiecesTest : public QObject {
                 return i == kEntries / 2 ? " </entries>\n <entries>\n" + Plain(i) : Plain(i);
             }),
             kEntries / 2);
-        row("words Windows-1252 lacks far apart, the first named", Document([](int i) {
+        row("words Windows-1252 lacks far apart, each skipped", Document([](int i) {
                 return i == 100    ? Entry(i, "\xE7\x8C\xAB", "Katze")
                        : i == 9000 ? Entry(i, "\xD0\xB4\xD0\xBE\xD0\xBC", "Haus")
                                    : Plain(i);
             }),
-            0, QStringLiteral("Das Wort \"\u732B\""));
+            kEntries - 2, {}, 2, QStringLiteral("Eintrag 101: Das Wort \"\u732B") + unheld);
         row("a word Windows-1252 lacks near the end", Document([](int i) {
-                return i == 9000 ? Entry(i, "\xD0\xB4\xD0\xBE\xD0\xBC", "Haus") : Plain(i);
+                return i == 9000 ? Entry(i, "Haus", "\xD0\xB4\xD0\xBE\xD0\xBC") : Plain(i);
             }),
-            0, QStringLiteral("Das Wort \"\u0434\u043E\u043C\""));
+            kEntries - 1, {}, 1,
+            QStringLiteral("Eintrag 9001: Das Wort \"\u0434\u043E\u043C") + unheld);
         row("a line break near the end",
             Document([](int i) { return i == 9000 ? Entry(i, "zwei&#10;Zeilen", "x") : Plain(i); }),
-            0, QStringLiteral("einen Zeilenumbruch"));
+            kEntries - 1, {}, 1,
+            QStringLiteral("Eintrag 9001: Das Wort \"zwei Zeilen\" enthält einen Zeilenumbruch."));
         row("broken near the end",
             Document([](int i) { return i == 9000 ? Entry(i, "a</b>", "x") : Plain(i); }), 0,
             QStringLiteral("(Zeile %1)").arg(9000 + 8));
@@ -161,6 +180,8 @@ class KvtmlPiecesTest : public QObject {
         QFETCH(QByteArray, document);
         QFETCH(int, pairs);
         QFETCH(QString, error);
+        QFETCH(int, skips);
+        QFETCH(QString, firstSkip);
         const Outcome pieces = Read(document.toStdString());
         const Outcome onePass = Read(OnePassOnly(document.toStdString()));
         QCOMPARE(pieces.error, onePass.error);
@@ -170,6 +191,9 @@ class KvtmlPiecesTest : public QObject {
         QCOMPARE(pieces.list.secondLanguage, onePass.list.secondLanguage);
         QCOMPARE(pieces.list.firstWords, onePass.list.firstWords);
         QCOMPARE(pieces.list.secondWords, onePass.list.secondWords);
+        QCOMPARE(pieces.skipped, onePass.skipped);
+        QCOMPARE(static_cast<int>(pieces.skipped.size()), skips);
+        QCOMPARE(pieces.skipped.value(0), firstSkip);
     }
 
     // The reading in pieces takes on what it reads as one pass does and
@@ -187,6 +211,8 @@ class KvtmlPiecesTest : public QObject {
                 return i == 9000 ? Entry(i, "\xD0\xB4\xD0\xBE\xD0\xBC", "Haus") : Plain(i);
             }),
             false);
+        row("an entry missing a word",
+            Document([](int i) { return i == 9000 ? Entry(i, "", "x") : Plain(i); }), false);
         row("broken", Document([](int i) { return i == 9000 ? Entry(i, "a</b>", "x") : Plain(i); }),
             false);
         row("a language name Windows-1252 lacks",

@@ -180,9 +180,9 @@ class ListFormatsTest : public QObject {
             << "br.csv" << QByteArray("\"zwei\r\nZeilen\";x\r\n")
             << "Keine ihrer Zeilen ergibt ein Wortpaar:\n  Zeile 1: Das Wort \"zwei Zeilen\" "
                "enthält einen Zeilenumbruch.";
-        // Of two languages: read in one pass, not entry by entry as a file of
-        // more languages is for the learner's choice.
-        QTest::newRow("KVTML of two languages with Japanese")
+        // Of two languages, read in one pass: an entry with a word the
+        // program cannot hold costs the file only when no other gives a pair.
+        QTest::newRow("KVTML of two languages, Japanese its only pair")
             << "ja.kvtml"
             << QByteArray(kKvtml)
                    .replace(
@@ -191,8 +191,12 @@ class ListFormatsTest : public QObject {
                        "")
                    .replace("Katze</text>",
                             "Katze</text></translation><translation id=\"1\"><text>猫</text>")
-            << "Das Wort \"猫\" enthält Zeichen, die Paukomat nicht speichern kann (nur "
-               "westeuropäische Schrift).";
+                   .replace("<text>Bär</text>", "<text></text>")
+                   .replace("<text>chien</text>", "")
+            << "Keiner ihrer Einträge ergibt ein Wortpaar:\n  Eintrag 1: Das Wort der Sprache "
+               "\"Deutsch\" fehlt.\n  Eintrag 2: Das Wort \"猫\" enthält Zeichen, die "
+               "Paukomat nicht speichern kann (nur westeuropäische Schrift).\n  Eintrag 4: Das "
+               "Wort der Sprache \"Französisch\" fehlt.";
         QTest::newRow("KVTML cut short")
             << "cut.kvtml" << kKvtml.left(kKvtml.indexOf("<entry id=\"3\">") + 20)
             << "Sie ist keine gültige KVTML-Datei (Zeile ";
