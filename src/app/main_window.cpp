@@ -44,6 +44,15 @@ TForm1::TForm1(Dialogs& dialogs_, QWidget* parent)
       Timer4(new QTimer(this)),
       outerSize_(*this, kMainWindowFrame, OuterSize::Sizing::Fixed, {kOuterWidth, kDefaultHeight}) {
     ui->setupUi(this);
+    // Named as the form names its own controls, so they are found by name.
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Neu2->setObjectName(QStringLiteral("Neu2"));
+    Laden2->setObjectName(QStringLiteral("Laden2"));
+    Beenden2->setObjectName(QStringLiteral("Beenden2"));
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer3->setObjectName(QStringLiteral("Timer3"));
+    Timer4->setObjectName(QStringLiteral("Timer4"));
     SetUpControls();
     SetUpAccessibility();
     ConnectHandlers();
