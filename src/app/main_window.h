@@ -174,9 +174,9 @@ class TForm1 : public QMainWindow {
     void MergeIntoTotalStore();
 
     // The state all handlers share, the controls of the form, and the boxes.
-    AppState state;
-    std::unique_ptr<Ui::TForm1> ui;
-    Dialogs& dialogs;
+    AppState state_;
+    std::unique_ptr<Ui::TForm1> ui_;
+    Dialogs& dialogs_;
     // The window's context menu.
     QMenu* PopupMenu1;
     QAction* Neu2;

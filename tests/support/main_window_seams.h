@@ -23,10 +23,10 @@ struct MainWindowSeams {
     // The close request of the window: true when it may close.
     static bool CloseQuery(TForm1& w) { return w.FormCloseQuery(); }
     // What the handlers share, to check what they did.
-    static const AppState& State(const TForm1& w) { return w.state; }
+    static const AppState& State(const TForm1& w) { return w.state_; }
     // The same, to arrange where a test starts: the loaded words, a flag a
     // handler earlier in the learner's way would have set.
-    static AppState& Arrange(TForm1& w) { return w.state; }
+    static AppState& Arrange(TForm1& w) { return w.state_; }
     // As if the open dialog had last given `path`.
     static void ChooseInOpenDialog(TForm1& w, const QString& path) { w.OpenDialog1FileName = path; }
     static int OuterHeight(const TForm1& w) { return w.OuterHeight(); }
