@@ -9,6 +9,7 @@
 #include "formats/kvtml_file.h"
 #include "formats/spreadsheet_file.h"
 #include "lists/language_names.h"
+#include "platform/text.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "formats/list_formats.h"
 #include "formats/table_import.h"
 #include "lists/count_list.h"
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 // The cells of a table file (Table, Ods, Xlsx); none for the other formats.
 // A table as text has its cells parted by `separator` unless that is null

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "formats/import_text.h"
+#include "platform/text.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "formats/table_import.h"
 #include "lists/count_list.h"
 #include "platform/errors.h"
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 // Every kind of list file the program reads or writes, one row each in
 // ListFormats(); the choices among them are switches over these, without a

@@ -11,6 +11,7 @@
 #include "learn/learn_window.h"
 #include "platform/errors.h"
 #include "platform/guard.h"
+#include "platform/text.h"
 #include "ui_main_window.h"
 
 namespace {

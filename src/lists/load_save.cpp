@@ -17,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/finally.h"
 #include "platform/guard.h"
+#include "platform/text.h"
 #include "ui_main_window.h"
 
 namespace {

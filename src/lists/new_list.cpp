@@ -11,6 +11,7 @@
 #include "lists/add_button_rule.h"
 #include "lists/total_store.h"
 #include "platform/dialogs.h"
+#include "platform/text.h"
 #include "ui_main_window.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/busy_cursor.h"
 #include "platform/dialogs.h"
 #include "platform/file_paths.h"
+#include "platform/text.h"
 #include "search/parallel_match.h"
 #include "ui_main_window.h"
 

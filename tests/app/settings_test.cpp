@@ -7,6 +7,7 @@
 #include "main_window_seams.h"
 #include "platform/file_write.h"
 #include "platform/shown_text.h"
+#include "platform/text.h"
 #include "test_main.h"
 #include "window_fixture.h"
 

@@ -30,6 +30,7 @@
 #include "platform/file_paths.h"
 #include "platform/guard.h"
 #include "platform/qt_dialogs.h"
+#include "platform/text.h"
 #include "test_main.h"
 #include "window_fixture.h"
 

@@ -9,6 +9,7 @@
 #include "main_window_seams.h"
 #include "platform/file_paths.h"
 #include "platform/file_read.h"
+#include "platform/text.h"
 #include "test_main.h"
 #include "text_fixtures.h"
 #include "window_fixture.h"

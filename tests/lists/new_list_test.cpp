@@ -5,6 +5,7 @@
 #include "app/widget_text.h"
 #include "lists/add_button_rule.h"
 #include "main_window_seams.h"
+#include "platform/text.h"
 #include "test_main.h"
 #include "window_fixture.h"
 

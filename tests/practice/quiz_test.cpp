@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "count_fixtures.h"
+#include "platform/text.h"
 #include "test_main.h"
 #include "text_fixtures.h"
 #include "window_fixture.h"

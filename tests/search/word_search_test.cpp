@@ -5,6 +5,7 @@
 
 #include "lists/total_store.h"
 #include "main_window_seams.h"
+#include "platform/text.h"
 #include "search/results_box.h"
 #include "test_main.h"
 #include "text_fixtures.h"

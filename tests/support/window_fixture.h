@@ -24,6 +24,7 @@
 #include "control.h"
 #include "main_window_seams.h"
 #include "platform/file_read.h"
+#include "platform/text.h"
 #include "platform/up_down.h"
 #include "scripted_dialogs.h"
 #include "search/results_box.h"

@@ -9,6 +9,7 @@
 
 #include "lists/list_file.h"
 #include "main_window_seams.h"
+#include "platform/text.h"
 #include "testsheet/sheet_output.h"
 #include "text_fixtures.h"
 #include "ui_test_dialog.h"

@@ -21,6 +21,7 @@
 #include "lists/list_file.h"
 #include "main_window_seams.h"
 #include "platform/paper_pdf.h"
+#include "platform/text.h"
 #include "test_main.h"
 #include "testsheet/grade_scale.h"
 #include "testsheet/printer_choice.h"
