@@ -11,11 +11,12 @@
 
 #include "app/main_window.h"
 #include "bench_stats.h"
-#include "form_access.h"
+#include "control.h"
+#include "main_window_seams.h"
 #include "platform/qt_dialogs.h"
 #include "platform/text.h"
 #include "search/parallel_match.h"
-#include "ui_main_window.h"
+#include "search/results_box.h"
 
 namespace {
 
@@ -95,13 +96,13 @@ int main(int argc, char** argv) {
     dialogs.SetParent(&window);
     window.show();
     QApplication::processEvents();
-    AppState& state = TForm1TestAccess::State(window);
+    AppState& state = MainWindowSeams::Arrange(window);
     state.FirstLanguage = "Deutsch";
     state.SecondLanguage = "Englisch";
     state.FirstWords = std::move(first);
     state.SecondWords = std::move(second);
     state.SearchLanguagesAsked = true;
-    QLineEdit* box = TForm1TestAccess::Ui(window).Edit3;
+    QLineEdit* box = Control<QLineEdit>(window, "Edit3");
     const auto keystroke = [&](const char* text) {
         return TimeRuns(1, [&] {
             box->setText(QString::fromLatin1(text));
@@ -123,7 +124,7 @@ int main(int argc, char** argv) {
     std::printf("Keystroke in the window, ms       median     slowest   (lines shown)\n");
     for (std::size_t l = 0; l < std::size(letters); ++l) {
         box->setText(QString::fromLatin1(letters[l]));
-        const std::size_t shown = TForm1TestAccess::Ui(window).RichEdit1->model()->rowCount();
+        const std::size_t shown = Control<ResultsBox>(window, "RichEdit1")->model()->rowCount();
         std::sort(ms[l].begin(), ms[l].end());
         const double median = ms[l][ms[l].size() / 2];
         std::printf("  '%s'%30s %10.2f  %10.2f  (%zu)\n", letters[l], "", median, ms[l].back(),

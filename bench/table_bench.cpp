@@ -16,6 +16,7 @@
 #include "lists/list_file.h"
 #include "load_child.h"
 #include "platform/file_write.h"
+#include "platform/text.h"
 
 namespace {
 

@@ -49,10 +49,10 @@ void Name(QWidget* widget, const QString& name) {
 }  // namespace
 
 void TForm1::SetUpAccessibility() {
-    Name(ui->Edit1, QStringLiteral("Vokabel in der ersten Sprache"));
-    Name(ui->Edit4, QStringLiteral("Übersetzung in der zweiten Sprache"));
-    for (QComboBox* box : {ui->ComboBox1, ui->ComboBox2}) {
-        const QString name = box == ui->ComboBox1
+    Name(ui_->Edit1, QStringLiteral("Vokabel in der ersten Sprache"));
+    Name(ui_->Edit4, QStringLiteral("Übersetzung in der zweiten Sprache"));
+    for (QComboBox* box : {ui_->ComboBox1, ui_->ComboBox2}) {
+        const QString name = box == ui_->ComboBox1
                                  ? QStringLiteral("Erste Sprache der neuen Vokabeldatei")
                                  : QStringLiteral("Zweite Sprache der neuen Vokabeldatei");
         Name(box, name);
@@ -67,22 +67,22 @@ void TForm1::SetUpAccessibility() {
         label->setBuddy(box);
         label->hide();
     }
-    Name(ui->Edit3, QStringLiteral("Suchtext für die geladenen Vokabeln"));
-    Name(ui->Edit7, QStringLiteral("Neue Beschriftung für ein Objekt"));
-    Name(ui->Edit5, QStringLiteral("Erste Sprache für die Suche zu Beginn des Programms"));
-    Name(ui->Edit6, QStringLiteral("Zweite Sprache für die Suche zu Beginn des Programms"));
-    Name(ui->Edit2, QStringLiteral("Anzahl zugelassener Tippfehler"));
-    Name(ui->UpDown1, QStringLiteral("Anzahl zugelassener Tippfehler ändern"));
-    for (QToolButton* arrow : ui->UpDown1->findChildren<QToolButton*>()) {
+    Name(ui_->Edit3, QStringLiteral("Suchtext für die geladenen Vokabeln"));
+    Name(ui_->Edit7, QStringLiteral("Neue Beschriftung für ein Objekt"));
+    Name(ui_->Edit5, QStringLiteral("Erste Sprache für die Suche zu Beginn des Programms"));
+    Name(ui_->Edit6, QStringLiteral("Zweite Sprache für die Suche zu Beginn des Programms"));
+    Name(ui_->Edit2, QStringLiteral("Anzahl zugelassener Tippfehler"));
+    Name(ui_->UpDown1, QStringLiteral("Anzahl zugelassener Tippfehler ändern"));
+    for (QToolButton* arrow : ui_->UpDown1->findChildren<QToolButton*>()) {
         Name(arrow, arrow->arrowType() == Qt::UpArrow
                         ? QStringLiteral("Einen Tippfehler mehr zulassen")
                         : QStringLiteral("Einen Tippfehler weniger zulassen"));
     }
-    Name(ui->TrackBar1, QStringLiteral("Geschwindigkeit der Einblendeeffekte"));
-    Name(ui->RichEdit1, QStringLiteral("Suchergebnisse"));
+    Name(ui_->TrackBar1, QStringLiteral("Geschwindigkeit der Einblendeeffekte"));
+    Name(ui_->RichEdit1, QStringLiteral("Suchergebnisse"));
 
     auto* tabToSelected = new TabToSelectedItem(this);
-    for (QRadioButton* item : ui->RadioGroup1->findChildren<QRadioButton*>()) {
+    for (QRadioButton* item : ui_->RadioGroup1->findChildren<QRadioButton*>()) {
         item->installEventFilter(tabToSelected);
     }
 }

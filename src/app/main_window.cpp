@@ -30,10 +30,10 @@
 #include "platform/window_font.h"
 #include "ui_main_window.h"
 
-TForm1::TForm1(Dialogs& dialogs_, QWidget* parent)
+TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent),
-      ui(new Ui::TForm1),
-      dialogs(dialogs_),
+      ui_(new Ui::TForm1),
+      dialogs_(dialogs),
       PopupMenu1(new QMenu(this)),
       Neu2(PopupMenu1->addAction(QStringLiteral("&Neu"))),
       Laden2(PopupMenu1->addAction(QStringLiteral("&Laden"))),
@@ -43,14 +43,23 @@ TForm1::TForm1(Dialogs& dialogs_, QWidget* parent)
       Timer3(new QTimer(this)),
       Timer4(new QTimer(this)),
       outerSize_(*this, kMainWindowFrame, OuterSize::Sizing::Fixed, {kOuterWidth, kDefaultHeight}) {
-    ui->setupUi(this);
+    ui_->setupUi(this);
+    // Named as the form names its own controls, so they are found by name.
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Neu2->setObjectName(QStringLiteral("Neu2"));
+    Laden2->setObjectName(QStringLiteral("Laden2"));
+    Beenden2->setObjectName(QStringLiteral("Beenden2"));
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer3->setObjectName(QStringLiteral("Timer3"));
+    Timer4->setObjectName(QStringLiteral("Timer4"));
     SetUpControls();
     SetUpAccessibility();
     ConnectHandlers();
     SetUpRelabelling();
     WatchLearnShortcut(*this);
     WatchEditorsOnClose(*this);
-    RunGuarded(dialogs, [this] { FormCreate(); });
+    RunGuarded(dialogs_, [this] { FormCreate(); });
 }
 
 TForm1::~TForm1() {
@@ -62,22 +71,22 @@ void TForm1::SetUpControls() {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(WindowFont(11));
-    ui->Label2->setFont(WindowFont(13));
-    ui->Label9->setFont(WindowFont(13));
-    ui->Label7->setFont(WindowFont(12));
+    ui_->Label2->setFont(WindowFont(13));
+    ui_->Label9->setFont(WindowFont(13));
+    ui_->Label7->setFont(WindowFont(12));
     for (QLabel* label : findChildren<QLabel*>()) {
         SetCaption(label, label->text());
     }
     SetOuterHeight(kDefaultHeight);
     move(kMainWindowPlace);
-    ui->Label5->setEnabled(false);
+    ui_->Label5->setEnabled(false);
     // The window keeps its alpha blending on; 255 is opaque.
     setWindowOpacity(1.0);
 
-    QPalette windowColoured = ui->Edit2->palette();
+    QPalette windowColoured = ui_->Edit2->palette();
     windowColoured.setColor(QPalette::Base, windowColoured.color(QPalette::Window));
-    ui->Edit2->setPalette(windowColoured);
-    for (QLineEdit* grey : {ui->Edit5, ui->Edit6, ui->Edit7}) {
+    ui_->Edit2->setPalette(windowColoured);
+    for (QLineEdit* grey : {ui_->Edit5, ui_->Edit6, ui_->Edit7}) {
         SetTextColour(grey, kGreyText);
     }
 
@@ -86,11 +95,11 @@ void TForm1::SetUpControls() {
         edit->setValidator(new Cp1252Validator(edit));
     }
 
-    ui->UpDown1->SetBuddy(ui->Edit2);
-    ui->UpDown1->SetRange(0, 20);
-    ui->UpDown1->SetPosition(0);
+    ui_->UpDown1->SetBuddy(ui_->Edit2);
+    ui_->UpDown1->SetRange(0, 20);
+    ui_->UpDown1->SetPosition(0);
 
-    PassContextMenuThroughDisabledButtons(ui->ClientArea, this);
+    PassContextMenuThroughDisabledButtons(ui_->ClientArea, this);
 
     for (QTimer* timer : {Timer1, Timer2}) {
         timer->setInterval(1);
@@ -101,7 +110,7 @@ void TForm1::SetUpControls() {
 }
 
 void TForm1::Run(void (TForm1::*handler)()) {
-    RunGuarded(dialogs, [this, handler] { (this->*handler)(); });
+    RunGuarded(dialogs_, [this, handler] { (this->*handler)(); });
 }
 
 void TForm1::ConnectHandlers() {
@@ -118,37 +127,37 @@ void TForm1::ConnectHandlers() {
         connect(edit, &QLineEdit::textChanged, this, [this, handler] { Run(handler); });
     };
 
-    click(ui->Button1, &TForm1::Button1Click);
-    click(ui->Button2, &TForm1::Button2Click);
-    click(ui->Button3, &TForm1::Button3Click);
-    click(ui->Button4, &TForm1::Button4Click);
-    click(ui->Button5, &TForm1::Button5Click);
-    click(ui->Button6, &TForm1::Button6Click);
-    click(ui->Button7, &TForm1::Button7Click);
-    click(ui->Button8, &TForm1::Button8Click);
-    click(ui->Button9, &TForm1::Button9Click);
-    click(ui->Button10, &TForm1::Button10Click);
-    click(ui->Button11, &TForm1::Button11Click);
-    click(ui->Button12, &TForm1::Button12Click);
-    click(ui->Button13, &TForm1::Button13Click);
-    click(ui->Button14, &TForm1::Button14Click);
-    connect(ui->CheckBox2, &QCheckBox::toggled, this, [this] { Run(&TForm1::CheckBox2Click); });
-    connect(ui->UpDown1, &UpDown::Clicked, this, [this] { Run(&TForm1::UpDown1Click); });
+    click(ui_->Button1, &TForm1::Button1Click);
+    click(ui_->Button2, &TForm1::Button2Click);
+    click(ui_->Button3, &TForm1::Button3Click);
+    click(ui_->Button4, &TForm1::Button4Click);
+    click(ui_->Button5, &TForm1::Button5Click);
+    click(ui_->Button6, &TForm1::Button6Click);
+    click(ui_->Button7, &TForm1::Button7Click);
+    click(ui_->Button8, &TForm1::Button8Click);
+    click(ui_->Button9, &TForm1::Button9Click);
+    click(ui_->Button10, &TForm1::Button10Click);
+    click(ui_->Button11, &TForm1::Button11Click);
+    click(ui_->Button12, &TForm1::Button12Click);
+    click(ui_->Button13, &TForm1::Button13Click);
+    click(ui_->Button14, &TForm1::Button14Click);
+    connect(ui_->CheckBox2, &QCheckBox::toggled, this, [this] { Run(&TForm1::CheckBox2Click); });
+    connect(ui_->UpDown1, &UpDown::Clicked, this, [this] { Run(&TForm1::UpDown1Click); });
 
-    trigger(ui->Neu1, &TForm1::Neu1Click);
-    trigger(ui->Lernen1, &TForm1::Lernen1Click);
-    connect(ui->Lernstand1, &QAction::triggered, this,
-            [this] { RunGuarded(dialogs, [this] { Lernstand1Click(); }); });
-    trigger(ui->LernverlaufExportieren1, &TForm1::LernverlaufExportieren1Click);
-    trigger(ui->ListeBearbeiten1, &TForm1::ListeBearbeiten1Click);
-    trigger(ui->HilfebeidemUmbenenneneinesMens1, &TForm1::HilfebeidemUmbenenneneinesMens1Click);
+    trigger(ui_->Neu1, &TForm1::Neu1Click);
+    trigger(ui_->Lernen1, &TForm1::Lernen1Click);
+    connect(ui_->Lernstand1, &QAction::triggered, this,
+            [this] { RunGuarded(dialogs_, [this] { Lernstand1Click(); }); });
+    trigger(ui_->LernverlaufExportieren1, &TForm1::LernverlaufExportieren1Click);
+    trigger(ui_->ListeBearbeiten1, &TForm1::ListeBearbeiten1Click);
+    trigger(ui_->HilfebeidemUmbenenneneinesMens1, &TForm1::HilfebeidemUmbenenneneinesMens1Click);
     // The top-level menus run their handlers when they open, before they drop down.
-    connect(ui->Datei1, &QMenu::aboutToShow, this, [this] { Run(&TForm1::Datei1Click); });
-    connect(ui->Hilfe1, &QMenu::aboutToShow, this, [this] { Run(&TForm1::Hilfe1Click); });
-    connect(ui->Extras1, &QMenu::aboutToShow, this, [this] { Run(&TForm1::Extras1Click); });
-    trigger(ui->Speichern1, &TForm1::Speichern1Click);
-    trigger(ui->Laden1, &TForm1::Laden1Click);
-    trigger(ui->Beenden1, &TForm1::Beenden1Click);
+    connect(ui_->Datei1, &QMenu::aboutToShow, this, [this] { Run(&TForm1::Datei1Click); });
+    connect(ui_->Hilfe1, &QMenu::aboutToShow, this, [this] { Run(&TForm1::Hilfe1Click); });
+    connect(ui_->Extras1, &QMenu::aboutToShow, this, [this] { Run(&TForm1::Extras1Click); });
+    trigger(ui_->Speichern1, &TForm1::Speichern1Click);
+    trigger(ui_->Laden1, &TForm1::Laden1Click);
+    trigger(ui_->Beenden1, &TForm1::Beenden1Click);
     trigger(Neu2, &TForm1::Neu2Click);
     trigger(Laden2, &TForm1::Laden2Click);
     trigger(Beenden2, &TForm1::Beenden2Click);
@@ -158,19 +167,19 @@ void TForm1::ConnectHandlers() {
     tick(Timer3, &TForm1::Timer3Timer);
     tick(Timer4, &TForm1::Timer4Timer);
 
-    change(ui->Edit1, &TForm1::Edit1Change);
-    change(ui->Edit4, &TForm1::Edit4Change);
-    change(ui->Edit3, &TForm1::Edit3Change);
-    connect(ui->ComboBox1, &QComboBox::editTextChanged, this,
+    change(ui_->Edit1, &TForm1::Edit1Change);
+    change(ui_->Edit4, &TForm1::Edit4Change);
+    change(ui_->Edit3, &TForm1::Edit3Change);
+    connect(ui_->ComboBox1, &QComboBox::editTextChanged, this,
             [this] { Run(&TForm1::ComboBox1Change); });
-    connect(ui->ComboBox2, &QComboBox::editTextChanged, this,
+    connect(ui_->ComboBox2, &QComboBox::editTextChanged, this,
             [this] { Run(&TForm1::ComboBox2Change); });
 
     // Logging off or shutting down asks like any other close request.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         bool canClose = true;
         if (manager.allowsInteraction()) {
-            RunGuarded(dialogs, [this, &canClose] { canClose = FormCloseQuery(); });
+            RunGuarded(dialogs_, [this, &canClose] { canClose = FormCloseQuery(); });
             manager.release();
         } else {
             // No box may be shown now; keep the settings all the same.
@@ -186,8 +195,8 @@ void TForm1::ConnectHandlers() {
 
     // Enter keys and focus changes reach the handlers through the filter.
     for (QWidget* watched : std::initializer_list<QWidget*>{
-             ui->ComboBox1, ui->ComboBox1->lineEdit(), ui->ComboBox2, ui->ComboBox2->lineEdit(),
-             ui->Edit1, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7}) {
+             ui_->ComboBox1, ui_->ComboBox1->lineEdit(), ui_->ComboBox2, ui_->ComboBox2->lineEdit(),
+             ui_->Edit1, ui_->Edit3, ui_->Edit4, ui_->Edit5, ui_->Edit6, ui_->Edit7}) {
         watched->installEventFilter(this);
     }
 }
@@ -199,19 +208,19 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
         void (TForm1::*handler)(char&) = nullptr;
-        if (watched == ui->ComboBox1 || watched == ui->ComboBox1->lineEdit()) {
+        if (watched == ui_->ComboBox1 || watched == ui_->ComboBox1->lineEdit()) {
             handler = &TForm1::ComboBox1KeyPress;
-        } else if (watched == ui->ComboBox2 || watched == ui->ComboBox2->lineEdit()) {
+        } else if (watched == ui_->ComboBox2 || watched == ui_->ComboBox2->lineEdit()) {
             handler = &TForm1::ComboBox2KeyPress;
-        } else if (watched == ui->Edit1) {
+        } else if (watched == ui_->Edit1) {
             handler = &TForm1::Edit1KeyPress;
-        } else if (watched == ui->Edit4) {
+        } else if (watched == ui_->Edit4) {
             handler = &TForm1::Edit4KeyPress;
         }
         if (handler == nullptr) {
             return false;
         }
-        RunGuarded(dialogs, [this, handler] {
+        RunGuarded(dialogs_, [this, handler] {
             char enter = '\r';
             (this->*handler)(enter);
         });
@@ -226,13 +235,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
         const bool in = event->type() == QEvent::FocusIn;
-        if (watched == ui->Edit3) {
+        if (watched == ui_->Edit3) {
             Run(in ? &TForm1::Edit3Enter : &TForm1::Edit3Exit);
-        } else if (watched == ui->Edit5) {
+        } else if (watched == ui_->Edit5) {
             Run(in ? &TForm1::Edit5Enter : &TForm1::Edit5Exit);
-        } else if (watched == ui->Edit6) {
+        } else if (watched == ui_->Edit6) {
             Run(in ? &TForm1::Edit6Enter : &TForm1::Edit6Exit);
-        } else if (watched == ui->Edit7) {
+        } else if (watched == ui_->Edit7) {
             Run(in ? &TForm1::Edit7Enter : &TForm1::Edit7Exit);
         }
     }
@@ -241,7 +250,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     bool canClose = false;
-    RunGuarded(dialogs, [this, &canClose] { canClose = FormCloseQuery(); });
+    RunGuarded(dialogs_, [this, &canClose] { canClose = FormCloseQuery(); });
     event->setAccepted(canClose);
 }
 
@@ -252,27 +261,27 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 // --- Start, close and end ------------------------------------------------
 
 void TForm1::FormCreate() {
-    state.FirstWords.clear();
-    state.SecondWords.clear();
-    state.DataFolder = DataFolderPath();
-    CreateFolder(state.DataFolder);
-    SetTextColour(ui->Edit3, kGreyText);
-    state.NewFirstWords.clear();
-    state.NewSecondWords.clear();
+    state_.FirstWords.clear();
+    state_.SecondWords.clear();
+    state_.DataFolder = DataFolderPath();
+    CreateFolder(state_.DataFolder);
+    SetTextColour(ui_->Edit3, kGreyText);
+    state_.NewFirstWords.clear();
+    state_.NewSecondWords.clear();
     UpdateAddButton(true);
-    state.TypoAllowance = 1;
+    state_.TypoAllowance = 1;
     LoadSettings();
-    // The box's signal does not fire when the setting equals the design state.
+    // The box's signal does not fire when the setting equals the design state_.
     CheckBox2Click();
 }
 
 bool TForm1::FormCloseQuery() {
     bool canClose = false;
     try {
-        canClose = dialogs.Confirm(QStringLiteral("Möchtest du wirklich beenden?"));
+        canClose = dialogs_.Confirm(QStringLiteral("Möchtest du wirklich beenden?"));
         SaveSettings();
     } catch (...) {
-        dialogs.Message(QStringLiteral(
+        dialogs_.Message(QStringLiteral(
             "Wenn du  diese Nachricht liest und sich das Programm anschließend beendet... DANN IST "
             "DER FEHLER UMGANGEN!!! Natürlich ist das keine dauerhafe Lösung. Wenn sich das "
             "Programm nicht beendet, lauf ins nächste Schuhgeschäft und bestelle einen "
@@ -282,11 +291,11 @@ bool TForm1::FormCloseQuery() {
 }
 
 void TForm1::FormDestroy() {
-    state.NewFirstWords.clear();
-    state.NewSecondWords.clear();
-    state.FirstWords.clear();
-    state.SecondWords.clear();
-    state.RepeatCounts.clear();
+    state_.NewFirstWords.clear();
+    state_.NewSecondWords.clear();
+    state_.FirstWords.clear();
+    state_.SecondWords.clear();
+    state_.RepeatCounts.clear();
 }
 
 void TForm1::Button5Click() {
@@ -294,34 +303,34 @@ void TForm1::Button5Click() {
 }
 
 void TForm1::Beenden1Click() {
-    if (RenameArmedItem(ui->Beenden1)) {
+    if (RenameArmedItem(ui_->Beenden1)) {
         return;
     }
     close();
 }
 
 void TForm1::Neu2Click() {
-    ui->Neu1->trigger();
+    ui_->Neu1->trigger();
 }
 void TForm1::Laden2Click() {
-    ui->Laden1->trigger();
+    ui_->Laden1->trigger();
 }
 void TForm1::Beenden2Click() {
-    ui->Beenden1->trigger();
+    ui_->Beenden1->trigger();
 }
 
 // --- Views ---------------------------------------------------------------
 
 void TForm1::SetNewListControlsVisible(bool visible) {
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->ComboBox1, ui->ComboBox2, ui->Edit1,
-                                                      ui->Edit4, ui->Button3, ui->Button4}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->ComboBox1, ui_->ComboBox2, ui_->Edit1,
+                                                      ui_->Edit4, ui_->Button3, ui_->Button4}) {
         w->setVisible(visible);
     }
 }
 
 void TForm1::SetTestModeControlsVisible(bool visible) {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{ui->Label10, ui->Label11, ui->Button13, ui->Button14}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->Label10, ui_->Label11, ui_->Button13,
+                                                      ui_->Button14}) {
         w->setVisible(visible);
     }
 }

@@ -40,10 +40,57 @@ class TForm1 : public QMainWindow {
     // the list of its sheet from.
     const QString& LastOpenedPath() const { return OpenDialog1FileName; }
 
+    // Loads the list at `path` exactly as Button1Click does with that path
+    // chosen in the open dialog; no dialog opens.
+    void LoadListFromPath(const QString& path);
+    // Loads the files named at start one after the other; a failure is
+    // reported and the next file still loads.
+    void LoadStartFiles(const QStringList& paths);
+    // Asks for the translation of `word`; Cancel gives the empty text.
+    Text AskWord(const Text& word, const Text& questionLanguage, const Text& answerLanguage);
+    // The settings file, read at start and written on close; the fuzz
+    // target reads and writes it round and round.
+    void LoadSettings();
+    void SaveSettings();
+    // The test dialog that "Weiter" shows.
+    void SetTestDialog(QWidget* dialog) { testDialog_ = dialog; }
+
+    // Relabelling by drag and drop: Edit7 is dragged, the window and the
+    // controls below take its text as their caption. Source is the object
+    // dragged; a DragOver handler answers whether its target accepts.
+    void Edit7MouseDown(Qt::MouseButton Button);
+    bool FormDragOver(QObject* Source);
+    void FormDragDrop(QObject* Source);
+    // Button1DragOver, Button1DragDrop ... Button14DragDrop.
+#define PAUKOMAT_DECLARE_DROP_HANDLERS(Name) \
+    bool Name##DragOver(QObject* Source);    \
+    void Name##DragDrop(QObject* Source);
+    PAUKOMAT_FOR_EACH_DROP_TARGET(PAUKOMAT_DECLARE_DROP_HANDLERS)
+#undef PAUKOMAT_DECLARE_DROP_HANDLERS
+    bool RadioGroup1DragOver(QObject* Source);
+    void RadioGroup1DragDrop(QObject* Source);
+
+    // "Lernen..." is enabled while words are loaded; looked at whenever it
+    // may be used (the menu opens, a shortcut is about to be matched).
+    void Extras1Click();
+    // The progress window over the loaded words, returned for tests; it
+    // deletes itself when closed.
+    ProgressWindow* Lernstand1Click();
+    // The editor of the file at `path`: the one already open for it, brought
+    // to the front, or a new one. Throws the German errors of reading.
+    ListEditor* OpenListEditor(const QString& path);
+
+  protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private Q_SLOTS:
+    // The handlers of the controls, connected in ConnectHandlers; tests run
+    // them by name (tests/support/main_window_seams.h).
     // Start, close and end.
-    void FormCreate();
     bool FormCloseQuery();
-    void FormDestroy();
     void Button5Click();
     void Beenden1Click();
     void Neu2Click();
@@ -51,8 +98,6 @@ class TForm1 : public QMainWindow {
     void Beenden2Click();
 
     // Settings file and reset.
-    void LoadSettings();
-    void SaveSettings();
     void Button8Click();
     void Timer2Timer();
     void UpDown1Click();
@@ -69,7 +114,6 @@ class TForm1 : public QMainWindow {
     void Edit7Exit();
 
     // Building a new list.
-    void UpdateAddButton(bool fullForm);
     void Button2Click();
     void Neu1Click();
     void Button3Click();
@@ -77,28 +121,15 @@ class TForm1 : public QMainWindow {
     void Edit4Change();
     void ComboBox1Change();
     void ComboBox2Change();
-    void ComboBox1KeyPress(char& key);
-    void ComboBox2KeyPress(char& key);
-    void Edit1KeyPress(char& key);
-    void Edit4KeyPress(char& key);
 
     // Loading and saving lists, and the total vocabulary store.
     void Button1Click();
-    // Loads the list at `path` exactly as Button1Click does with that path
-    // chosen in the open dialog; no dialog opens.
-    void LoadListFromPath(const QString& path);
-    // Loads the files named at start one after the other; a failure is
-    // reported and the next file still loads.
-    void LoadStartFiles(const QStringList& paths);
     void Button4Click();
     void Laden1Click();
     void Speichern1Click();
-    void MergeIntoTotalStore();
 
     // The quiz.
     void Button6Click();
-    // Asks for the translation of `word`; Cancel gives the empty text.
-    Text AskWord(const Text& word, const Text& questionLanguage, const Text& answerLanguage);
 
     // Searching while typing.
     void Edit3Enter();
@@ -112,22 +143,6 @@ class TForm1 : public QMainWindow {
     void Button12Click();
     void Button13Click();
     void Button14Click();
-    // The test dialog that "Weiter" shows.
-    void SetTestDialog(QWidget* dialog) { testDialog_ = dialog; }
-    // Relabelling by drag and drop: Edit7 is dragged, the window and the
-    // controls below take its text as their caption. Source is the object
-    // dragged; a DragOver handler answers whether its target accepts.
-    void Edit7MouseDown(Qt::MouseButton Button);
-    bool FormDragOver(QObject* Source);
-    void FormDragDrop(QObject* Source);
-    // Button1DragOver, Button1DragDrop ... Button14DragDrop.
-#define PAUKOMAT_DECLARE_DROP_HANDLERS(Name) \
-    bool Name##DragOver(QObject* Source);    \
-    void Name##DragDrop(QObject* Source);
-    PAUKOMAT_FOR_EACH_DROP_TARGET(PAUKOMAT_DECLARE_DROP_HANDLERS)
-#undef PAUKOMAT_DECLARE_DROP_HANDLERS
-    bool RadioGroup1DragOver(QObject* Source);
-    void RadioGroup1DragDrop(QObject* Source);
 
     // Renaming menus.
     void Button10Click();
@@ -136,39 +151,32 @@ class TForm1 : public QMainWindow {
     void Hilfe1Click();
     void HilfebeidemUmbenenneneinesMens1Click();
 
-    // The menu Extras: learning, the learning progress, the review log and
-    // the list editor.
-    // "Lernen..." is enabled while words are loaded; looked at whenever it
-    // may be used (the menu opens, a shortcut is about to be matched).
-    void Extras1Click();
+    // The menu Extras: learning, the review log and the list editor.
     // Opens the learning window over the loaded words; nothing while none
     // are loaded.
     void Lernen1Click();
-    // The progress window over the loaded words, returned for tests; it
-    // deletes itself when closed.
-    ProgressWindow* Lernstand1Click();
     void LernverlaufExportieren1Click();
     // A list file chosen in the open dialog opens in an editor of its own.
     void ListeBearbeiten1Click();
-    // The editor of the file at `path`: the one already open for it, brought
-    // to the front, or a new one. Throws the German errors of reading.
-    ListEditor* OpenListEditor(const QString& path);
-
-  protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
-    // Tests reach the controls, the state, the timers and the outer size
-    // through it (tests/support/form_access.h).
-    friend struct TForm1TestAccess;
+    // Tests read the state, arrange a starting point and read the outer
+    // size through it (tests/support/main_window_seams.h).
+    friend struct MainWindowSeams;
+
+    void FormCreate();
+    void FormDestroy();
+    void UpdateAddButton(bool fullForm);
+    void ComboBox1KeyPress(char& key);
+    void ComboBox2KeyPress(char& key);
+    void Edit1KeyPress(char& key);
+    void Edit4KeyPress(char& key);
+    void MergeIntoTotalStore();
 
     // The state all handlers share, the controls of the form, and the boxes.
-    AppState state;
-    std::unique_ptr<Ui::TForm1> ui;
-    Dialogs& dialogs;
+    AppState state_;
+    std::unique_ptr<Ui::TForm1> ui_;
+    Dialogs& dialogs_;
     // The window's context menu.
     QMenu* PopupMenu1;
     QAction* Neu2;

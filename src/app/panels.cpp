@@ -21,14 +21,14 @@ void TForm1::Button9Click() {
     // The steps run one after another within the click; the track bar cannot
     // move in between, so one reading serves them all.
     for (int height :
-         SettingsAreaHeights(OuterHeight(), ui->CheckBox2->isChecked(), ui->TrackBar1->value())) {
+         SettingsAreaHeights(OuterHeight(), ui_->CheckBox2->isChecked(), ui_->TrackBar1->value())) {
         SetOuterHeight(height);
     }
 }
 
 void TForm1::Timer1Timer() {
     bool done = false;
-    alphaBlend_ = NextFadeAlpha(alphaBlend_, ui->TrackBar1->value(), done);
+    alphaBlend_ = NextFadeAlpha(alphaBlend_, ui_->TrackBar1->value(), done);
     if (done) {
         Timer1->stop();
     }
@@ -36,26 +36,26 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::CheckBox2Click() {
-    const bool effects = ui->CheckBox2->isChecked();
-    ui->Label5->setEnabled(effects);
-    ui->TrackBar1->setEnabled(effects);
+    const bool effects = ui_->CheckBox2->isChecked();
+    ui_->Label5->setEnabled(effects);
+    ui_->TrackBar1->setEnabled(effects);
 }
 
 void TForm1::Edit5Enter() {
-    EnterPlaceholderBox(ui->Edit5, kLanguagePlaceholder);
+    EnterPlaceholderBox(ui_->Edit5, kLanguagePlaceholder);
 }
 void TForm1::Edit5Exit() {
-    LeavePlaceholderBox(ui->Edit5, kLanguagePlaceholder);
+    LeavePlaceholderBox(ui_->Edit5, kLanguagePlaceholder);
 }
 void TForm1::Edit6Enter() {
-    EnterPlaceholderBox(ui->Edit6, kLanguagePlaceholder);
+    EnterPlaceholderBox(ui_->Edit6, kLanguagePlaceholder);
 }
 void TForm1::Edit6Exit() {
-    LeavePlaceholderBox(ui->Edit6, kLanguagePlaceholder);
+    LeavePlaceholderBox(ui_->Edit6, kLanguagePlaceholder);
 }
 void TForm1::Edit7Enter() {
-    EnterPlaceholderBox(ui->Edit7, kEdit7Placeholder);
+    EnterPlaceholderBox(ui_->Edit7, kEdit7Placeholder);
 }
 void TForm1::Edit7Exit() {
-    LeavePlaceholderBox(ui->Edit7, kEdit7Placeholder);
+    LeavePlaceholderBox(ui_->Edit7, kEdit7Placeholder);
 }

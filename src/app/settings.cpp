@@ -94,32 +94,32 @@ QString SettingsPath(const AppState& state) {
 }  // namespace
 
 void TForm1::LoadSettings() {
-    const QString path = SettingsPath(state);
+    const QString path = SettingsPath(state_);
     TextList lines;
     // Whatever stands at the path is read, so a folder of that name is
     // reported rather than silently replaced by the defaults.
     if (PathExists(path)) {
         lines = ReadTextFile(path);
-        state.TypoAllowance = StrToInt(At(lines, 0));
-        ui->CheckBox1->setChecked(At(lines, 1) == kFilterOn);
+        state_.TypoAllowance = StrToInt(At(lines, 0));
+        ui_->CheckBox1->setChecked(At(lines, 1) == kFilterOn);
     } else {
-        lines = CollectSettings(*this, *ui, state, OuterHeight());
+        lines = CollectSettings(*this, *ui_, state_, OuterHeight());
         lines[4] = "0";
         lines[5] = IntToStr(kDefaultHeight);
         lines[6] = "5";
     }
-    ui->UpDown1->SetPosition(state.TypoAllowance);
+    ui_->UpDown1->SetPosition(state_.TypoAllowance);
     move(ScreenCoordinate(StrToInt(At(lines, 2))), y());
     move(x(), ScreenCoordinate(StrToInt(At(lines, 3))));
     const bool effects = At(lines, 4) == "1";
-    ui->CheckBox2->setChecked(effects);
+    ui_->CheckBox2->setChecked(effects);
     if (effects) {
         Timer1->start();
     }
     SetOuterHeight(StrToInt(At(lines, 5)));
-    ui->TrackBar1->setValue(StrToInt(At(lines, 6)));
+    ui_->TrackBar1->setValue(StrToInt(At(lines, 6)));
     int line = kFirstCaptionLine;
-    for (QObject* control : CaptionControls(*this, *ui)) {
+    for (QObject* control : CaptionControls(*this, *ui_)) {
         // Kept whole; a line of many megabytes from a damaged file is cut
         // only where it is shown.
         SetControlCaption(control, ToQString(At(lines, static_cast<std::size_t>(line++))));
@@ -127,14 +127,14 @@ void TForm1::LoadSettings() {
 }
 
 void TForm1::SaveSettings() {
-    const TextList lines = CollectSettings(*this, *ui, state, OuterHeight());
-    if (state.SettingsDeleted) {
+    const TextList lines = CollectSettings(*this, *ui_, state_, OuterHeight());
+    if (state_.SettingsDeleted) {
         return;
     }
-    if (!FolderExists(state.DataFolder)) {
-        CreateFolder(state.DataFolder);
+    if (!FolderExists(state_.DataFolder)) {
+        CreateFolder(state_.DataFolder);
     }
-    WriteTextFile(SettingsPath(state), lines);
+    WriteTextFile(SettingsPath(state_), lines);
 }
 
 void TForm1::Button8Click() {
@@ -145,26 +145,26 @@ void TForm1::Timer2Timer() {
     // Off first: the question below runs its own message loop, in which the
     // timer would tick again.
     Timer2->stop();
-    if (!dialogs.Warning(
+    if (!dialogs_.Warning(
             QStringLiteral("Möchtest du wirklich alle deine Einstellungen löschen?"))) {
-        dialogs.Message(QStringLiteral("Dann eben nicht!!!"));
+        dialogs_.Message(QStringLiteral("Dann eben nicht!!!"));
         return;
     }
-    const QString path = SettingsPath(state);
+    const QString path = SettingsPath(state_);
     if (PathExists(path) && !DeleteFile(path)) {
-        dialogs.Message(
+        dialogs_.Message(
             QStringLiteral("Fehler beim löschen der Einstellungen!!! Schreie bitte nun ganz laut: "
                            "\"Ahhhhhhhhhhhhhhhhhhhhhhh!!!\". Dann wird es dir besser, schlechter, "
                            "oder genau so wie vorher gehen."));
         return;
     }
-    state.SettingsDeleted = true;
-    dialogs.Message(QStringLiteral("Die Einstellungen wurden gelöscht."));
+    state_.SettingsDeleted = true;
+    dialogs_.Message(QStringLiteral("Die Einstellungen wurden gelöscht."));
 }
 
 void TForm1::UpDown1Click() {
     try {
-        state.TypoAllowance = StrToInt(FromQString(ui->Edit2->text()));
+        state_.TypoAllowance = StrToInt(FromQString(ui_->Edit2->text()));
     } catch (const AppError&) {
         // A number typed by hand that is none keeps the last value.
     }

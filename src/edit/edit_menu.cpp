@@ -61,7 +61,7 @@ ListEditor* TForm1::OpenListEditor(const QString& path) {
         const BusyCursor busy;
         return OpenListForEditing(path);
     }();
-    auto* editor = new ListEditor(dialogs, state.DataFolder, std::move(opened), this);
+    auto* editor = new ListEditor(dialogs_, state_.DataFolder, std::move(opened), this);
     editor->setWindowFlag(Qt::Window);
     editor->show();
     return editor;
@@ -69,7 +69,7 @@ ListEditor* TForm1::OpenListEditor(const QString& path) {
 
 void TForm1::ListeBearbeiten1Click() {
     const QString start = lastEditedPath.isEmpty() ? OpenDialog1FileName : lastEditedPath;
-    const std::optional<QString> path = dialogs.OpenFile(EditOpenFilter(), start);
+    const std::optional<QString> path = dialogs_.OpenFile(EditOpenFilter(), start);
     if (path) {
         lastEditedPath = *path;
         OpenListEditor(*path);

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 // Appends the key of `word` to `key`: bytes that compare as the words do,
 // letter case and accents aside.

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/text.h"
+#include "platform/text_type.h"
 #include "search/word_match.h"
 
 // Where a word lies in the buffer.

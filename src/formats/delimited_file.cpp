@@ -13,6 +13,7 @@
 #include "formats/separator_sniff.h"
 #include "formats/text_rows.h"
 #include "platform/line_scan.h"
+#include "platform/text.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "lists/language_names.h"
+#include "platform/text.h"
 
 std::optional<ImportTable> ReadImportTable(const QString& path, const std::string& bytes,
                                            const ListFormatRow& format, QChar separator,

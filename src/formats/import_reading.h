@@ -11,7 +11,7 @@
 #include "formats/list_formats.h"
 #include "formats/table_import.h"
 #include "lists/count_list.h"
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 // The cells of a table file (as text or a spreadsheet) or of a document of
 // more than two languages, as its row reads them; none for the other

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "formats/list_formats.h"
+#include "platform/text.h"
 
 namespace import_text {
 

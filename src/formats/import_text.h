@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/errors.h"
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 // Shared by the readers of other programs' files.
 namespace import_text {

@@ -10,6 +10,7 @@
 
 #include "formats/import_text.h"
 #include "formats/kvtml1_file.h"
+#include "platform/text.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include "formats/imported_list.h"
 #include "formats/kept_pair.h"
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 class KvtmlDocument {
   public:

@@ -10,6 +10,7 @@
 
 #include "lists/language_names.h"
 #include "platform/errors.h"
+#include "platform/text.h"
 
 namespace {
 

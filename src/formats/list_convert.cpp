@@ -9,6 +9,7 @@
 #include "formats/list_formats.h"
 #include "lists/list_file.h"
 #include "platform/errors.h"
+#include "platform/text.h"
 
 std::vector<SkippedRow> ConvertListFile(const QString& source, const QString& target,
                                         const Text& timeStamp, bool overwrite, QChar separator) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "formats/table_import.h"
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 // Reads `source` in whatever format it holds and writes it to `target` in the
 // format its name ends in; nothing is written on an error. A table without a

@@ -18,7 +18,7 @@
 #include "formats/table_import.h"
 #include "lists/count_list.h"
 #include "platform/errors.h"
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 // Every kind of list file the program reads or writes, one row each, with
 // its behaviour (list_format_row.h). A format is named by its row: callers

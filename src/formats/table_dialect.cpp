@@ -6,6 +6,7 @@
 
 #include "formats/anki_text.h"
 #include "formats/import_text.h"
+#include "platform/text.h"
 
 namespace {
 

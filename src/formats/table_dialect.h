@@ -19,7 +19,7 @@
 #include "formats/imported_list.h"
 #include "formats/kept_pair.h"
 #include "formats/table_import.h"
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 class TableDialect {
   public:

@@ -8,6 +8,7 @@
 #include "formats/import_text.h"
 #include "formats/list_formats.h"
 #include "lists/language_names.h"
+#include "platform/text.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "lists/language_names.h"
+#include "platform/text.h"
 #include "practice/answer_check.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 // One key for every name of a language the program knows, in any case:
 // "Englisch", "English" and "en" give "en". Any other name is its own key,

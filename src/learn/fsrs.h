@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 enum class CardState : int { New = 0, Learning = 1, Review = 2, Relearning = 3 };
 enum class Rating : int { Again = 1, Hard = 2, Good = 3, Easy = 4 };

@@ -11,6 +11,7 @@
 #include "learn/learn_window.h"
 #include "platform/errors.h"
 #include "platform/guard.h"
+#include "platform/text.h"
 #include "ui_main_window.h"
 
 namespace {
@@ -63,25 +64,25 @@ void WatchLearnShortcut(TForm1& form) {
 }
 
 void TForm1::Extras1Click() {
-    ui->Lernen1->setEnabled(WordsLoaded(state));
+    ui_->Lernen1->setEnabled(WordsLoaded(state_));
 }
 
 void TForm1::Lernen1Click() {
-    if (!WordsLoaded(state)) {
+    if (!WordsLoaded(state_)) {
         return;
     }
-    auto store = std::make_unique<ReviewStore>(ReviewStore::DatabasePath(state.DataFolder),
+    auto store = std::make_unique<ReviewStore>(ReviewStore::DatabasePath(state_.DataFolder),
                                                ReviewStore::Access::Learn);
     // A copy of the loaded words: the main window may load others while
     // the learning window is open.
-    const LearnWords words{std::make_shared<const TextList>(state.FirstWords),
-                           std::make_shared<const TextList>(state.SecondWords),
-                           state.FirstLanguage,
-                           state.SecondLanguage,
-                           SelectedDirections(*ui),
-                           ui->CheckBox1->isChecked(),
-                           TypoAllowance(ui->Edit2, state.TypoAllowance)};
-    auto* window = new LearnWindow(std::move(store), words, dialogs, this);
+    const LearnWords words{std::make_shared<const TextList>(state_.FirstWords),
+                           std::make_shared<const TextList>(state_.SecondWords),
+                           state_.FirstLanguage,
+                           state_.SecondLanguage,
+                           SelectedDirections(*ui_),
+                           ui_->CheckBox1->isChecked(),
+                           TypoAllowance(ui_->Edit2, state_.TypoAllowance)};
+    auto* window = new LearnWindow(std::move(store), words, dialogs_, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName("LearnWindow");
     window->setWindowModality(Qt::WindowModal);

@@ -29,7 +29,7 @@
 #include "learn/fsrs.h"
 #include "learn/review_store.h"
 #include "learn/verdict.h"
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 // The directions asked, by the index of the quiz's direction choice: first
 // to second, second to first, or both.

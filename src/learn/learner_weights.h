@@ -10,7 +10,7 @@
 
 #include "learn/fsrs_optimizer.h"
 #include "learn/review_store.h"
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 struct PairFit {
     Text firstLanguage;  // as the cards keep them

@@ -9,6 +9,7 @@
 
 #include "learn/fit_report.h"
 #include "platform/errors.h"
+#include "platform/text.h"
 
 namespace {
 

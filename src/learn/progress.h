@@ -14,7 +14,7 @@
 #include "learn/learn_session.h"
 #include "learn/review_export.h"
 #include "learn/review_store.h"
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 constexpr int kForecastDays = 30;
 

@@ -9,9 +9,9 @@
 #include "ui_main_window.h"
 
 ProgressWindow* TForm1::Lernstand1Click() {
-    return ShowLearningProgress(this, state, SelectedDirections(*ui), &dialogs);
+    return ShowLearningProgress(this, state_, SelectedDirections(*ui_), &dialogs_);
 }
 
 void TForm1::LernverlaufExportieren1Click() {
-    ExportReviewsWithDialogs(dialogs, state.DataFolder);
+    ExportReviewsWithDialogs(dialogs_, state_.DataFolder);
 }

@@ -13,6 +13,7 @@
 #include "learn/review_store_connection.h"
 #include "learn/review_store_file.h"
 #include "platform/errors.h"
+#include "platform/text.h"
 
 using namespace review_file;
 

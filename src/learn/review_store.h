@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "learn/fsrs.h"
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 class AppError;
 

@@ -5,6 +5,7 @@
 #include "learn/review_store.h"
 #include "learn/review_store_connection.h"
 #include "platform/errors.h"
+#include "platform/text.h"
 
 using namespace review_file;
 

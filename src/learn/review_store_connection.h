@@ -13,6 +13,7 @@
 
 #include "learn/review_store.h"
 #include "learn/review_store_file.h"
+#include "platform/text.h"
 
 // For a Learn store also the lock that keeps a second program from learning
 // at the same time: its cards in memory would overwrite ours. Released last.

@@ -4,7 +4,7 @@
 // wrong (Again). Plain logic.
 
 #include "learn/fsrs.h"
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 enum class VerdictKind {
     AskAgain,  // a different number of alternatives: the question stays

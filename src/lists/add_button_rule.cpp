@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/text.h"
+
 bool AddButtonAllowed(const AddButtonInputs& in, bool fullForm) {
     const bool changeForm = in.firstLanguage != in.secondLanguage && in.firstItem != 0 &&
                             in.secondItem != 0 && !in.firstLanguage.empty() &&

@@ -2,7 +2,7 @@
 // When "Vokabel hinzufügen" may be pressed, and when a pair is already in the
 // list being built.
 
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 struct AddButtonInputs {
     Text firstLanguage;   // text of the first language box

@@ -36,18 +36,18 @@ std::optional<int> PlainNumber(std::string_view text) {
 
 void CountList::clear() {
     // Swapped out, so a cleared list gives its memory back.
-    std::vector<std::uint32_t>().swap(numbers);
-    std::vector<bool>().swap(isOther);
-    TextList().swap(others);
+    std::vector<std::uint32_t>().swap(numbers_);
+    std::vector<bool>().swap(isOther_);
+    TextList().swap(others_);
 }
 
 void CountList::Reserve(std::size_t extra) {
-    const std::size_t needed = numbers.size() + extra;
-    if (needed > numbers.capacity()) {
+    const std::size_t needed = numbers_.size() + extra;
+    if (needed > numbers_.capacity()) {
         // Geometric growth kept, so many small loads stay linear.
-        const std::size_t capacity = std::max(needed, 2 * numbers.capacity());
-        numbers.reserve(capacity);
-        isOther.reserve(capacity);
+        const std::size_t capacity = std::max(needed, 2 * numbers_.capacity());
+        numbers_.reserve(capacity);
+        isOther_.reserve(capacity);
     }
 }
 
@@ -63,32 +63,32 @@ void CountList::Append(std::size_t copies, std::string_view text) {
     const std::optional<int> number = PlainNumber(text);
     if (number) {
         stored = static_cast<std::uint32_t>(*number);
-    } else if (!others.empty() && others.back() == text) {
+    } else if (!others_.empty() && others_.back() == text) {
         // Copies of one text, and a run of equal texts, share one stored copy.
-        stored = static_cast<std::uint32_t>(others.size() - 1);
+        stored = static_cast<std::uint32_t>(others_.size() - 1);
     } else {
-        if (others.size() > UINT32_MAX) {
+        if (others_.size() > UINT32_MAX) {
             throw std::length_error("CountList: too many counts that are no plain number");
         }
-        stored = static_cast<std::uint32_t>(others.size());
-        others.emplace_back(text);
+        stored = static_cast<std::uint32_t>(others_.size());
+        others_.emplace_back(text);
     }
-    numbers.insert(numbers.end(), copies, stored);
-    isOther.insert(isOther.end(), copies, !number);
+    numbers_.insert(numbers_.end(), copies, stored);
+    isOther_.insert(isOther_.end(), copies, !number);
 }
 
 Text CountList::TextAt(std::size_t index) const {
-    if (isOther[index]) {
-        return others[numbers[index]];
+    if (isOther_[index]) {
+        return others_[numbers_[index]];
     }
-    return IntToStr(static_cast<std::int32_t>(numbers[index]));
+    return IntToStr(static_cast<std::int32_t>(numbers_[index]));
 }
 
 std::optional<int> CountList::NumberAt(std::size_t index) const {
-    if (isOther[index]) {
+    if (isOther_[index]) {
         return std::nullopt;
     }
-    return static_cast<std::int32_t>(numbers[index]);
+    return static_cast<std::int32_t>(numbers_[index]);
 }
 
 TextList CountList::Texts() const {

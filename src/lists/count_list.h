@@ -17,8 +17,8 @@ class CountList {
   public:
     CountList() = default;
 
-    std::size_t size() const { return numbers.size(); }
-    bool empty() const { return numbers.empty(); }
+    std::size_t size() const { return numbers_.size(); }
+    bool empty() const { return numbers_.empty(); }
     void clear();
     // Room for `extra` more entries.
     void Reserve(std::size_t extra);
@@ -37,10 +37,10 @@ class CountList {
     bool operator!=(const CountList& other) const { return !(*this == other); }
 
   private:
-    // A plain number's value, or for other text its position in `others`.
-    std::vector<std::uint32_t> numbers;
-    std::vector<bool> isOther;
-    TextList others;
+    // A plain number's value, or for other text its position in `others_`.
+    std::vector<std::uint32_t> numbers_;
+    std::vector<bool> isOther_;
+    TextList others_;
 };
 
 // The value of `text` when IntToStr gives back exactly `text` for it: an

@@ -14,6 +14,7 @@
 #include "platform/file_write.h"
 #include "platform/line_scan.h"
 #include "platform/memory_pages.h"
+#include "platform/text.h"
 
 namespace {
 

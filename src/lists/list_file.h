@@ -13,7 +13,7 @@
 
 #include "formats/table_import.h"
 #include "lists/count_list.h"
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 // Only the path tells the formats apart: the old format exactly when the sixth
 // character from the end is a full stop (".pauko", but not ".pauko1").

@@ -17,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/finally.h"
 #include "platform/guard.h"
+#include "platform/text.h"
 #include "ui_main_window.h"
 
 namespace {
@@ -50,7 +51,7 @@ std::optional<SaveTarget> ChooseSaveTarget(Dialogs& dialogs) {
 }  // namespace
 
 void TForm1::Button1Click() {
-    RunLoadSteps([this] { return dialogs.OpenFile(kOpenFilter, OpenDialog1FileName); }, true);
+    RunLoadSteps([this] { return dialogs_.OpenFile(kOpenFilter, OpenDialog1FileName); }, true);
 }
 
 void TForm1::LoadListFromPath(const QString& path) {
@@ -61,7 +62,7 @@ void TForm1::LoadStartFiles(const QStringList& paths) {
     // Each file on its own: one that cannot be read is reported and the
     // next one still loads.
     for (const QString& path : paths) {
-        RunGuarded(dialogs, [this, &path] { LoadListFromPath(path); });
+        RunGuarded(dialogs_, [this, &path] { LoadListFromPath(path); });
     }
 }
 
@@ -69,21 +70,21 @@ void TForm1::RunLoadSteps(const std::function<std::optional<QString>()>& chooseP
                           bool fromDialog) {
     SetOuterWidth(kOuterWidth);
     SetTestModeControlsVisible(false);
-    state.RepeatCounts.clear();
+    state_.RepeatCounts.clear();
     // Loading always ends in the normal view with the quiz button, also
     // after a cancelled dialog or a file that could not be read.
     const Finally normalView([this] {
         SetNewListControlsVisible(false);
-        ui->Button2->show();
-        ui->Button6->show();
-        ui->Speichern1->setEnabled(false);
-        ui->RichEdit1->hide();
+        ui_->Button2->show();
+        ui_->Button6->show();
+        ui_->Speichern1->setEnabled(false);
+        ui_->RichEdit1->hide();
     });
     ReadListIfChosen(choosePath(), fromDialog);
 }
 
 void TForm1::ReadListFromOpenDialog() {
-    ReadListIfChosen(dialogs.OpenFile(kOpenFilter, OpenDialog1FileName), true);
+    ReadListIfChosen(dialogs_.OpenFile(kOpenFilter, OpenDialog1FileName), true);
 }
 
 void TForm1::ReadListIfChosen(const std::optional<QString>& path, bool askForTables) {
@@ -107,49 +108,50 @@ void TForm1::ReadListIfChosen(const std::optional<QString>& path, bool askForTab
         }
         busy.reset();
         asked = true;
-        std::optional<TableChoice> choice = dialogs.ChooseTableImport(
-            *path, table, preset, ToQString(state.FirstLanguage), ToQString(state.SecondLanguage));
+        std::optional<TableChoice> choice =
+            dialogs_.ChooseTableImport(*path, table, preset, ToQString(state_.FirstLanguage),
+                                       ToQString(state_.SecondLanguage));
         busy.emplace();
         return choice;
     };
-    ReadListFile(*path, state.FirstLanguage, state.SecondLanguage, state.FirstWords,
-                 state.SecondWords, state.RepeatCounts, &skipped, askLearner);
+    ReadListFile(*path, state_.FirstLanguage, state_.SecondLanguage, state_.FirstWords,
+                 state_.SecondWords, state_.RepeatCounts, &skipped, askLearner);
     busy.reset();
     // Rows of a table that gave no pair are not dropped without a word; the
     // import window has listed them already.
     if (!skipped.empty() && !asked) {
-        dialogs.Message(SkippedRowsMessage(*path, skipped));
+        dialogs_.Message(SkippedRowsMessage(*path, skipped));
     }
 }
 
 void TForm1::Button4Click() {
     UpdateAddButton(true);
-    if (state.NewFirstWords.empty() || state.NewFirstWords.back().empty()) {
-        dialogs.Message(QStringLiteral("Es ist sinnlos, jetzt zu Speichern!!!"));
+    if (state_.NewFirstWords.empty() || state_.NewFirstWords.back().empty()) {
+        dialogs_.Message(QStringLiteral("Es ist sinnlos, jetzt zu Speichern!!!"));
         return;
     }
-    if (const std::optional<SaveTarget> target = ChooseSaveTarget(dialogs)) {
+    if (const std::optional<SaveTarget> target = ChooseSaveTarget(dialogs_)) {
         {
             const BusyCursor busy;
-            WriteListAs(target->path, *target->format, TimeOfDayText(), state.FirstLanguage,
-                        state.SecondLanguage, state.NewFirstWords, state.NewSecondWords);
+            WriteListAs(target->path, *target->format, TimeOfDayText(), state_.FirstLanguage,
+                        state_.SecondLanguage, state_.NewFirstWords, state_.NewSecondWords);
         }
-        dialogs.Message(QStringLiteral("Es wurde Gespeichert."));
-        SetCaption(ui->Label1, QStringLiteral("Speichern war Erfolgreich."));
+        dialogs_.Message(QStringLiteral("Es wurde Gespeichert."));
+        SetCaption(ui_->Label1, QStringLiteral("Speichern war Erfolgreich."));
     }
     // The store learns the list also when the save dialog was cancelled.
     MergeIntoTotalStore();
 }
 
 void TForm1::Laden1Click() {
-    if (RenameArmedItem(ui->Laden1)) {
+    if (RenameArmedItem(ui_->Laden1)) {
         return;
     }
     Button1Click();
 }
 
 void TForm1::Speichern1Click() {
-    if (RenameArmedItem(ui->Speichern1)) {
+    if (RenameArmedItem(ui_->Speichern1)) {
         return;
     }
     Button4Click();
@@ -157,6 +159,6 @@ void TForm1::Speichern1Click() {
 
 void TForm1::MergeIntoTotalStore() {
     const BusyCursor busy;
-    MergeListIntoStore(state.DataFolder, TimeOfDayText(), state.FirstLanguage, state.SecondLanguage,
-                       state.NewFirstWords, state.NewSecondWords);
+    MergeListIntoStore(state_.DataFolder, TimeOfDayText(), state_.FirstLanguage,
+                       state_.SecondLanguage, state_.NewFirstWords, state_.NewSecondWords);
 }

@@ -11,6 +11,7 @@
 #include "lists/add_button_rule.h"
 #include "lists/total_store.h"
 #include "platform/dialogs.h"
+#include "platform/text.h"
 #include "ui_main_window.h"
 
 namespace {
@@ -28,35 +29,35 @@ void SetLanguageBoxLocked(QComboBox* box, bool locked) {
 }  // namespace
 
 void TForm1::UpdateAddButton(bool fullForm) {
-    const AddButtonInputs inputs{FromQString(ui->ComboBox1->currentText()),
-                                 FromQString(ui->ComboBox2->currentText()),
-                                 SelectedItem(ui->ComboBox1),
-                                 SelectedItem(ui->ComboBox2),
-                                 FromQString(ui->Edit1->text()),
-                                 FromQString(ui->Edit4->text())};
-    state.CanAddPair = AddButtonAllowed(inputs, fullForm);
-    ui->Button3->setEnabled(state.CanAddPair);
+    const AddButtonInputs inputs{FromQString(ui_->ComboBox1->currentText()),
+                                 FromQString(ui_->ComboBox2->currentText()),
+                                 SelectedItem(ui_->ComboBox1),
+                                 SelectedItem(ui_->ComboBox2),
+                                 FromQString(ui_->Edit1->text()),
+                                 FromQString(ui_->Edit4->text())};
+    state_.CanAddPair = AddButtonAllowed(inputs, fullForm);
+    ui_->Button3->setEnabled(state_.CanAddPair);
 }
 
 void TForm1::Button2Click() {
     SetOuterWidth(kOuterWidth);
     SetTestModeControlsVisible(false);
-    ui->RichEdit1->hide();
+    ui_->RichEdit1->hide();
     UpdateAddButton(true);
-    state.NewFirstWords.clear();
-    state.NewSecondWords.clear();
-    SetCaption(ui->Label1, QString());
-    ui->Button6->hide();
+    state_.NewFirstWords.clear();
+    state_.NewSecondWords.clear();
+    SetCaption(ui_->Label1, QString());
+    ui_->Button6->hide();
     SetNewListControlsVisible(true);
-    ui->Speichern1->setEnabled(true);
-    ui->Button2->hide();
-    SetLanguageBoxLocked(ui->ComboBox1, false);
-    SetLanguageBoxLocked(ui->ComboBox2, false);
-    ui->ComboBox1->setFocus();
+    ui_->Speichern1->setEnabled(true);
+    ui_->Button2->hide();
+    SetLanguageBoxLocked(ui_->ComboBox1, false);
+    SetLanguageBoxLocked(ui_->ComboBox2, false);
+    ui_->ComboBox1->setFocus();
 }
 
 void TForm1::Neu1Click() {
-    if (RenameArmedItem(ui->Neu1)) {
+    if (RenameArmedItem(ui_->Neu1)) {
         return;
     }
     Button2Click();
@@ -64,35 +65,35 @@ void TForm1::Neu1Click() {
 
 void TForm1::Button3Click() {
     try {
-        const Text first = FromQString(ui->Edit1->text());
-        const Text second = FromQString(ui->Edit4->text());
-        if (IsDuplicatePair(state.NewFirstWords, state.NewSecondWords, first, second)) {
-            dialogs.Message(QStringLiteral("Die Vokabel ist schon vorhanden."));
+        const Text first = FromQString(ui_->Edit1->text());
+        const Text second = FromQString(ui_->Edit4->text());
+        if (IsDuplicatePair(state_.NewFirstWords, state_.NewSecondWords, first, second)) {
+            dialogs_.Message(QStringLiteral("Die Vokabel ist schon vorhanden."));
             return;
         }
-        const Text firstLanguage = FromQString(ui->ComboBox1->currentText());
-        const Text secondLanguage = FromQString(ui->ComboBox2->currentText());
+        const Text firstLanguage = FromQString(ui_->ComboBox1->currentText());
+        const Text secondLanguage = FromQString(ui_->ComboBox2->currentText());
         // Said while the languages can still be changed, not first when the
         // save finds no store for them.
         const QString refused = RefusedLanguagesText(firstLanguage, secondLanguage);
         if (!refused.isEmpty()) {
-            dialogs.Message(refused);
+            dialogs_.Message(refused);
             return;
         }
-        state.FirstLanguage = firstLanguage;
-        state.SecondLanguage = secondLanguage;
-        state.NewFirstWords.push_back(first);
-        state.NewSecondWords.push_back(second);
-        SetCaption(ui->Label1, QStringLiteral("Die Vokabel \"") + ui->Edit1->text() +
-                                   QStringLiteral("\" wurde mit der Übersetzung \"") +
-                                   ui->Edit4->text() + QStringLiteral("\" hinugefügt."));
-        SetLanguageBoxLocked(ui->ComboBox1, true);
-        SetLanguageBoxLocked(ui->ComboBox2, true);
-        ui->Edit1->setText(QString());
-        ui->Edit4->setText(QString());
-        ui->Edit1->setFocus();
+        state_.FirstLanguage = firstLanguage;
+        state_.SecondLanguage = secondLanguage;
+        state_.NewFirstWords.push_back(first);
+        state_.NewSecondWords.push_back(second);
+        SetCaption(ui_->Label1, QStringLiteral("Die Vokabel \"") + ui_->Edit1->text() +
+                                    QStringLiteral("\" wurde mit der Übersetzung \"") +
+                                    ui_->Edit4->text() + QStringLiteral("\" hinugefügt."));
+        SetLanguageBoxLocked(ui_->ComboBox1, true);
+        SetLanguageBoxLocked(ui_->ComboBox2, true);
+        ui_->Edit1->setText(QString());
+        ui_->Edit4->setText(QString());
+        ui_->Edit1->setFocus();
     } catch (...) {
-        dialogs.Message(QStringLiteral("Fehler!"));
+        dialogs_.Message(QStringLiteral("Fehler!"));
     }
 }
 
@@ -111,19 +112,19 @@ void TForm1::ComboBox2Change() {
 
 void TForm1::ComboBox1KeyPress(char& key) {
     if (key == '\r') {
-        ui->ComboBox2->setFocus();
+        ui_->ComboBox2->setFocus();
     }
 }
 
 void TForm1::ComboBox2KeyPress(char& key) {
     if (key == '\r') {
-        ui->Edit1->setFocus();
+        ui_->Edit1->setFocus();
     }
 }
 
 void TForm1::Edit1KeyPress(char& key) {
     if (key == '\r') {
-        ui->Edit4->setFocus();
+        ui_->Edit4->setFocus();
     }
 }
 
@@ -133,13 +134,13 @@ void TForm1::Edit4KeyPress(char& key) {
     }
     // Each test reads the flag afresh: a successful add clears it and locks
     // the language boxes, so the focus ends in Edit1.
-    if (state.CanAddPair) {
+    if (state_.CanAddPair) {
         Button3Click();
     }
-    if (!state.CanAddPair && ui->ComboBox1->isEnabled()) {
-        ui->ComboBox1->setFocus();
+    if (!state_.CanAddPair && ui_->ComboBox1->isEnabled()) {
+        ui_->ComboBox1->setFocus();
     }
-    if (!state.CanAddPair && !ui->ComboBox1->isEnabled()) {
-        ui->Edit1->setFocus();
+    if (!state_.CanAddPair && !ui_->ComboBox1->isEnabled()) {
+        ui_->Edit1->setFocus();
     }
 }

@@ -13,6 +13,7 @@
 #include "lists/list_file.h"
 #include "platform/errors.h"
 #include "platform/file_paths.h"
+#include "platform/text.h"
 
 namespace {
 

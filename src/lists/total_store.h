@@ -7,7 +7,7 @@
 #include <QStringList>
 
 #include "lists/list_file.h"
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 // `dataFolder` ends with '/'; so does the result.
 QString StoreFolder(const QString& dataFolder);

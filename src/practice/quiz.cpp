@@ -25,32 +25,32 @@ int SelectedDirection(const Ui::TForm1& ui) {
 }  // namespace
 
 void TForm1::Button6Click() {
-    const int sum = SumRepeatCounts(state.RepeatCounts, state.FirstWords.size());
-    const int index = PickRandomWord(state.RepeatCounts, state.FirstWords.size());
+    const int sum = SumRepeatCounts(state_.RepeatCounts, state_.FirstWords.size());
+    const int index = PickRandomWord(state_.RepeatCounts, state_.FirstWords.size());
     if (sum <= 0 || index < 0) {
         return;
     }
     const Question question =
-        ChooseDirection(state.FirstWords, state.SecondWords, index, SelectedDirection(*ui),
-                        state.FirstLanguage, state.SecondLanguage);
-    state.QuestionWord = question.questionWord;
-    state.ExpectedAnswer = question.expectedAnswer;
+        ChooseDirection(state_.FirstWords, state_.SecondWords, index, SelectedDirection(*ui_),
+                        state_.FirstLanguage, state_.SecondLanguage);
+    state_.QuestionWord = question.questionWord;
+    state_.ExpectedAnswer = question.expectedAnswer;
     Text answer;
     bool sameNumber = false;
     // The same question comes again while the answer holds a different
     // number of alternatives; an empty answer ends the press.
     do {
-        answer = AskWord(state.QuestionWord, question.questionLanguage, question.answerLanguage);
-        CheckAnswer(answer, state.ExpectedAnswer, ui->CheckBox1->isChecked(),
-                    state.WrongLetterCount, sameNumber);
+        answer = AskWord(state_.QuestionWord, question.questionLanguage, question.answerLanguage);
+        CheckAnswer(answer, state_.ExpectedAnswer, ui_->CheckBox1->isChecked(),
+                    state_.WrongLetterCount, sameNumber);
     } while (!sameNumber && !answer.empty());
     if (answer.empty()) {
         return;
     }
-    dialogs.Message(ToQString(ResultMessage(question, sum, state.WrongLetterCount)));
+    dialogs_.Message(ToQString(ResultMessage(question, sum, state_.WrongLetterCount)));
 }
 
 Text TForm1::AskWord(const Text& word, const Text& questionLanguage, const Text& answerLanguage) {
     const Question asked{word, Text(), questionLanguage, answerLanguage};
-    return dialogs.Input(ToQString(AskCaption(asked)), ToQString(AskPrompt(asked)));
+    return dialogs_.Input(ToQString(AskCaption(asked)), ToQString(AskPrompt(asked)));
 }

@@ -42,49 +42,49 @@ void DropCaption(QLineEdit* edit7, QWidget* target, QObject* Source) {
 }  // namespace
 
 void TForm1::Edit7MouseDown(Qt::MouseButton Button) {
-    if (Button == Qt::LeftButton && HoldsNewCaption(ui->Edit7->text())) {
+    if (Button == Qt::LeftButton && HoldsNewCaption(ui_->Edit7->text())) {
         captionDrag_->BeginDelayedDrag();
     }
 }
 
 bool TForm1::FormDragOver(QObject* Source) {
-    return Source == ui->Edit7;
+    return Source == ui_->Edit7;
 }
 void TForm1::FormDragDrop(QObject* Source) {
     // The client area stands for the window, which takes it as its title.
-    DropCaption(ui->Edit7, this, Source);
+    DropCaption(ui_->Edit7, this, Source);
 }
 
-#define PAUKOMAT_DEFINE_DROP_HANDLERS(Name)        \
-    bool TForm1::Name##DragOver(QObject* Source) { \
-        return Source == ui->Edit7;                \
-    }                                              \
-    void TForm1::Name##DragDrop(QObject* Source) { \
-        DropCaption(ui->Edit7, ui->Name, Source);  \
+#define PAUKOMAT_DEFINE_DROP_HANDLERS(Name)         \
+    bool TForm1::Name##DragOver(QObject* Source) {  \
+        return Source == ui_->Edit7;                \
+    }                                               \
+    void TForm1::Name##DragDrop(QObject* Source) {  \
+        DropCaption(ui_->Edit7, ui_->Name, Source); \
     }
 PAUKOMAT_FOR_EACH_DROP_TARGET(PAUKOMAT_DEFINE_DROP_HANDLERS)
 #undef PAUKOMAT_DEFINE_DROP_HANDLERS
 
 bool TForm1::RadioGroup1DragOver(QObject* Source) {
-    return Source == ui->Edit7;
+    return Source == ui_->Edit7;
 }
 
 void TForm1::RadioGroup1DragDrop(QObject* Source) {
-    if (Source != ui->Edit7) {
+    if (Source != ui_->Edit7) {
         return;
     }
     // One item is always selected; the group starts with item 2.
-    QRadioButton* item = ui->RadioGroup1Item2;
+    QRadioButton* item = ui_->RadioGroup1Item2;
     for (QRadioButton* candidate :
-         {ui->RadioGroup1Item0, ui->RadioGroup1Item1, ui->RadioGroup1Item2}) {
+         {ui_->RadioGroup1Item0, ui_->RadioGroup1Item1, ui_->RadioGroup1Item2}) {
         if (candidate->isChecked()) {
             item = candidate;
         }
     }
-    const QString caption = ui->Edit7->text();
-    if (!dialogs.WarningOkCancel(RadioItemQuestion(ControlCaption(item), caption))) {
+    const QString caption = ui_->Edit7->text();
+    if (!dialogs_.WarningOkCancel(RadioItemQuestion(ControlCaption(item), caption))) {
         return;
     }
     SetControlCaption(item, caption);
-    ui->Edit7->setText(QString());
+    ui_->Edit7->setText(QString());
 }

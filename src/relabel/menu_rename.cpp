@@ -42,39 +42,39 @@ void RenameArmedMenu(AppState& state, QLineEdit* edit7, QMenuBar* bar, QMenu* me
 }  // namespace
 
 void TForm1::Button10Click() {
-    state.MenuRenameArmed = !state.MenuRenameArmed;
+    state_.MenuRenameArmed = !state_.MenuRenameArmed;
 }
 
 void TForm1::Button11Click() {
-    state.ItemRenameArmed = !state.ItemRenameArmed;
-    if (state.ItemRenameArmed && !HoldsNewCaption(ui->Edit7->text())) {
-        state.ItemRenameArmed = false;
+    state_.ItemRenameArmed = !state_.ItemRenameArmed;
+    if (state_.ItemRenameArmed && !HoldsNewCaption(ui_->Edit7->text())) {
+        state_.ItemRenameArmed = false;
     }
 }
 
 void TForm1::Datei1Click() {
-    RenameArmedMenu(state, ui->Edit7, ui->MainMenu1, ui->Datei1);
+    RenameArmedMenu(state_, ui_->Edit7, ui_->MainMenu1, ui_->Datei1);
 }
 
 void TForm1::Hilfe1Click() {
-    RenameArmedMenu(state, ui->Edit7, ui->MainMenu1, ui->Hilfe1);
+    RenameArmedMenu(state_, ui_->Edit7, ui_->MainMenu1, ui_->Hilfe1);
 }
 
 bool TForm1::RenameArmedItem(QAction* item) {
-    if (!state.ItemRenameArmed) {
+    if (!state_.ItemRenameArmed) {
         return false;
     }
     // Edit7 was looked at when the mode was armed; whatever it holds now,
     // the placeholder or nothing included, becomes the caption.
-    SetControlCaption(item, ui->Edit7->text());
-    ui->Edit7->setText(QString());
-    state.ItemRenameArmed = false;
+    SetControlCaption(item, ui_->Edit7->text());
+    ui_->Edit7->setText(QString());
+    state_.ItemRenameArmed = false;
     return true;
 }
 
 void TForm1::HilfebeidemUmbenenneneinesMens1Click() {
-    if (RenameArmedItem(ui->HilfebeidemUmbenenneneinesMens1)) {
+    if (RenameArmedItem(ui_->HilfebeidemUmbenenneneinesMens1)) {
         return;
     }
-    dialogs.Message(MenuRenameHelp(ControlCaption(ui->Button10), ControlCaption(ui->Button11)));
+    dialogs_.Message(MenuRenameHelp(ControlCaption(ui_->Button10), ControlCaption(ui_->Button11)));
 }

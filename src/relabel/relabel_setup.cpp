@@ -11,14 +11,14 @@
 #include "ui_main_window.h"
 
 void TForm1::SetUpRelabelling() {
-    captionDrag_ = new CaptionDrag(*this, ui->Edit7, ui->ClientArea, DropTargets(*ui), dialogs);
+    captionDrag_ = new CaptionDrag(*this, ui_->Edit7, ui_->ClientArea, DropTargets(*ui_), dialogs_);
 
     // A label shows "&" before a letter as that letter underlined, and "&&"
     // as one "&", like every other caption, and leaves the Alt+letter to
     // the controls. The status line shows the learner's words as typed; a
     // label that names an input box keeps that buddy.
-    for (QLabel* label : ui->ClientArea->findChildren<QLabel*>()) {
-        if (label != ui->Label1 && label->buddy() == nullptr) {
+    for (QLabel* label : ui_->ClientArea->findChildren<QLabel*>()) {
+        if (label != ui_->Label1 && label->buddy() == nullptr) {
             ShowAccessKey(label);
         }
     }

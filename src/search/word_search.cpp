@@ -11,6 +11,7 @@
 #include "platform/busy_cursor.h"
 #include "platform/dialogs.h"
 #include "platform/file_paths.h"
+#include "platform/text.h"
 #include "search/parallel_match.h"
 #include "ui_main_window.h"
 
@@ -45,21 +46,21 @@ void ShowResults(Ui::TForm1& ui, const AppState& s, std::vector<std::size_t> pai
 }  // namespace
 
 void TForm1::Edit3Enter() {
-    EnterPlaceholderBox(ui->Edit3, kPlaceholder);
-    const QString text = ui->Edit3->text();
+    EnterPlaceholderBox(ui_->Edit3, kPlaceholder);
+    const QString text = ui_->Edit3->text();
     if (text.isEmpty()) {
         return;
     }
-    ui->RichEdit1->show();
-    ui->Button7->show();
-    const BusyCursor busy(IsLongSearch(state));
+    ui_->RichEdit1->show();
+    ui_->Button7->show();
+    const BusyCursor busy(IsLongSearch(state_));
     ShowResults(
-        *ui, state,
-        MatchingPairs(state.FirstWords, state.SecondWords, FromQString(text), MatchCase::Exact));
+        *ui_, state_,
+        MatchingPairs(state_.FirstWords, state_.SecondWords, FromQString(text), MatchCase::Exact));
 }
 
 void TForm1::Edit3Exit() {
-    LeavePlaceholderBox(ui->Edit3, kPlaceholder);
+    LeavePlaceholderBox(ui_->Edit3, kPlaceholder);
 }
 
 bool TForm1::ReadSearchStore(const Text& first, const Text& second) {
@@ -67,22 +68,22 @@ bool TForm1::ReadSearchStore(const Text& first, const Text& second) {
     // Windows to another pair's store name no store; the learner is told why.
     const QString refused = RefusedLanguagesText(first, second);
     if (!refused.isEmpty()) {
-        dialogs.Message(refused);
+        dialogs_.Message(refused);
         return false;
     }
-    QStringList paths = ExistingStoreFiles(state.DataFolder, first, second);
-    paths += ExistingStoreFiles(state.DataFolder, second, first);
+    QStringList paths = ExistingStoreFiles(state_.DataFolder, first, second);
+    paths += ExistingStoreFiles(state_.DataFolder, second, first);
     for (const QString& path : paths) {
         const BusyCursor busy;
         // A file too short for its header is no store of ours; it has no
         // pairs either, so nothing was appended.
         TextList header;
-        ReadWordBlocks(path, header, state.FirstWords, state.SecondWords);
+        ReadWordBlocks(path, header, state_.FirstWords, state_.SecondWords);
         if (header.size() < 3) {
             continue;
         }
-        state.FirstLanguage = header[1];
-        state.SecondLanguage = header[2];
+        state_.FirstLanguage = header[1];
+        state_.SecondLanguage = header[2];
         return true;
     }
     return false;
@@ -90,55 +91,55 @@ bool TForm1::ReadSearchStore(const Text& first, const Text& second) {
 
 void TForm1::Edit3Change() {
     bool storeRead = false;
-    while (!storeRead && !state.SearchLanguagesAsked) {
-        if (state.FirstWords.size() > 2) {
+    while (!storeRead && !state_.SearchLanguagesAsked) {
+        if (state_.FirstWords.size() > 2) {
             break;
         }
-        const Text first = dialogs.Input(
+        const Text first = dialogs_.Input(
             kLanguageCaption,
             QStringLiteral("Bitte geben Sie die erste Sprache, der zu suchenden Vokabeln an:"));
-        const Text second = dialogs.Input(
+        const Text second = dialogs_.Input(
             kLanguageCaption,
             QStringLiteral("Bitte geben Sie die zweite Sprache, der zu suchenden Vokabeln an:"));
-        state.SearchLanguagesAsked = first.empty() && second.empty();
+        state_.SearchLanguagesAsked = first.empty() && second.empty();
         storeRead = ReadSearchStore(first, second);
     }
-    state.SearchLanguagesAsked = true;
+    state_.SearchLanguagesAsked = true;
 
-    const QString text = ui->Edit3->text();
+    const QString text = ui_->Edit3->text();
     if (text.isEmpty() || text == kPlaceholder) {
         Enable(Timer3);
         return;
     }
-    if (state.FirstWords.empty()) {
+    if (state_.FirstWords.empty()) {
         // Nothing loaded at all: say so rather than "nothing found".
-        ui->Label3->show();
-        ui->Label3->raise();
+        ui_->Label3->show();
+        ui_->Label3->raise();
         Enable(Timer3);
         return;
     }
-    ui->RichEdit1->show();
-    ui->Button7->show();
-    const BusyCursor busy(IsLongSearch(state));
-    std::vector<std::size_t> pairs =
-        MatchingPairs(state.FirstWords, state.SecondWords, FromQString(text), MatchCase::FoldAtoZ);
+    ui_->RichEdit1->show();
+    ui_->Button7->show();
+    const BusyCursor busy(IsLongSearch(state_));
+    std::vector<std::size_t> pairs = MatchingPairs(state_.FirstWords, state_.SecondWords,
+                                                   FromQString(text), MatchCase::FoldAtoZ);
     if (pairs.empty()) {
-        ui->Label4->show();
-        ui->Label4->raise();
+        ui_->Label4->show();
+        ui_->Label4->raise();
         Enable(Timer4);
         return;
     }
-    ShowResults(*ui, state, std::move(pairs));
+    ShowResults(*ui_, state_, std::move(pairs));
 }
 
 void TForm1::Button7Click() {
-    ui->RichEdit1->hide();
-    ui->Button7->hide();
+    ui_->RichEdit1->hide();
+    ui_->Button7->hide();
 }
 
 void TForm1::Timer3Timer() {
-    ui->Label3->hide();
+    ui_->Label3->hide();
 }
 void TForm1::Timer4Timer() {
-    ui->Label4->hide();
+    ui_->Label4->hide();
 }

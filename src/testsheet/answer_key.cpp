@@ -3,6 +3,7 @@
 #include <QString>
 #include <algorithm>
 
+#include "platform/text.h"
 #include "testsheet/paper_parts.h"
 #include "testsheet/paper_writer.h"
 

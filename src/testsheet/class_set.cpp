@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <numeric>
 
+#include "platform/text.h"
 #include "testsheet/answer_key.h"
 #include "testsheet/paper_sheet.h"
 

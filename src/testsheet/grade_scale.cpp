@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/text.h"
+
 int MultiplyPoints(const Text& pointsPerWord, const Text& wordCount) {
     const int points = StrToInt(pointsPerWord);
     const int words = StrToInt(wordCount);

@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <array>
 
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 // Points per word times the number of words, in 32-bit arithmetic that wraps
 // around. Throws the integer error for a text that is not a whole number.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/text.h"
 #include "testsheet/paper_parts.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/text.h"
 #include "testsheet/paper_parts.h"
 
 PaperWriter::PaperWriter(const Sheet& sheet, const PaperFormat& format, TextMeasure& measure)

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/image_canvas.h"
+#include "platform/text.h"
 #include "platform/window_font.h"
 #include "testsheet/grade_scale.h"
 #include "testsheet/preview_window.h"

@@ -3,6 +3,8 @@
 #include <QString>
 #include <utility>
 
+#include "platform/text.h"
+
 namespace {
 
 constexpr int kLineStep = 14;

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "platform/canvas.h"
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 struct Sheet {
     int width = 0;       // W: the image

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "formats/list_formats.h"
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 class SheetList {
   public:

@@ -19,6 +19,7 @@
 #include "platform/page_fit.h"
 #include "platform/paper_pdf.h"
 #include "platform/shown_text.h"
+#include "platform/text.h"
 #include "testsheet/paper_sheet.h"
 #include "testsheet/part_window.h"
 #include "testsheet/preview_window.h"

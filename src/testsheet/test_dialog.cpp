@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/guard.h"
 #include "platform/outer_size.h"
+#include "platform/text.h"
 #include "platform/window_font.h"
 #include "testsheet/grade_scale.h"
 #include "testsheet/sheet_output.h"

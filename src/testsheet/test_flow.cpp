@@ -7,19 +7,19 @@
 
 void TForm1::Button12Click() {
     Button7Click();
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->Button6, ui->Button3, ui->Edit1,
-                                                      ui->Edit4, ui->ComboBox1, ui->ComboBox2}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_->Button6, ui_->Button3, ui_->Edit1,
+                                                      ui_->Edit4, ui_->ComboBox1, ui_->ComboBox2}) {
         w->hide();
     }
     SetTestModeControlsVisible(true);
-    ui->Button14->setEnabled(!state.FirstWords.empty());
+    ui_->Button14->setEnabled(!state_.FirstWords.empty());
 }
 
 void TForm1::Button13Click() {
-    ui->Button14->setEnabled(!state.FirstWords.empty());
-    state.RepeatCounts.clear();
+    ui_->Button14->setEnabled(!state_.FirstWords.empty());
+    state_.RepeatCounts.clear();
     // "Weiter" follows the loaded words also after a cancel or a failure.
-    const Finally updateNext([this] { ui->Button14->setEnabled(!state.FirstWords.empty()); });
+    const Finally updateNext([this] { ui_->Button14->setEnabled(!state_.FirstWords.empty()); });
     ReadListFromOpenDialog();
 }
 

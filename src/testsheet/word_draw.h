@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/text.h"
+#include "platform/text_type.h"
 
 struct WordDraw {
     TextList words;        // in the order drawn

@@ -255,16 +255,16 @@ class AccessibilityTest : public QObject {
         WindowFixture f;
         f.Start();
         // Entering the search box asks nothing here.
-        f.state().SearchLanguagesAsked = true;
+        f.Arrange().SearchLanguagesAsked = true;
         if (view == "new list") {
-            f.form->Button2Click();
+            MainWindowSeams::Run(*f.form, "Button2Click");
         } else if (view == "loaded") {
             f.dialogs.AnswerOpen(std::nullopt);
-            f.form->Button1Click();
-            f.ui().CheckBox2->setChecked(true);
+            MainWindowSeams::Run(*f.form, "Button1Click");
+            f.Control<QCheckBox>("CheckBox2")->setChecked(true);
         }
         QVERIFY(f.Show());
-        QCOMPARE(TabRound(f.ui().CheckBox1), order);
+        QCOMPARE(TabRound(f.Control<QCheckBox>("CheckBox1")), order);
     }
 
     void tabIntoTheRadioGroupLandsOnTheSelectedItem_data() {
@@ -284,14 +284,16 @@ class AccessibilityTest : public QObject {
         auto* item =
             f.form->findChild<QRadioButton*>(QStringLiteral("RadioGroup1Item%1").arg(selected));
         item->setChecked(true);
-        QWidget* from = backwards ? static_cast<QWidget*>(f.ui().Button8) : f.ui().Button9;
+        QWidget* from = backwards ? static_cast<QWidget*>(f.Control<QPushButton>("Button8"))
+                                  : f.Control<QPushButton>("Button9");
         from->setFocus(Qt::TabFocusReason);
         QTest::keyClick(from, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
         QCOMPARE(QApplication::focusWidget(), item);
         // Leaving it goes on to the next control, not to another item.
         QTest::keyClick(item, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
         QCOMPARE(QApplication::focusWidget(),
-                 backwards ? static_cast<QWidget*>(f.ui().Button9) : f.ui().Button8);
+                 backwards ? static_cast<QWidget*>(f.Control<QPushButton>("Button9"))
+                           : f.Control<QPushButton>("Button8"));
         QVERIFY(item->isChecked());
     }
 
@@ -301,18 +303,18 @@ class AccessibilityTest : public QObject {
         WindowFixture f;
         f.Start();
         QVERIFY(f.Show());
-        f.ui().Edit2->setFocus();
-        QCOMPARE(f.state().TypoAllowance, 1);
-        QTest::keyClick(f.ui().Edit2, Qt::Key_Up);
-        QTest::keyClick(f.ui().Edit2, Qt::Key_Up);
-        QCOMPARE(f.ui().Edit2->text(), QStringLiteral("3"));
-        QCOMPARE(f.state().TypoAllowance, 3);
-        f.ui().Edit2->setText(QStringLiteral("20"));
-        QTest::keyClick(f.ui().Edit2, Qt::Key_Up);
-        QCOMPARE(f.state().TypoAllowance, 20);
-        QTest::keyClick(f.ui().Edit2, Qt::Key_Down);
-        QCOMPARE(f.ui().Edit2->text(), QStringLiteral("19"));
-        QCOMPARE(f.state().TypoAllowance, 19);
+        f.Control<QLineEdit>("Edit2")->setFocus();
+        QCOMPARE(f.State().TypoAllowance, 1);
+        QTest::keyClick(f.Control<QLineEdit>("Edit2"), Qt::Key_Up);
+        QTest::keyClick(f.Control<QLineEdit>("Edit2"), Qt::Key_Up);
+        QCOMPARE(f.Control<QLineEdit>("Edit2")->text(), QStringLiteral("3"));
+        QCOMPARE(f.State().TypoAllowance, 3);
+        f.Control<QLineEdit>("Edit2")->setText(QStringLiteral("20"));
+        QTest::keyClick(f.Control<QLineEdit>("Edit2"), Qt::Key_Up);
+        QCOMPARE(f.State().TypoAllowance, 20);
+        QTest::keyClick(f.Control<QLineEdit>("Edit2"), Qt::Key_Down);
+        QCOMPARE(f.Control<QLineEdit>("Edit2")->text(), QStringLiteral("19"));
+        QCOMPARE(f.State().TypoAllowance, 19);
     }
 };
 

@@ -1,20 +1,23 @@
 // The wait pointer around long work: shown while it runs, gone on every way
 // out, and never over a message box.
 
+#include <QComboBox>
 #include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 #include <stdexcept>
 
 #include "app/main_window.h"
-#include "form_access.h"
+#include "control.h"
+#include "main_window_seams.h"
 #include "platform/busy_cursor.h"
 #include "scripted_dialogs.h"
 #include "temp_data_folder.h"
 #include "test_main.h"
-#include "ui_main_window.h"
 
 namespace {
 
@@ -108,7 +111,6 @@ class BusyPointerTest : public QObject {
         TempDataFolder folder;
         PointerWatchingDialogs dialogs;
         auto form = std::make_unique<TForm1>(dialogs);
-        Ui::TForm1& ui = TForm1TestAccess::Ui(*form);
         WriteBytes(folder.path("kurz.pauko1"), "14:05:33\r\nDeutsch\r\n");
         WriteBytes(folder.path("gut.pauko1"), kList);
 
@@ -117,21 +119,21 @@ class BusyPointerTest : public QObject {
             WriteBytes(folder.dataFolder() + "Gesamtwortschatz/Deutsch.Englisch", kList);
             dialogs.AnswerInput("Deutsch");
             dialogs.AnswerInput("Englisch");
-            ui.Edit3->setText("h");
-            QCOMPARE(TForm1TestAccess::State(*form).FirstWords, TextList{"Haus"});
+            Control<QLineEdit>(*form, "Edit3")->setText("h");
+            QCOMPARE(MainWindowSeams::State(*form).FirstWords, TextList{"Haus"});
         } else if (work.startsWith("load")) {
             const QString name = work == "load missing" ? "fehlt.pauko1"
                                  : work == "load short" ? "kurz.pauko1"
                                                         : "gut.pauko1";
             dialogs.AnswerOpen(folder.path(name));
-            ui.Button1->click();
+            Control<QPushButton>(*form, "Button1")->click();
         } else {
-            form->Button2Click();
-            ui.ComboBox1->setCurrentIndex(1);
-            ui.ComboBox2->setCurrentIndex(2);
-            ui.Edit1->setText("Haus");
-            ui.Edit4->setText("house");
-            form->Button3Click();
+            MainWindowSeams::Run(*form, "Button2Click");
+            Control<QComboBox>(*form, "ComboBox1")->setCurrentIndex(1);
+            Control<QComboBox>(*form, "ComboBox2")->setCurrentIndex(2);
+            Control<QLineEdit>(*form, "Edit1")->setText("Haus");
+            Control<QLineEdit>(*form, "Edit4")->setText("house");
+            MainWindowSeams::Run(*form, "Button3Click");
             if (work == "merge") {
                 // The store folder cannot be made where a file stands.
                 WriteBytes(folder.dataFolder() + "Gesamtwortschatz", "kein Ordner");
@@ -139,7 +141,7 @@ class BusyPointerTest : public QObject {
             } else {
                 dialogs.AnswerSave(folder.path("fehlt/liste"));
             }
-            ui.Button4->click();
+            Control<QPushButton>(*form, "Button4")->click();
         }
 
         const QStringList errors = dialogs.Texts(ScriptedDialogs::Kind::ErrorReport);

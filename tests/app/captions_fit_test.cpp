@@ -12,6 +12,7 @@
 
 #include "app/widget_text.h"
 #include "test_main.h"
+#include "ui_main_window.h"
 #include "window_fixture.h"
 
 namespace {
@@ -151,13 +152,13 @@ class CaptionsFitTest : public QObject {
         WindowFixture f;
         TForm1& w = f.Start();
         QVERIFY(f.Show());
-        w.Button2Click();
-        f.ui().ComboBox1->setCurrentIndex(1);
-        f.ui().ComboBox2->setCurrentIndex(2);
-        f.ui().Edit1->setText(first);
-        f.ui().Edit4->setText(second);
-        w.Button3Click();
-        QLabel* status = f.ui().Label1;
+        MainWindowSeams::Run(w, "Button2Click");
+        f.Control<QComboBox>("ComboBox1")->setCurrentIndex(1);
+        f.Control<QComboBox>("ComboBox2")->setCurrentIndex(2);
+        f.Control<QLineEdit>("Edit1")->setText(first);
+        f.Control<QLineEdit>("Edit4")->setText(second);
+        MainWindowSeams::Run(w, "Button3Click");
+        QLabel* status = f.Control<QLabel>("Label1");
         QVERIFY(status->text().contains(QStringLiteral("\" hinugefügt.")));
         const QRect client = w.centralWidget()->rect();
         QVERIFY2(client.contains(status->geometry()),

@@ -2,7 +2,7 @@
 #include <QMenu>
 #include <QTest>
 
-#include "form_access.h"
+#include "main_window_seams.h"
 #include "test_main.h"
 #include "window_fixture.h"
 
@@ -37,14 +37,14 @@ class ContextMenuTest : public QObject {
 
         QWidget* slide = Slide();
         QVERIFY(slide != nullptr);
-        const QRect full(w.mapToGlobal(click), TForm1TestAccess::PopupMenu1(w)->sizeHint());
+        const QRect full(w.mapToGlobal(click), Control<QMenu>(w, "PopupMenu1")->sizeHint());
         QCOMPARE(slide->pos(), full.topLeft());
         QVERIFY(slide->width() < full.width());
         QVERIFY(slide->height() < full.height());
         QTRY_VERIFY(Slide() == nullptr);
-        QVERIFY(TForm1TestAccess::PopupMenu1(w)->isVisible());
-        QCOMPARE(TForm1TestAccess::PopupMenu1(w)->geometry(), full);
-        TForm1TestAccess::PopupMenu1(w)->hide();
+        QVERIFY(Control<QMenu>(w, "PopupMenu1")->isVisible());
+        QCOMPARE(Control<QMenu>(w, "PopupMenu1")->geometry(), full);
+        Control<QMenu>(w, "PopupMenu1")->hide();
 
         // The menu bar's menus open as the desktop has them.
         QCOMPARE(QApplication::isEffectEnabled(Qt::UI_AnimateMenu), menusAnimated);
@@ -67,19 +67,19 @@ class ContextMenuTest : public QObject {
         WindowFixture f;
         TForm1& w = f.Start();
         QVERIFY(f.Show());
-        w.Button9Click();
+        MainWindowSeams::Run(w, "Button9Click");
         if (control == "Button3") {
-            w.Button2Click();
+            MainWindowSeams::Run(w, "Button2Click");
         } else if (control == "Button14") {
-            w.Button12Click();
+            MainWindowSeams::Run(w, "Button12Click");
         }
         auto* target = w.findChild<QWidget*>(control);
         QVERIFY(target->isVisible());
         QCOMPARE(target->isEnabled(), enabled);
         const QPoint at = target->mapTo(&w, target->rect().center());
         QTest::mouseClick(w.windowHandle(), Qt::RightButton, Qt::NoModifier, at);
-        QTRY_VERIFY(TForm1TestAccess::PopupMenu1(w)->isVisible());
-        TForm1TestAccess::PopupMenu1(w)->hide();
+        QTRY_VERIFY(Control<QMenu>(w, "PopupMenu1")->isVisible());
+        Control<QMenu>(w, "PopupMenu1")->hide();
     }
 };
 

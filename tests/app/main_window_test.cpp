@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "app/data_folder.h"
-#include "form_access.h"
+#include "main_window_seams.h"
 #include "test_main.h"
 #include "window_fixture.h"
 
@@ -25,23 +25,24 @@ class MainWindowTest : public QObject {
         WindowFixture f;
         TForm1& w = f.Start();
         QCOMPARE(w.windowTitle(), QStringLiteral("Paukomat"));
-        QCOMPARE(f.state().DataFolder, f.folder.dataFolder());
+        QCOMPARE(f.State().DataFolder, f.folder.dataFolder());
         QVERIFY(QDir(f.folder.dataFolder()).exists());
         QVERIFY(!QFile::exists(f.settingsPath()));  // nothing written at start
-        QCOMPARE(f.state().TypoAllowance, 1);
-        QVERIFY(!f.state().CanAddPair);
-        QVERIFY(!f.ui().Button3->isEnabled());
-        QVERIFY(f.ui().CheckBox1->isChecked());
-        QVERIFY(!f.ui().CheckBox2->isChecked());
-        QVERIFY(!f.ui().Label5->isEnabled());
-        QVERIFY(!f.ui().TrackBar1->isEnabled());
-        QCOMPARE(f.ui().TrackBar1->value(), 5);
-        QCOMPARE(TForm1TestAccess::OuterHeight(w), 209);
+        QCOMPARE(f.State().TypoAllowance, 1);
+        QVERIFY(!f.State().CanAddPair);
+        QVERIFY(!f.Control<QPushButton>("Button3")->isEnabled());
+        QVERIFY(f.Control<QCheckBox>("CheckBox1")->isChecked());
+        QVERIFY(!f.Control<QCheckBox>("CheckBox2")->isChecked());
+        QVERIFY(!f.Control<QLabel>("Label5")->isEnabled());
+        QVERIFY(!f.Control<QSlider>("TrackBar1")->isEnabled());
+        QCOMPARE(f.Control<QSlider>("TrackBar1")->value(), 5);
+        QCOMPARE(MainWindowSeams::OuterHeight(w), 209);
         QCOMPARE(w.pos(), QPoint(189, 115));
-        QCOMPARE(f.ui().Edit3->palette().color(QPalette::Text), QColor(128, 128, 128));
-        QVERIFY(f.ui().RadioGroup1Item2->isChecked());
-        QVERIFY(!f.ui().Speichern1->isEnabled());
-        QVERIFY(!TForm1TestAccess::Timer1(w)->isActive());
+        QCOMPARE(f.Control<QLineEdit>("Edit3")->palette().color(QPalette::Text),
+                 QColor(128, 128, 128));
+        QVERIFY(f.Control<QRadioButton>("RadioGroup1Item2")->isChecked());
+        QVERIFY(!f.Control<QAction>("Speichern1")->isEnabled());
+        QVERIFY(!Control<QTimer>(w, "Timer1")->isActive());
         QVERIFY(f.dialogs.shown().empty());
     }
 
@@ -105,11 +106,11 @@ class MainWindowTest : public QObject {
         QVERIFY(f.Show());
         f.dialogs.AnswerConfirm(yes);
         if (route == "Button5") {
-            f.ui().Button5->click();
+            f.Control<QPushButton>("Button5")->click();
         } else if (route == "Beenden1") {
-            f.ui().Beenden1->trigger();
+            f.Control<QAction>("Beenden1")->trigger();
         } else if (route == "Beenden2") {
-            TForm1TestAccess::Beenden2(w)->trigger();
+            Control<QAction>(w, "Beenden2")->trigger();
         } else {
             w.close();
         }
@@ -121,9 +122,9 @@ class MainWindowTest : public QObject {
     void noWriteAfterReset() {
         WindowFixture f;
         f.Start();
-        f.state().SettingsDeleted = true;
+        f.Arrange().SettingsDeleted = true;
         f.dialogs.AnswerConfirm(false);
-        QVERIFY(!f.form->FormCloseQuery());
+        QVERIFY(!MainWindowSeams::CloseQuery(*f.form));
         QVERIFY(!QFile::exists(f.settingsPath()));
     }
 
@@ -132,7 +133,7 @@ class MainWindowTest : public QObject {
         f.Start();
         QVERIFY(QDir(f.folder.dataFolder()).removeRecursively());
         f.dialogs.AnswerConfirm(true);
-        QVERIFY(f.form->FormCloseQuery());
+        QVERIFY(MainWindowSeams::CloseQuery(*f.form));
         QCOMPARE(f.settingsLines().size(), std::size_t(46));
     }
 
@@ -151,7 +152,7 @@ class MainWindowTest : public QObject {
         QVERIFY(QDir(f.folder.dataFolder()).removeRecursively());
         WriteBytes(f.folder.path("Paukomat"), "x");
         f.dialogs.AnswerConfirm(yes);
-        QCOMPARE(f.form->FormCloseQuery(), yes);
+        QCOMPARE(MainWindowSeams::CloseQuery(*f.form), yes);
         const QStringList messages = f.dialogs.Texts(Kind::Message);
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages[0].startsWith("Wenn du  diese Nachricht liest"));
@@ -179,10 +180,10 @@ class MainWindowTest : public QObject {
     void contextMenuLeadsToMainMenu() {
         WindowFixture f;
         TForm1& w = f.Start();
-        QCOMPARE(TForm1TestAccess::PopupMenu1(w)->actions().size(), 3);
-        TForm1TestAccess::Neu2(w)->trigger();
-        QVERIFY(f.ui().ComboBox1->isVisibleTo(&w));
-        QVERIFY(f.ui().Speichern1->isEnabled());
+        QCOMPARE(Control<QMenu>(w, "PopupMenu1")->actions().size(), 3);
+        Control<QAction>(w, "Neu2")->trigger();
+        QVERIFY(f.Control<QComboBox>("ComboBox1")->isVisibleTo(&w));
+        QVERIFY(f.Control<QAction>("Speichern1")->isEnabled());
     }
 };
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "app/panel_steps.h"
-#include "form_access.h"
+#include "main_window_seams.h"
 #include "test_main.h"
 #include "window_fixture.h"
 
@@ -84,41 +84,41 @@ class PanelsTest : public QObject {
     void fadeInRunsOnTheWindow() {
         WindowFixture f;
         TForm1& w = f.Start();
-        f.ui().CheckBox2->setChecked(true);
-        f.ui().TrackBar1->setValue(5);
-        TForm1TestAccess::Timer1(w)->start();
-        w.Timer1Timer();
-        QCOMPARE(int(TForm1TestAccess::AlphaBlendValue(w)), 4);
+        f.Control<QCheckBox>("CheckBox2")->setChecked(true);
+        f.Control<QSlider>("TrackBar1")->setValue(5);
+        Control<QTimer>(w, "Timer1")->start();
+        MainWindowSeams::Run(w, "Timer1Timer");
+        QCOMPARE(int(MainWindowSeams::AlphaBlend(w)), 4);
         QVERIFY(w.windowOpacity() < 0.1);
         // Switching the effects off does not stop a running fade.
-        f.ui().CheckBox2->setChecked(false);
-        QVERIFY(!f.ui().TrackBar1->isEnabled());
-        QVERIFY(TForm1TestAccess::Timer1(w)->isActive());
+        f.Control<QCheckBox>("CheckBox2")->setChecked(false);
+        QVERIFY(!f.Control<QSlider>("TrackBar1")->isEnabled());
+        QVERIFY(Control<QTimer>(w, "Timer1")->isActive());
         for (int i = 0; i < 49; ++i) {
-            w.Timer1Timer();
+            MainWindowSeams::Run(w, "Timer1Timer");
         }
-        QCOMPARE(int(TForm1TestAccess::AlphaBlendValue(w)), 255);
-        QVERIFY(!TForm1TestAccess::Timer1(w)->isActive());
+        QCOMPARE(int(MainWindowSeams::AlphaBlend(w)), 255);
+        QVERIFY(!Control<QTimer>(w, "Timer1")->isActive());
         QCOMPARE(w.windowOpacity(), 1.0);
     }
 
     void settingsButton() {
         WindowFixture f;
         TForm1& w = f.Start();
-        w.Button9Click();
-        QCOMPARE(TForm1TestAccess::OuterWidth(w), 479);
-        QCOMPARE(TForm1TestAccess::OuterHeight(w), 432);
-        w.Button9Click();
-        QCOMPARE(TForm1TestAccess::OuterHeight(w), 212);
+        MainWindowSeams::Run(w, "Button9Click");
+        QCOMPARE(MainWindowSeams::OuterWidth(w), 479);
+        QCOMPARE(MainWindowSeams::OuterHeight(w), 432);
+        MainWindowSeams::Run(w, "Button9Click");
+        QCOMPARE(MainWindowSeams::OuterHeight(w), 212);
         // With effects the step is the track bar's position at the click.
-        f.ui().CheckBox2->setChecked(true);
-        f.ui().TrackBar1->setValue(3);
-        TForm1TestAccess::SetOuterHeight(w, 209);
-        w.Button9Click();
-        QCOMPARE(TForm1TestAccess::OuterHeight(w), 434);
-        f.ui().TrackBar1->setValue(5);
-        w.Button9Click();
-        QCOMPARE(TForm1TestAccess::OuterHeight(w), 209);
+        f.Control<QCheckBox>("CheckBox2")->setChecked(true);
+        f.Control<QSlider>("TrackBar1")->setValue(3);
+        MainWindowSeams::SetOuterHeight(w, 209);
+        MainWindowSeams::Run(w, "Button9Click");
+        QCOMPARE(MainWindowSeams::OuterHeight(w), 434);
+        f.Control<QSlider>("TrackBar1")->setValue(5);
+        MainWindowSeams::Run(w, "Button9Click");
+        QCOMPARE(MainWindowSeams::OuterHeight(w), 209);
     }
 
     void placeholderBoxes_data() {
@@ -136,7 +136,7 @@ class PanelsTest : public QObject {
         QFETCH(QString, placeholder);
         WindowFixture f;
         f.Start();
-        f.form->Button9Click();
+        MainWindowSeams::Run(*f.form, "Button9Click");
         QVERIFY(f.Show());
         auto* edit = f.form->findChild<QLineEdit*>(box);
         const QColor grey(128, 128, 128);
@@ -149,7 +149,7 @@ class PanelsTest : public QObject {
         QCOMPARE(edit->palette().color(QPalette::Text), QColor(Qt::black));
 
         QTest::keyClicks(edit, "Wort");
-        f.ui().Button1->setFocus();
+        f.Control<QPushButton>("Button1")->setFocus();
         QTRY_VERIFY(!edit->hasFocus());
         QCOMPARE(edit->text(), QStringLiteral("Wort"));  // own words stay, now grey
         QCOMPARE(edit->palette().color(QPalette::Text), grey);
@@ -159,7 +159,7 @@ class PanelsTest : public QObject {
         QCOMPARE(edit->text(), QStringLiteral("Wort"));
         QCOMPARE(edit->palette().color(QPalette::Text), QColor(Qt::black));
         edit->clear();
-        f.ui().Button1->setFocus();
+        f.Control<QPushButton>("Button1")->setFocus();
         QTRY_COMPARE(edit->text(), placeholder);
     }
 };

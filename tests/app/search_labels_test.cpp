@@ -9,18 +9,18 @@ namespace {
 // Puts the window into a view with a box under the search labels' place.
 void Prepare(WindowFixture& f, const QString& under) {
     TForm1& w = *f.form;
-    f.state().FirstLanguage = "Deutsch";
-    f.state().SecondLanguage = "Englisch";
+    f.Arrange().FirstLanguage = "Deutsch";
+    f.Arrange().SecondLanguage = "Englisch";
     if (under == "ComboBox1") {
         // A new list started before anything was loaded.
-        w.Button2Click();
+        MainWindowSeams::Run(w, "Button2Click");
         return;
     }
     // Results of an earlier search, their header line at the top.
-    f.state().FirstWords = {"Haus", "Maus", "Hausaufgabe"};
-    f.state().SecondWords = {"house", "mouse", "homework"};
-    f.ui().Edit3->setText("aus");
-    QVERIFY(f.ui().RichEdit1->isVisibleTo(&w));
+    f.Arrange().FirstWords = {"Haus", "Maus", "Hausaufgabe"};
+    f.Arrange().SecondWords = {"house", "mouse", "homework"};
+    f.Control<QLineEdit>("Edit3")->setText("aus");
+    QVERIFY(f.Control<ResultsBox>("RichEdit1")->isVisibleTo(&w));
 }
 
 // The pixels of a colour within a rectangle of an image.
@@ -60,12 +60,12 @@ class SearchLabelsTest : public QObject {
         Prepare(f, under);
         auto* box = w.findChild<QWidget*>(under);
         QVERIFY(box->isVisibleTo(&w));
-        f.state().SearchLanguagesAsked = true;
+        f.Arrange().SearchLanguagesAsked = true;
         if (label == "Label3") {
-            f.state().FirstWords.clear();
-            f.state().SecondWords.clear();
+            f.Arrange().FirstWords.clear();
+            f.Arrange().SecondWords.clear();
         }
-        f.ui().Edit3->setText("xyz");
+        f.Control<QLineEdit>("Edit3")->setText("xyz");
         auto* message = w.findChild<QLabel*>(label);
         QVERIFY(message->isVisibleTo(&w));
 

@@ -4,9 +4,10 @@
 #include <QTest>
 
 #include "app/widget_text.h"
-#include "form_access.h"
+#include "main_window_seams.h"
 #include "platform/file_write.h"
 #include "platform/shown_text.h"
+#include "platform/text.h"
 #include "test_main.h"
 #include "window_fixture.h"
 
@@ -87,7 +88,7 @@ class SettingsTest : public QObject {
         WindowFixture f;
         f.Start();
         f.dialogs.AnswerConfirm(false);
-        QVERIFY(!f.form->FormCloseQuery());
+        QVERIFY(!MainWindowSeams::CloseQuery(*f.form));
         const QStringList expected = DefaultLines();
         const TextList lines = f.settingsLines();
         QCOMPARE(lines.size(), std::size_t(46));
@@ -106,39 +107,39 @@ class SettingsTest : public QObject {
         WindowFixture f;
         {
             TForm1& w = f.Start();
-            f.ui().Button1->setText(QStringLiteral("Zürich &laden"));
-            SetCaption(f.ui().Label1, QStringLiteral("Speichern war Erfolgreich."));
-            f.ui().Neu1->setText(QString());  // an emptied menu caption
-            f.ui().Datei1->setTitle(QStringLiteral("Ärger"));
-            f.ui().RadioGroup1Item1->setText(QStringLiteral("Rückwärts"));
+            f.Control<QPushButton>("Button1")->setText(QStringLiteral("Zürich &laden"));
+            SetCaption(f.Control<QLabel>("Label1"), QStringLiteral("Speichern war Erfolgreich."));
+            f.Control<QAction>("Neu1")->setText(QString());  // an emptied menu caption
+            f.Control<QMenu>("Datei1")->setTitle(QStringLiteral("Ärger"));
+            f.Control<QRadioButton>("RadioGroup1Item1")->setText(QStringLiteral("Rückwärts"));
             w.setWindowTitle(QStringLiteral("Mein Paukomat ß"));
-            f.ui().CheckBox1->setChecked(false);
-            f.ui().CheckBox2->setChecked(true);
-            f.ui().TrackBar1->setValue(2);
-            f.state().TypoAllowance = 7;
+            f.Control<QCheckBox>("CheckBox1")->setChecked(false);
+            f.Control<QCheckBox>("CheckBox2")->setChecked(true);
+            f.Control<QSlider>("TrackBar1")->setValue(2);
+            f.Arrange().TypoAllowance = 7;
             w.move(250, 140);
-            TForm1TestAccess::SetOuterHeight(w, 432);
+            MainWindowSeams::SetOuterHeight(w, 432);
             f.dialogs.AnswerConfirm(true);
-            QVERIFY(w.FormCloseQuery());
+            QVERIFY(MainWindowSeams::CloseQuery(w));
         }
         TForm1& w = f.Start();
         QVERIFY(f.dialogs.AllAnswersUsed());
-        QCOMPARE(f.ui().Button1->text(), QStringLiteral("Zürich &laden"));
-        QCOMPARE(f.ui().Label1->text(), QStringLiteral("Speichern war Erfolgreich."));
-        QCOMPARE(f.ui().Neu1->text(), QString());
-        QCOMPARE(f.ui().Datei1->title(), QStringLiteral("Ärger"));
-        QCOMPARE(f.ui().RadioGroup1Item1->text(), QStringLiteral("Rückwärts"));
+        QCOMPARE(f.Control<QPushButton>("Button1")->text(), QStringLiteral("Zürich &laden"));
+        QCOMPARE(f.Control<QLabel>("Label1")->text(), QStringLiteral("Speichern war Erfolgreich."));
+        QCOMPARE(f.Control<QAction>("Neu1")->text(), QString());
+        QCOMPARE(f.Control<QMenu>("Datei1")->title(), QStringLiteral("Ärger"));
+        QCOMPARE(f.Control<QRadioButton>("RadioGroup1Item1")->text(), QStringLiteral("Rückwärts"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Mein Paukomat ß"));
-        QVERIFY(!f.ui().CheckBox1->isChecked());
-        QVERIFY(f.ui().CheckBox2->isChecked());
-        QVERIFY(f.ui().Label5->isEnabled());
-        QVERIFY(f.ui().TrackBar1->isEnabled());
-        QVERIFY(TForm1TestAccess::Timer1(w)->isActive());
-        QCOMPARE(f.ui().TrackBar1->value(), 2);
-        QCOMPARE(f.state().TypoAllowance, 7);
-        QCOMPARE(f.ui().Edit2->text(), QStringLiteral("7"));
+        QVERIFY(!f.Control<QCheckBox>("CheckBox1")->isChecked());
+        QVERIFY(f.Control<QCheckBox>("CheckBox2")->isChecked());
+        QVERIFY(f.Control<QLabel>("Label5")->isEnabled());
+        QVERIFY(f.Control<QSlider>("TrackBar1")->isEnabled());
+        QVERIFY(Control<QTimer>(w, "Timer1")->isActive());
+        QCOMPARE(f.Control<QSlider>("TrackBar1")->value(), 2);
+        QCOMPARE(f.State().TypoAllowance, 7);
+        QCOMPARE(f.Control<QLineEdit>("Edit2")->text(), QStringLiteral("7"));
         QCOMPARE(w.pos(), QPoint(250, 140));
-        QCOMPARE(TForm1TestAccess::OuterHeight(w), 432);
+        QCOMPARE(MainWindowSeams::OuterHeight(w), 432);
     }
 
     // A broken file stops reading at the failing line: what came before is
@@ -175,22 +176,23 @@ class SettingsTest : public QObject {
         TForm1& w = f.Start();
         QCOMPARE(f.dialogs.Texts(Kind::ErrorReport),
                  error.isEmpty() ? QStringList() : QStringList{error});
-        QCOMPARE(f.state().TypoAllowance == 4, applied >= 1);
-        QCOMPARE(f.ui().Edit2->text() == "4", applied >= 1);
-        QCOMPARE(f.ui().CheckBox1->isChecked(), applied < 1);
+        QCOMPARE(f.State().TypoAllowance == 4, applied >= 1);
+        QCOMPARE(f.Control<QLineEdit>("Edit2")->text() == "4", applied >= 1);
+        QCOMPARE(f.Control<QCheckBox>("CheckBox1")->isChecked(), applied < 1);
         QCOMPARE(w.pos().x() == 300, applied >= 2);
         QCOMPARE(w.pos().y() == 200, applied >= 3);
-        QCOMPARE(f.ui().CheckBox2->isChecked(), applied >= 4);
-        QCOMPARE(TForm1TestAccess::OuterHeight(w) == 300, applied >= 5);
-        QCOMPARE(f.ui().TrackBar1->value() == 2, applied >= 6);
-        QCOMPARE(f.ui().Button1->text() == "C7", applied >= 7);
-        QCOMPARE(f.ui().Button15->text() == "C45", applied >= 8);
+        QCOMPARE(f.Control<QCheckBox>("CheckBox2")->isChecked(), applied >= 4);
+        QCOMPARE(MainWindowSeams::OuterHeight(w) == 300, applied >= 5);
+        QCOMPARE(f.Control<QSlider>("TrackBar1")->value() == 2, applied >= 6);
+        QCOMPARE(f.Control<QPushButton>("Button1")->text() == "C7", applied >= 7);
+        QCOMPARE(f.Control<QPushButton>("Button15")->text() == "C45", applied >= 8);
         // Label5 and the track bar follow the effects box all the same.
-        QCOMPARE(f.ui().Label5->isEnabled(), f.ui().CheckBox2->isChecked());
+        QCOMPARE(f.Control<QLabel>("Label5")->isEnabled(),
+                 f.Control<QCheckBox>("CheckBox2")->isChecked());
 
         // The next close writes the file whole again.
         f.dialogs.AnswerConfirm(false);
-        w.FormCloseQuery();
+        MainWindowSeams::CloseQuery(w);
         QCOMPARE(f.settingsLines().size(), std::size_t(46));
     }
 
@@ -201,7 +203,7 @@ class SettingsTest : public QObject {
         QCOMPARE(f.dialogs.Texts(Kind::ErrorReport),
                  QStringList{"Datei " + f.settingsPath() +
                              " kann nicht geöffnet werden. Der angegebene Pfad ist ein Ordner."});
-        QCOMPARE(f.ui().Button1->text(), QStringLiteral("Vokabeldatei laden"));
+        QCOMPARE(f.Control<QPushButton>("Button1")->text(), QStringLiteral("Vokabeldatei laden"));
     }
 
     void exactTextLines_data() {
@@ -226,9 +228,9 @@ class SettingsTest : public QObject {
         QDir().mkpath(f.folder.dataFolder());
         WriteTextFile(f.settingsPath(), lines);
         TForm1& w = f.Start();
-        QCOMPARE(f.ui().CheckBox1->isChecked(), filterOn);
-        QCOMPARE(f.ui().CheckBox2->isChecked(), effectsOn);
-        QCOMPARE(TForm1TestAccess::Timer1(w)->isActive(), effectsOn);
+        QCOMPARE(f.Control<QCheckBox>("CheckBox1")->isChecked(), filterOn);
+        QCOMPARE(f.Control<QCheckBox>("CheckBox2")->isChecked(), effectsOn);
+        QCOMPARE(Control<QTimer>(w, "Timer1")->isActive(), effectsOn);
     }
 
     // Whatever numbers a damaged file holds, the window opens.
@@ -251,8 +253,8 @@ class SettingsTest : public QObject {
         TForm1& w = f.Start();
         QVERIFY(f.dialogs.shown().empty());
         QVERIFY(f.Show());
-        QVERIFY(TForm1TestAccess::OuterHeight(w) >= 1);
-        QVERIFY(TForm1TestAccess::OuterHeight(w) <= std::max(w.screen()->geometry().height(), 432));
+        QVERIFY(MainWindowSeams::OuterHeight(w) >= 1);
+        QVERIFY(MainWindowSeams::OuterHeight(w) <= std::max(w.screen()->geometry().height(), 432));
     }
 
     // A caption line of 20 MiB (here the window title, line 34) once killed
@@ -267,8 +269,8 @@ class SettingsTest : public QObject {
         TForm1& w = f.Start();
         QVERIFY(f.dialogs.shown().empty());
         QCOMPARE(w.windowTitle(), ShownText(QString(20 * 1024 * 1024, 'T')));
-        QCOMPARE(f.ui().Button1->text().size(), kMaxShownLength);
-        QCOMPARE(f.ui().Label10->text(), QString("C42"));
+        QCOMPARE(f.Control<QPushButton>("Button1")->text().size(), kMaxShownLength);
+        QCOMPARE(f.Control<QLabel>("Label10")->text(), QString("C42"));
         QVERIFY(f.Show());
     }
 
@@ -280,10 +282,10 @@ class SettingsTest : public QObject {
         QDir().mkpath(f.folder.dataFolder());
         WriteTextFile(f.settingsPath(), lines);
         TForm1& w = f.Start();
-        QCOMPARE(f.ui().TrackBar1->value(), 5);
-        QCOMPARE(f.ui().Edit2->text(), QStringLiteral("20"));
+        QCOMPARE(f.Control<QSlider>("TrackBar1")->value(), 5);
+        QCOMPARE(f.Control<QLineEdit>("Edit2")->text(), QStringLiteral("20"));
         f.dialogs.AnswerConfirm(false);
-        w.FormCloseQuery();
+        MainWindowSeams::CloseQuery(w);
         QCOMPARE(f.settingsLines()[6], Text("5"));
         QCOMPARE(f.settingsLines()[0], Text("50"));
     }
@@ -323,17 +325,17 @@ class SettingsTest : public QObject {
             f.dialogs.Clear();
         }
         f.dialogs.AnswerWarning(yes);
-        w.Button8Click();
-        QVERIFY(TForm1TestAccess::Timer2(w)->isActive());
+        MainWindowSeams::Run(w, "Button8Click");
+        QVERIFY(Control<QTimer>(w, "Timer2")->isActive());
         QTRY_COMPARE(f.dialogs.Texts(Kind::Message), QStringList{message});
-        QVERIFY(!TForm1TestAccess::Timer2(w)->isActive());
+        QVERIFY(!Control<QTimer>(w, "Timer2")->isActive());
         QCOMPARE(f.dialogs.Texts(Kind::Warning),
                  QStringList{"Möchtest du wirklich alle deine Einstellungen löschen?"});
-        QCOMPARE(f.state().SettingsDeleted, deleted);
+        QCOMPARE(f.State().SettingsDeleted, deleted);
         QCOMPARE(QFile::exists(f.settingsPath()), file != "none" && !deleted);
         if (deleted) {
             f.dialogs.AnswerConfirm(false);
-            w.FormCloseQuery();
+            MainWindowSeams::CloseQuery(w);
             QVERIFY(!QFile::exists(f.settingsPath()));
         }
     }
@@ -358,21 +360,21 @@ class SettingsTest : public QObject {
         WindowFixture f;
         f.Start();
         if (!typed.isEmpty()) {
-            f.ui().Edit2->setText(typed);
+            f.Control<QLineEdit>("Edit2")->setText(typed);
         }
-        f.ui().UpDown1->Step(direction);
-        QCOMPARE(f.state().TypoAllowance, allowance);
-        QCOMPARE(f.ui().Edit2->text(), QString::number(allowance));
+        f.Control<UpDown>("UpDown1")->Step(direction);
+        QCOMPARE(f.State().TypoAllowance, allowance);
+        QCOMPARE(f.Control<QLineEdit>("Edit2")->text(), QString::number(allowance));
     }
 
     void handTypedNumberWaitsForTheArrows() {
         WindowFixture f;
         f.Start();
-        f.ui().Edit2->setText("9");
-        QCOMPARE(f.state().TypoAllowance, 1);
-        f.ui().Edit2->setText("x");
-        f.form->UpDown1Click();
-        QCOMPARE(f.state().TypoAllowance, 1);
+        f.Control<QLineEdit>("Edit2")->setText("9");
+        QCOMPARE(f.State().TypoAllowance, 1);
+        f.Control<QLineEdit>("Edit2")->setText("x");
+        MainWindowSeams::Run(*f.form, "UpDown1Click");
+        QCOMPARE(f.State().TypoAllowance, 1);
     }
 };
 

@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "app/window_geometry.h"
-#include "form_access.h"
+#include "main_window_seams.h"
 #include "platform/outer_size.h"
 #include "test_main.h"
 #include "window_fixture.h"
@@ -86,24 +86,24 @@ class WindowSizeTest : public QObject {
         WindowFixture f;
         TForm1& w = f.Start();
         DrawMenuBar(w, menuBar);
-        TForm1TestAccess::SetOuterHeight(w, stored);
+        MainWindowSeams::SetOuterHeight(w, stored);
         QVERIFY(f.Show());
         QWidget* client = w.centralWidget();
         QTRY_COMPARE(client->size(), QSize(471, clientHeight));
         QCOMPARE(client->mapTo(&w, QPoint(0, 0)).y(),
                  w.menuBar()->isVisible() ? w.menuBar()->height() : 0);
-        QCOMPARE(TForm1TestAccess::OuterHeight(w), stored);
-        QCOMPARE(TForm1TestAccess::OuterWidth(w), 479);
+        QCOMPARE(MainWindowSeams::OuterHeight(w), stored);
+        QCOMPARE(MainWindowSeams::OuterWidth(w), 479);
 
         // The first use of "Einstellungen" and "Vokabeldatei erstellen" keeps
         // the width; the panel steps see the outer numbers.
-        w.Button2Click();
-        w.Button9Click();
+        MainWindowSeams::Run(w, "Button2Click");
+        MainWindowSeams::Run(w, "Button9Click");
         QTRY_COMPARE(client->size(), QSize(471, stored > 212 ? 160 : 380));
-        QCOMPARE(TForm1TestAccess::OuterHeight(w), stored > 212 ? 212 : 432);
+        QCOMPARE(MainWindowSeams::OuterHeight(w), stored > 212 ? 212 : 432);
 
         f.dialogs.AnswerConfirm(false);
-        QVERIFY(!w.FormCloseQuery());
+        QVERIFY(!MainWindowSeams::CloseQuery(w));
         QCOMPARE(f.settingsLines().at(5), stored > 212 ? Text("212") : Text("432"));
     }
 
@@ -120,7 +120,7 @@ class WindowSizeTest : public QObject {
         QFETCH(bool, open);
         WindowFixture f;
         TForm1& w = f.Start();
-        TForm1TestAccess::SetOuterHeight(w, height);
+        MainWindowSeams::SetOuterHeight(w, height);
         QVERIFY(f.Show());
         const QRect client = w.centralWidget()->rect();
         for (QWidget* control :

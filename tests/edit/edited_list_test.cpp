@@ -8,6 +8,7 @@
 #include "edit/edited_list.h"
 #include "edit/german_order.h"
 #include "edit/list_sort.h"
+#include "platform/text.h"
 #include "test_main.h"
 
 namespace {

@@ -40,7 +40,7 @@ struct EditorFixture : WindowFixture {
         path = folder.path(name);
         WriteBytes(path, bytes);
         dialogs.AnswerOpen(path);
-        ui().ListeBearbeiten1->trigger();
+        Control<QAction>("ListeBearbeiten1")->trigger();
         editor = form->findChild<ListEditor*>();
     }
     ListTableModel& model() { return editor->Model(); }

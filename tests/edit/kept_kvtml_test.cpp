@@ -7,6 +7,7 @@
 
 #include "edit/edited_file.h"
 #include "parley_sample.h"
+#include "platform/text.h"
 #include "temp_data_folder.h"
 #include "test_main.h"
 

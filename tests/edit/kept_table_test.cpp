@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "edit/edited_file.h"
+#include "platform/text.h"
 #include "table_samples.h"
 #include "temp_data_folder.h"
 #include "test_main.h"

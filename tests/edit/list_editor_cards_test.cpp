@@ -44,7 +44,7 @@ struct CardsFixture : WindowFixture {
         const QString path = folder.path("Lektion.pauko1");
         WriteBytes(path, kList);
         dialogs.AnswerOpen(path);
-        ui().ListeBearbeiten1->trigger();
+        Control<QAction>("ListeBearbeiten1")->trigger();
         editor = form->findChild<ListEditor*>();
     }
     bool SetCell(int row, int column, const QString& text) {

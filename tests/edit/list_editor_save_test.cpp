@@ -42,7 +42,7 @@ class ListEditorSaveTest : public QObject {
         QVERIFY(f.editor->Save());
         QCOMPARE(ReadBytes(f.path), saved);
         QCOMPARE(ReadTextFile(f.StorePath()).size(), std::size_t{3 + 3 * 6});
-        QVERIFY(f.state().FirstWords.empty());
+        QVERIFY(f.State().FirstWords.empty());
     }
 
     void savedUnchangedIsTheSameFile() {

@@ -18,7 +18,7 @@ class ListEditorWindowTest : public QObject {
         EditorFixture f;
         QVERIFY(f.editor);
         QCOMPARE(f.dialogs.Texts(Kind::OpenFile).size(), 1);
-        QCOMPARE(f.ui().ListeBearbeiten1->shortcut(), QKeySequence("Ctrl+E"));
+        QCOMPARE(f.Control<QAction>("ListeBearbeiten1")->shortcut(), QKeySequence("Ctrl+E"));
         QCOMPARE(f.model().rowCount(), 4);  // three pairs and the empty last row
         QCOMPARE(f.model().headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Deutsch");
         QCOMPARE(f.model().headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Englisch");
@@ -26,19 +26,19 @@ class ListEditorWindowTest : public QObject {
         QCOMPARE(f.editor->windowTitle(), "Lektion 1.pauko1[*] – Liste bearbeiten");
         QVERIFY(!f.editor->isWindowModified());
         // The main window's loaded words stay as they were.
-        QVERIFY(f.state().FirstWords.empty());
+        QVERIFY(f.State().FirstWords.empty());
         // The same file again brings its window forward; a second file opens
         // a second window.
         f.dialogs.AnswerOpen(f.path);
-        f.ui().ListeBearbeiten1->trigger();
+        f.Control<QAction>("ListeBearbeiten1")->trigger();
         QCOMPARE(f.form->findChildren<ListEditor*>().size(), 1);
         const QString other = f.folder.path("b.pauko1");
         WriteBytes(other, kList);
         f.dialogs.AnswerOpen(other);
-        f.ui().ListeBearbeiten1->trigger();
+        f.Control<QAction>("ListeBearbeiten1")->trigger();
         QCOMPARE(f.form->findChildren<ListEditor*>().size(), 2);
         f.dialogs.AnswerOpen(std::nullopt);
-        f.ui().ListeBearbeiten1->trigger();
+        f.Control<QAction>("ListeBearbeiten1")->trigger();
         QCOMPARE(f.form->findChildren<ListEditor*>().size(), 2);
         QVERIFY(f.dialogs.AllAnswersUsed());
     }

@@ -5,6 +5,7 @@
 
 #include "edit/pasted_rows.h"
 #include "error_of.h"
+#include "platform/text.h"
 #include "test_main.h"
 
 namespace {

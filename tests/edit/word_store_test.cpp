@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "edit/word_store.h"
+#include "platform/text.h"
 #include "test_main.h"
 
 namespace {

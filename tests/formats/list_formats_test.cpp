@@ -7,6 +7,7 @@
 #include "kvtml_sample.h"
 #include "lists/list_file.h"
 #include "platform/errors.h"
+#include "platform/text.h"
 #include "temp_data_folder.h"
 #include "test_main.h"
 #include "text_fixtures.h"

@@ -8,6 +8,7 @@
 #include "formats/delimited_file.h"
 #include "formats/table_import.h"
 #include "lists/list_file.h"
+#include "platform/text.h"
 #include "read_with_skips.h"
 #include "temp_data_folder.h"
 #include "test_main.h"

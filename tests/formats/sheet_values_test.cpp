@@ -7,6 +7,7 @@
 #include "formats/sheet_readers.h"
 #include "formats/spreadsheet_file.h"
 #include "formats/table_import.h"
+#include "platform/text.h"
 #include "sheet_archives.h"
 #include "test_main.h"
 #include "text_fixtures.h"

@@ -2,6 +2,7 @@
 
 #include "error_of.h"
 #include "formats/table_import.h"
+#include "platform/text.h"
 #include "test_main.h"
 #include "text_fixtures.h"
 

@@ -5,6 +5,7 @@
 #include "learn/learn_session.h"
 #include "learn/progress.h"
 #include "learn/verdict.h"
+#include "platform/text.h"
 #include "temp_data_folder.h"
 #include "test_main.h"
 #include "text_fixtures.h"

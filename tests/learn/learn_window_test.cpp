@@ -415,24 +415,24 @@ class LearnWindowTest : public QObject {
         WindowFixture f;
         TForm1& form = f.StartAll();
         QVERIFY(f.Show());
-        QVERIFY(!f.ui().Lernen1->isEnabled());
-        QCOMPARE(f.ui().Lernen1->shortcut(), QKeySequence("Ctrl+L"));
-        f.state().FirstWords = {"Haus"};
-        f.state().SecondWords = {"house"};
-        f.state().FirstLanguage = "Deutsch";
-        f.state().SecondLanguage = "Englisch";
-        f.ui().RadioGroup1Item1->setChecked(true);
+        QVERIFY(!f.Control<QAction>("Lernen1")->isEnabled());
+        QCOMPARE(f.Control<QAction>("Lernen1")->shortcut(), QKeySequence("Ctrl+L"));
+        f.Arrange().FirstWords = {"Haus"};
+        f.Arrange().SecondWords = {"house"};
+        f.Arrange().FirstLanguage = "Deutsch";
+        f.Arrange().SecondLanguage = "Englisch";
+        f.Control<QRadioButton>("RadioGroup1Item1")->setChecked(true);
         QTest::keyClick(&form, Qt::Key_L, Qt::ControlModifier);
-        QVERIFY(f.ui().Lernen1->isEnabled());
+        QVERIFY(f.Control<QAction>("Lernen1")->isEnabled());
         auto* window = form.findChild<LearnWindow*>("LearnWindow");
         QVERIFY(window);
         QCOMPARE(window->QuestionLabel()->text(), QString("house"));
         window->close();
         QTRY_VERIFY(!form.findChild<LearnWindow*>("LearnWindow"));
 
-        ReviewStore other(ReviewStore::DatabasePath(f.state().DataFolder),
+        ReviewStore other(ReviewStore::DatabasePath(f.State().DataFolder),
                           ReviewStore::Access::Learn);
-        f.ui().Lernen1->trigger();
+        f.Control<QAction>("Lernen1")->trigger();
         QVERIFY(!form.findChild<LearnWindow*>("LearnWindow"));
         const QStringList errors = f.dialogs.Texts(ScriptedDialogs::Kind::ErrorReport);
         QCOMPARE(errors.size(), 1);
@@ -446,18 +446,18 @@ class LearnWindowTest : public QObject {
         WindowFixture f;
         TForm1& form = f.StartAll();
         QVERIFY(f.Show());
-        f.ui().Edit7->setText("Neuer Name");
-        form.Button10Click();
-        form.Button11Click();
-        QVERIFY(f.state().MenuRenameArmed && f.state().ItemRenameArmed);
-        emit f.ui().Extras1->aboutToShow();
-        f.ui().Lernen1->trigger();  // no words: nothing happens
-        QCOMPARE(f.ui().Extras1->title(), QString("&Extras"));
-        QCOMPARE(f.ui().Lernen1->text(), QString("&Lernen..."));
-        QVERIFY(f.state().MenuRenameArmed && f.state().ItemRenameArmed);
-        QCOMPARE(f.ui().Edit7->text(), QString("Neuer Name"));
+        f.Control<QLineEdit>("Edit7")->setText("Neuer Name");
+        MainWindowSeams::Run(form, "Button10Click");
+        MainWindowSeams::Run(form, "Button11Click");
+        QVERIFY(f.State().MenuRenameArmed && f.State().ItemRenameArmed);
+        emit f.Control<QMenu>("Extras1")->aboutToShow();
+        f.Control<QAction>("Lernen1")->trigger();  // no words: nothing happens
+        QCOMPARE(f.Control<QMenu>("Extras1")->title(), QString("&Extras"));
+        QCOMPARE(f.Control<QAction>("Lernen1")->text(), QString("&Lernen..."));
+        QVERIFY(f.State().MenuRenameArmed && f.State().ItemRenameArmed);
+        QCOMPARE(f.Control<QLineEdit>("Edit7")->text(), QString("Neuer Name"));
         f.dialogs.AnswerConfirm(false);
-        form.FormCloseQuery();
+        MainWindowSeams::CloseQuery(form);
         QCOMPARE(f.settingsLines().size(), std::size_t(46));
     }
 };

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "learn/progress.h"
+#include "platform/text.h"
 #include "test_main.h"
 #include "text_fixtures.h"
 

@@ -80,15 +80,15 @@ class ProgressWindowTest : public QObject {
     void showsTheFiguresOfTheLoadedWords() {
         WindowFixture fixture;
         TForm1& form = fixture.StartAll();
-        fixture.state().FirstLanguage = "Deutsch";
-        fixture.state().SecondLanguage = "Englisch";
-        fixture.state().FirstWords = {"Haus", "Hund", "Katze", "Baum"};
-        fixture.state().SecondWords = {"house", "dog", "cat", "tree"};
-        fixture.ui().RadioGroup1Item0->setChecked(true);  // first to second
+        fixture.Arrange().FirstLanguage = "Deutsch";
+        fixture.Arrange().SecondLanguage = "Englisch";
+        fixture.Arrange().FirstWords = {"Haus", "Hund", "Katze", "Baum"};
+        fixture.Arrange().SecondWords = {"house", "dog", "cat", "tree"};
+        fixture.Control<QRadioButton>("RadioGroup1Item0")->setChecked(true);  // first to second
         const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
         {
-            QDir().mkpath(fixture.state().DataFolder);
-            ReviewStore store(ReviewStore::DatabasePath(fixture.state().DataFolder),
+            QDir().mkpath(fixture.State().DataFolder);
+            ReviewStore store(ReviewStore::DatabasePath(fixture.State().DataFolder),
                               ReviewStore::Access::Learn);
             const auto key = [](const Text& first, const Text& second, CardDirection direction) {
                 return CardKey{"Deutsch", "Englisch", first, second, direction};
@@ -259,16 +259,16 @@ class ProgressWindowTest : public QObject {
     void withoutADatabase() {
         WindowFixture fixture;
         TForm1& form = fixture.StartAll();
-        fixture.state().FirstLanguage = "Deutsch";
-        fixture.state().SecondLanguage = "Englisch";
-        fixture.state().FirstWords = {"Haus", "Hund"};
-        fixture.state().SecondWords = {"house", "dog"};
-        fixture.ui().RadioGroup1Item2->setChecked(true);  // both
+        fixture.Arrange().FirstLanguage = "Deutsch";
+        fixture.Arrange().SecondLanguage = "Englisch";
+        fixture.Arrange().FirstWords = {"Haus", "Hund"};
+        fixture.Arrange().SecondWords = {"house", "dog"};
+        fixture.Control<QRadioButton>("RadioGroup1Item2")->setChecked(true);  // both
         ProgressWindow* window = form.Lernstand1Click();
         QVERIFY(LabelTexts(*window).join('|').contains("Neue Karten:|4|"));
         QVERIFY(ChartTitled(*window, "Tatsächliche Behaltensquote je Woche: noch keine") !=
                 nullptr);
-        QVERIFY(!QFile::exists(ReviewStore::DatabasePath(fixture.state().DataFolder)));
+        QVERIFY(!QFile::exists(ReviewStore::DatabasePath(fixture.State().DataFolder)));
         window->close();
     }
 
@@ -277,13 +277,13 @@ class ProgressWindowTest : public QObject {
     void suspendedCardsBroughtBack() {
         WindowFixture fixture;
         TForm1& form = fixture.StartAll();
-        fixture.state().FirstLanguage = "Deutsch";
-        fixture.state().SecondLanguage = "Englisch";
-        fixture.state().FirstWords = {"Haus", "Hund"};
-        fixture.state().SecondWords = {"house", "dog"};
-        fixture.ui().RadioGroup1Item0->setChecked(true);
-        QDir().mkpath(fixture.state().DataFolder);
-        const QString path = ReviewStore::DatabasePath(fixture.state().DataFolder);
+        fixture.Arrange().FirstLanguage = "Deutsch";
+        fixture.Arrange().SecondLanguage = "Englisch";
+        fixture.Arrange().FirstWords = {"Haus", "Hund"};
+        fixture.Arrange().SecondWords = {"house", "dog"};
+        fixture.Control<QRadioButton>("RadioGroup1Item0")->setChecked(true);
+        QDir().mkpath(fixture.State().DataFolder);
+        const QString path = ReviewStore::DatabasePath(fixture.State().DataFolder);
         const CardKey key{"English", "German", "dog", "Hund", CardDirection::SecondToFirst};
         {
             ReviewStore store(path, ReviewStore::Access::Learn);
@@ -306,10 +306,10 @@ class ProgressWindowTest : public QObject {
     void damagedDatabaseIsReported() {
         WindowFixture fixture;
         fixture.StartAll();
-        QDir().mkpath(fixture.state().DataFolder);
-        const QString path = ReviewStore::DatabasePath(fixture.state().DataFolder);
+        QDir().mkpath(fixture.State().DataFolder);
+        const QString path = ReviewStore::DatabasePath(fixture.State().DataFolder);
         WriteBytes(path, "Dies ist keine Datenbank.");
-        fixture.ui().Lernstand1->trigger();
+        fixture.Control<QAction>("Lernstand1")->trigger();
         QCOMPARE(fixture.dialogs.Texts(ScriptedDialogs::Kind::ErrorReport).size(), 1);
         QVERIFY(fixture.form->findChildren<ProgressWindow*>().isEmpty());
         QCOMPARE(ReadBytes(path), QByteArray("Dies ist keine Datenbank."));
@@ -327,13 +327,13 @@ class ProgressWindowTest : public QObject {
         QFETCH(bool, restore);
         WindowFixture fixture;
         TForm1& form = fixture.StartAll();
-        fixture.state().FirstLanguage = "Deutsch";
-        fixture.state().SecondLanguage = "Englisch";
-        fixture.state().FirstWords = {"Haus", "Hund"};
-        fixture.state().SecondWords = {"house", "dog"};
-        fixture.ui().RadioGroup1Item0->setChecked(true);
-        QDir().mkpath(fixture.state().DataFolder);
-        const QString path = ReviewStore::DatabasePath(fixture.state().DataFolder);
+        fixture.Arrange().FirstLanguage = "Deutsch";
+        fixture.Arrange().SecondLanguage = "Englisch";
+        fixture.Arrange().FirstWords = {"Haus", "Hund"};
+        fixture.Arrange().SecondWords = {"house", "dog"};
+        fixture.Control<QRadioButton>("RadioGroup1Item0")->setChecked(true);
+        QDir().mkpath(fixture.State().DataFolder);
+        const QString path = ReviewStore::DatabasePath(fixture.State().DataFolder);
         const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
         {
             ReviewStore store(path, ReviewStore::Access::Learn);
@@ -348,7 +348,7 @@ class ProgressWindowTest : public QObject {
         }
         WriteBytes(path, bytes);
         fixture.dialogs.AnswerConfirm(restore);
-        fixture.ui().Lernstand1->trigger();
+        fixture.Control<QAction>("Lernstand1")->trigger();
         const QStringList asked = fixture.dialogs.Texts(ScriptedDialogs::Kind::Confirm);
         QCOMPARE(asked.size(), 1);
         QVERIFY2(
@@ -357,7 +357,7 @@ class ProgressWindowTest : public QObject {
         QVERIFY(fixture.dialogs.Texts(ScriptedDialogs::Kind::ErrorReport).isEmpty());
         const auto windows = form.findChildren<ProgressWindow*>();
         const QStringList kept =
-            QDir(fixture.state().DataFolder).entryList({"lernstand-beschaedigt-*.sqlite"});
+            QDir(fixture.State().DataFolder).entryList({"lernstand-beschaedigt-*.sqlite"});
         if (!restore) {
             QVERIFY(windows.isEmpty());
             QCOMPARE(ReadBytes(path), bytes);
@@ -368,7 +368,7 @@ class ProgressWindowTest : public QObject {
         QVERIFY2(LabelTexts(*windows[0]).join('|').contains("In der Wiederholung:|1|"),
                  qPrintable(LabelTexts(*windows[0]).join('|')));
         QCOMPARE(kept.size(), 1);
-        QCOMPARE(ReadBytes(fixture.state().DataFolder + kept[0]), bytes);
+        QCOMPARE(ReadBytes(fixture.State().DataFolder + kept[0]), bytes);
         windows[0]->close();
     }
 
@@ -397,15 +397,15 @@ class ProgressWindowTest : public QObject {
     void exportItemWritesTheLog() {
         WindowFixture fixture;
         fixture.StartAll();
-        QDir().mkpath(fixture.state().DataFolder);
+        QDir().mkpath(fixture.State().DataFolder);
         {
-            ReviewStore store(ReviewStore::DatabasePath(fixture.state().DataFolder),
+            ReviewStore store(ReviewStore::DatabasePath(fixture.State().DataFolder),
                               ReviewStore::Access::Learn);
             Answer(store, CardKey{"Deutsch", "Englisch", "Haus", "house"}, CardState::Learning,
                    1767269400000, 1767268800000, Rating::Good, CardState::New);
         }
         fixture.dialogs.AnswerSave(fixture.folder.path("verlauf"));
-        fixture.ui().LernverlaufExportieren1->trigger();
+        fixture.Control<QAction>("LernverlaufExportieren1")->trigger();
         QVERIFY(fixture.dialogs.AllAnswersUsed());
         QCOMPARE(ReadBytes(fixture.folder.path("verlauf.csv")),
                  QByteArray("card_id,review_time,review_rating,review_state,review_duration\r\n"

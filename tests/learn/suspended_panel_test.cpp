@@ -28,12 +28,12 @@ struct SuspendedFixture : WindowFixture {
     SuspendedFixture() {
         StartAll();
         // The loaded list is of yet another pair.
-        state().FirstLanguage = "Deutsch";
-        state().SecondLanguage = "Spanisch";
-        state().FirstWords = {"Haus"};
-        state().SecondWords = {"casa"};
-        QDir().mkpath(state().DataFolder);
-        path = ReviewStore::DatabasePath(state().DataFolder);
+        Arrange().FirstLanguage = "Deutsch";
+        Arrange().SecondLanguage = "Spanisch";
+        Arrange().FirstWords = {"Haus"};
+        Arrange().SecondWords = {"casa"};
+        QDir().mkpath(State().DataFolder);
+        path = ReviewStore::DatabasePath(State().DataFolder);
         ReviewStore store(path, ReviewStore::Access::Learn);
         for (const CardKey& key : {french, english, learning}) {
             CardMemory memory;

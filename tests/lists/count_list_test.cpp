@@ -5,6 +5,7 @@
 #include "count_fixtures.h"
 #include "error_of.h"
 #include "lists/count_list.h"
+#include "platform/text.h"
 #include "test_main.h"
 #include "text_fixtures.h"
 

@@ -8,6 +8,7 @@
 #include "lists/list_file.h"
 #include "lists/list_layout.h"
 #include "platform/errors.h"
+#include "platform/text.h"
 #include "temp_data_folder.h"
 #include "test_main.h"
 #include "text_fixtures.h"

@@ -5,10 +5,11 @@
 #include <QTest>
 
 #include "count_fixtures.h"
-#include "form_access.h"
 #include "lists/total_store.h"
+#include "main_window_seams.h"
 #include "platform/file_paths.h"
 #include "platform/file_read.h"
+#include "platform/text.h"
 #include "test_main.h"
 #include "text_fixtures.h"
 #include "window_fixture.h"
@@ -34,26 +35,26 @@ const QByteArray kOldList = "Spanisch\r\nDeutsch\r\ncasa\r\nHaus\r\n";
 
 // Puts the window into new-list mode with the given pairs of Deutsch/Englisch.
 void BuildList(WindowFixture& f, const TextList& first, const TextList& second) {
-    f.form->Button2Click();
-    f.ui().ComboBox1->setCurrentIndex(1);
-    f.ui().ComboBox2->setCurrentIndex(2);
+    MainWindowSeams::Run(*f.form, "Button2Click");
+    f.Control<QComboBox>("ComboBox1")->setCurrentIndex(1);
+    f.Control<QComboBox>("ComboBox2")->setCurrentIndex(2);
     for (std::size_t i = 0; i < first.size(); ++i) {
-        f.ui().Edit1->setText(ToQString(first[i]));
-        f.ui().Edit4->setText(ToQString(second[i]));
-        f.form->Button3Click();
+        f.Control<QLineEdit>("Edit1")->setText(ToQString(first[i]));
+        f.Control<QLineEdit>("Edit4")->setText(ToQString(second[i]));
+        MainWindowSeams::Run(*f.form, "Button3Click");
     }
 }
 
 void CheckNormalView(WindowFixture& f) {
     QWidget* w = f.form.get();
-    QVERIFY(f.ui().Button6->isVisibleTo(w));
-    QVERIFY(f.ui().Button2->isVisibleTo(w));
-    QVERIFY(!f.ui().Button4->isVisibleTo(w));
-    QVERIFY(!f.ui().ComboBox1->isVisibleTo(w));
-    QVERIFY(!f.ui().Edit4->isVisibleTo(w));
-    QVERIFY(!f.ui().Button3->isVisibleTo(w));
-    QVERIFY(!f.ui().RichEdit1->isVisibleTo(w));
-    QVERIFY(!f.ui().Speichern1->isEnabled());
+    QVERIFY(f.Control<QPushButton>("Button6")->isVisibleTo(w));
+    QVERIFY(f.Control<QPushButton>("Button2")->isVisibleTo(w));
+    QVERIFY(!f.Control<QPushButton>("Button4")->isVisibleTo(w));
+    QVERIFY(!f.Control<QComboBox>("ComboBox1")->isVisibleTo(w));
+    QVERIFY(!f.Control<QLineEdit>("Edit4")->isVisibleTo(w));
+    QVERIFY(!f.Control<QPushButton>("Button3")->isVisibleTo(w));
+    QVERIFY(!f.Control<ResultsBox>("RichEdit1")->isVisibleTo(w));
+    QVERIFY(!f.Control<QAction>("Speichern1")->isEnabled());
 }
 
 }  // namespace
@@ -67,26 +68,26 @@ class LoadSaveTest : public QObject {
         WriteBytes(f.folder.path("a.pauko1"), kCurrentList);
         WriteBytes(f.folder.path("b.pauko"), kOldList);
         f.dialogs.AnswerOpen(f.folder.path("a.pauko1"));
-        f.ui().Button1->click();
+        f.Control<QPushButton>("Button1")->click();
         QCOMPARE(f.dialogs.Texts(Kind::OpenFile), QStringList{kOpenFilter});
-        QCOMPARE(f.state().FirstLanguage, Text("Deutsch"));
-        QCOMPARE(f.state().FirstWords, (TextList{"Haus", "Maus"}));
-        QCOMPARE(f.state().SecondWords, (TextList{"house", "mouse"}));
-        QCOMPARE(f.state().RepeatCounts.Texts(), (TextList{"3", "2"}));
-        QCOMPARE(TForm1TestAccess::OuterWidth(w), 479);
+        QCOMPARE(f.State().FirstLanguage, Text("Deutsch"));
+        QCOMPARE(f.State().FirstWords, (TextList{"Haus", "Maus"}));
+        QCOMPARE(f.State().SecondWords, (TextList{"house", "mouse"}));
+        QCOMPARE(f.State().RepeatCounts.Texts(), (TextList{"3", "2"}));
+        QCOMPARE(MainWindowSeams::OuterWidth(w), 479);
         CheckNormalView(f);
 
         // The second load starts where the first dialog ended.
         f.dialogs.AnswerOpen(f.folder.path("b.pauko"));
-        f.ui().Laden1->trigger();
+        f.Control<QAction>("Laden1")->trigger();
         QCOMPARE(f.dialogs.lastOpenStart(), f.folder.path("a.pauko1"));
-        QCOMPARE(f.state().FirstLanguage, Text("Spanisch"));
-        QCOMPARE(f.state().SecondLanguage, Text("Deutsch"));
-        QCOMPARE(f.state().FirstWords, (TextList{"Haus", "Maus", "casa"}));
-        QCOMPARE(f.state().SecondWords, (TextList{"house", "mouse", "Haus"}));
+        QCOMPARE(f.State().FirstLanguage, Text("Spanisch"));
+        QCOMPARE(f.State().SecondLanguage, Text("Deutsch"));
+        QCOMPARE(f.State().FirstWords, (TextList{"Haus", "Maus", "casa"}));
+        QCOMPARE(f.State().SecondWords, (TextList{"house", "mouse", "Haus"}));
         // The old format gives every loaded word a new count.
-        QCOMPARE(f.state().RepeatCounts.Texts(), (TextList{"3", "3", "3"}));
-        QCOMPARE(TForm1TestAccess::OpenDialog1FileName(w), f.folder.path("b.pauko"));
+        QCOMPARE(f.State().RepeatCounts.Texts(), (TextList{"3", "3", "3"}));
+        QCOMPARE(w.LastOpenedPath(), f.folder.path("b.pauko"));
     }
 
     // The final steps run in every case: the normal view comes back and the
@@ -119,10 +120,10 @@ class LoadSaveTest : public QObject {
         WindowFixture f;
         f.Start();
         BuildList(f, {"Katze"}, {"cat"});
-        f.state().FirstLanguage = "alt";
-        f.state().FirstWords = {"a"};
-        f.state().SecondWords = {"b"};
-        f.state().RepeatCounts = CountsOf({"3"});
+        f.Arrange().FirstLanguage = "alt";
+        f.Arrange().FirstWords = {"a"};
+        f.Arrange().SecondWords = {"b"};
+        f.Arrange().RepeatCounts = CountsOf({"3"});
         if (file.isEmpty()) {
             f.dialogs.AnswerOpen(std::nullopt);
         } else {
@@ -133,13 +134,13 @@ class LoadSaveTest : public QObject {
             }
             f.dialogs.AnswerOpen(f.folder.path(file));
         }
-        f.ui().Button1->click();
+        f.Control<QPushButton>("Button1")->click();
         QCOMPARE(f.dialogs.Texts(Kind::ErrorReport),
                  error.isEmpty() ? QStringList() : QStringList{error.arg(f.folder.path(file))});
-        QVERIFY(f.state().RepeatCounts.empty());
-        QCOMPARE(f.state().FirstWords, TextList{"a"});
-        QCOMPARE(f.state().FirstLanguage, firstLanguage.toStdString());
-        QCOMPARE(f.state().NewFirstWords, TextList{"Katze"});
+        QVERIFY(f.State().RepeatCounts.empty());
+        QCOMPARE(f.State().FirstWords, TextList{"a"});
+        QCOMPARE(f.State().FirstLanguage, firstLanguage.toStdString());
+        QCOMPARE(f.State().NewFirstWords, TextList{"Katze"});
         CheckNormalView(f);
     }
 
@@ -158,17 +159,17 @@ class LoadSaveTest : public QObject {
                  QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden. Das System kann "
                                             "die angegebene Datei oder den Pfad nicht finden.")
                                  .arg(missing)});
-        QCOMPARE(f.state().FirstWords, (TextList{"Haus", "Maus", "casa"}));
-        QCOMPARE(f.state().SecondWords, (TextList{"house", "mouse", "Haus"}));
-        QCOMPARE(f.state().RepeatCounts.Texts(), (TextList{"3", "3", "3"}));
-        QCOMPARE(f.state().FirstLanguage, Text("Spanisch"));
-        QCOMPARE(TForm1TestAccess::OpenDialog1FileName(w), f.folder.path("b.pauko"));
-        QCOMPARE(TForm1TestAccess::OuterWidth(w), 479);
+        QCOMPARE(f.State().FirstWords, (TextList{"Haus", "Maus", "casa"}));
+        QCOMPARE(f.State().SecondWords, (TextList{"house", "mouse", "Haus"}));
+        QCOMPARE(f.State().RepeatCounts.Texts(), (TextList{"3", "3", "3"}));
+        QCOMPARE(f.State().FirstLanguage, Text("Spanisch"));
+        QCOMPARE(w.LastOpenedPath(), f.folder.path("b.pauko"));
+        QCOMPARE(MainWindowSeams::OuterWidth(w), 479);
         CheckNormalView(f);
 
         // The load button's dialog then starts where the last file was.
         f.dialogs.AnswerOpen(std::nullopt);
-        f.ui().Button1->click();
+        f.Control<QPushButton>("Button1")->click();
         QCOMPARE(f.dialogs.lastOpenStart(), f.folder.path("b.pauko"));
     }
 
@@ -189,12 +190,12 @@ class LoadSaveTest : public QObject {
         if (fromDialog) {
             f.dialogs.AnswerOpen(path);
             f.dialogs.AnswerImportPreset();
-            f.ui().Button1->click();
+            f.Control<QPushButton>("Button1")->click();
         } else {
             f.form->LoadStartFiles({path});
         }
-        QCOMPARE(f.state().FirstWords, (TextList{"Haus", "Hund"}));
-        QCOMPARE(f.state().SecondWords, (TextList{"house", "dog"}));
+        QCOMPARE(f.State().FirstWords, (TextList{"Haus", "Hund"}));
+        QCOMPARE(f.State().SecondWords, (TextList{"house", "dog"}));
         QCOMPARE(f.dialogs.Texts(Kind::ImportTable),
                  fromDialog ? QStringList{path} : QStringList());
         QCOMPARE(f.dialogs.Texts(Kind::Message),
@@ -232,8 +233,8 @@ class LoadSaveTest : public QObject {
         WindowFixture f;
         f.Start();
         if (!loaded.isEmpty()) {
-            f.state().FirstLanguage = FromQString(loaded.section('|', 0, 0));
-            f.state().SecondLanguage = FromQString(loaded.section('|', 1));
+            f.Arrange().FirstLanguage = FromQString(loaded.section('|', 0, 0));
+            f.Arrange().SecondLanguage = FromQString(loaded.section('|', 1));
         }
         const QString path = f.folder.path("tabelle.csv");
         WriteBytes(path, bytes);
@@ -250,10 +251,10 @@ class LoadSaveTest : public QObject {
             QCOMPARE(f.dialogs.lastImportPreset()->firstLanguage, QString());
         }
         QCOMPARE(f.dialogs.Texts(Kind::ErrorReport), QStringList());
-        QCOMPARE(ToQString(f.state().FirstLanguage) + "|" + ToQString(f.state().SecondLanguage),
+        QCOMPARE(ToQString(f.State().FirstLanguage) + "|" + ToQString(f.State().SecondLanguage),
                  languages);
-        QCOMPARE(f.state().FirstWords, (TextList{"Haus", "Hund"}));
-        QCOMPARE(f.state().SecondWords, (TextList{"house", "dog"}));
+        QCOMPARE(f.State().FirstWords, (TextList{"Haus", "Hund"}));
+        QCOMPARE(f.State().SecondWords, (TextList{"house", "dog"}));
     }
 
     void savingWritesTheListAndTheStore() {
@@ -261,19 +262,19 @@ class LoadSaveTest : public QObject {
         f.Start();
         BuildList(f, {"Haus", FromQString("Bär")}, {"house", "bear"});
         f.dialogs.AnswerSave(f.folder.path("tiere"));
-        f.ui().Button4->click();
+        f.Control<QPushButton>("Button4")->click();
         QCOMPARE(f.dialogs.Texts(Kind::SaveFile), QStringList{kSaveFilter});
         QCOMPARE(f.dialogs.Texts(Kind::Message), QStringList{"Es wurde Gespeichert."});
-        QCOMPARE(f.ui().Label1->text(), QStringLiteral("Speichern war Erfolgreich."));
+        QCOMPARE(f.Control<QLabel>("Label1")->text(), QStringLiteral("Speichern war Erfolgreich."));
         const TextList written = ReadTextFile(f.folder.path("tiere.pauko1"));
         QCOMPARE(written.size(), std::size_t(9));
         QCOMPARE(TextList(written.begin() + 1, written.end()),
                  (TextList{"Deutsch", "Englisch", "Haus", "B\xE4r", "house", "bear", "3", "3"}));
-        const QString store = StorePath(f.state().DataFolder, "Deutsch", "Englisch");
+        const QString store = StorePath(f.State().DataFolder, "Deutsch", "Englisch");
         QCOMPARE(ReadTextFile(store).size(), std::size_t(9));
         // Saving leaves new-list mode as it is.
-        QVERIFY(f.ui().Button4->isVisibleTo(f.form.get()));
-        QVERIFY(f.ui().Speichern1->isEnabled());
+        QVERIFY(f.Control<QPushButton>("Button4")->isVisibleTo(f.form.get()));
+        QVERIFY(f.Control<QAction>("Speichern1")->isEnabled());
     }
 
     // The type chosen, or the name typed, decides the format; the store
@@ -302,11 +303,11 @@ class LoadSaveTest : public QObject {
         f.Start();
         BuildList(f, {"Haus", FromQString("Bär")}, {"house", "bear"});
         f.dialogs.AnswerSave(f.folder.path(chosen), filter);
-        f.ui().Button4->click();
+        f.Control<QPushButton>("Button4")->click();
         QCOMPARE(f.dialogs.Texts(Kind::Message), QStringList{"Es wurde Gespeichert."});
         QVERIFY(ReadBytes(f.folder.path(written)).startsWith(begins));
         QVERIFY(!QFile::exists(f.folder.path(chosen + ".pauko1")));
-        QCOMPARE(ReadTextFile(StorePath(f.state().DataFolder, "Deutsch", "Englisch")).size(),
+        QCOMPARE(ReadTextFile(StorePath(f.State().DataFolder, "Deutsch", "Englisch")).size(),
                  std::size_t(9));
         // Loaded again, the list comes back whole; a table as the import
         // window presets it.
@@ -314,12 +315,12 @@ class LoadSaveTest : public QObject {
         if (written.endsWith(QLatin1String(".csv"))) {
             f.dialogs.AnswerImportPreset();
         }
-        f.ui().Button1->click();
-        QCOMPARE(f.state().FirstLanguage, Text("Deutsch"));
-        QCOMPARE(f.state().SecondLanguage, Text("Englisch"));
-        QCOMPARE(f.state().FirstWords, (TextList{"Haus", "B\xE4r"}));
-        QCOMPARE(f.state().SecondWords, (TextList{"house", "bear"}));
-        QCOMPARE(f.state().RepeatCounts.Texts(), (TextList{"3", "3"}));
+        f.Control<QPushButton>("Button1")->click();
+        QCOMPARE(f.State().FirstLanguage, Text("Deutsch"));
+        QCOMPARE(f.State().SecondLanguage, Text("Englisch"));
+        QCOMPARE(f.State().FirstWords, (TextList{"Haus", "B\xE4r"}));
+        QCOMPARE(f.State().SecondWords, (TextList{"house", "bear"}));
+        QCOMPARE(f.State().RepeatCounts.Texts(), (TextList{"3", "3"}));
     }
 
     // A file of another program already at the chosen place holds more than
@@ -358,7 +359,7 @@ class LoadSaveTest : public QObject {
                     f.dialogs.AnswerSave(std::nullopt);
                 }
             }
-            f.ui().Button4->click();
+            f.Control<QPushButton>("Button4")->click();
             QVERIFY(f.dialogs.AllAnswersUsed());
             QCOMPARE(f.dialogs.Texts(Kind::ConfirmReplace),
                      asks ? QStringList{question} : QStringList{});
@@ -368,7 +369,7 @@ class LoadSaveTest : public QObject {
                      replaced ? QStringList{"Es wurde Gespeichert."} : QStringList{});
             QCOMPARE(ReadBytes(f.folder.path(written)) == before, !replaced);
             // The store learns the list either way, as after a cancelled save.
-            QVERIFY(FileExists(StorePath(f.state().DataFolder, "Deutsch", "Englisch")));
+            QVERIFY(FileExists(StorePath(f.State().DataFolder, "Deutsch", "Englisch")));
         }
     }
 
@@ -382,7 +383,7 @@ class LoadSaveTest : public QObject {
         f.dialogs.AnswerSave(f.folder.path("fremd.csv"));
         f.dialogs.AnswerReplace(false);
         f.dialogs.AnswerSave(f.folder.path("neu.csv"));
-        f.ui().Button4->click();
+        f.Control<QPushButton>("Button4")->click();
         QVERIFY(f.dialogs.AllAnswersUsed());
         QCOMPARE(ReadBytes(f.folder.path("fremd.csv")), before);
         QVERIFY(ReadBytes(f.folder.path("neu.csv")).endsWith("Haus;house\r\n"));
@@ -397,10 +398,10 @@ class LoadSaveTest : public QObject {
         WriteBytes(store, "09:00:00\r\nDeutsch\r\nEnglisch\r\nMaus\r\nmouse\r\n3\r\n");
         BuildList(f, {"Haus"}, {"house"});
         f.dialogs.AnswerSave(f.folder.path("eins"));
-        f.ui().Speichern1->trigger();
+        f.Control<QAction>("Speichern1")->trigger();
         f.dialogs.AnswerSave(f.folder.path("zwei.pauko1"));
-        f.ui().Speichern1->trigger();
-        QCOMPARE(f.state().NewFirstWords, TextList{"Haus"});
+        f.Control<QAction>("Speichern1")->trigger();
+        QCOMPARE(f.State().NewFirstWords, TextList{"Haus"});
         const TextList second = ReadTextFile(f.folder.path("zwei.pauko1.pauko1"));
         QCOMPARE(TextList(second.begin() + 1, second.end()),
                  (TextList{"Deutsch", "Englisch", "Haus", "house", "3"}));
@@ -415,17 +416,17 @@ class LoadSaveTest : public QObject {
         f.Start();
         BuildList(f, {"Haus"}, {"house"});
         f.dialogs.AnswerSave(std::nullopt);
-        f.form->Button4Click();
+        MainWindowSeams::Run(*f.form, "Button4Click");
         QVERIFY(f.dialogs.Texts(Kind::Message).isEmpty());
-        QCOMPARE(f.ui().Label1->text().left(11), QStringLiteral("Die Vokabel"));
-        QVERIFY(FileExists(StorePath(f.state().DataFolder, "Deutsch", "Englisch")));
+        QCOMPARE(f.Control<QLabel>("Label1")->text().left(11), QStringLiteral("Die Vokabel"));
+        QVERIFY(FileExists(StorePath(f.State().DataFolder, "Deutsch", "Englisch")));
     }
 
     void nothingToSave() {
         WindowFixture f;
         f.Start();
-        f.form->Button2Click();
-        f.form->Button4Click();
+        MainWindowSeams::Run(*f.form, "Button2Click");
+        MainWindowSeams::Run(*f.form, "Button4Click");
         QCOMPARE(f.dialogs.Texts(Kind::Message),
                  QStringList{"Es ist sinnlos, jetzt zu Speichern!!!"});
         QVERIFY(!QDir(f.folder.dataFolder() + "Gesamtwortschatz").exists());
@@ -435,16 +436,16 @@ class LoadSaveTest : public QObject {
         WindowFixture f;
         f.Start();
         BuildList(f, {"Haus"}, {"house"});
-        const QString label = f.ui().Label1->text();
+        const QString label = f.Control<QLabel>("Label1")->text();
         f.dialogs.AnswerSave(f.folder.path("fehlt/liste"));
-        f.ui().Button4->click();
+        f.Control<QPushButton>("Button4")->click();
         QCOMPARE(f.dialogs.Texts(Kind::ErrorReport),
                  QStringList{"Datei \"" + f.folder.path("fehlt/liste.pauko1") +
                              "\" kann nicht erstellt werden. Das System kann die angegebene Datei "
                              "oder den Pfad nicht finden."});
         QVERIFY(f.dialogs.Texts(Kind::Message).isEmpty());
-        QCOMPARE(f.ui().Label1->text(), label);
-        QVERIFY(!FileExists(StorePath(f.state().DataFolder, "Deutsch", "Englisch")));
+        QCOMPARE(f.Control<QLabel>("Label1")->text(), label);
+        QVERIFY(!FileExists(StorePath(f.State().DataFolder, "Deutsch", "Englisch")));
     }
 
     // A language that cannot name a store is refused when the first pair is
@@ -469,22 +470,22 @@ class LoadSaveTest : public QObject {
         QFETCH(QString, reason);
         WindowFixture f;
         f.Start();
-        f.form->Button2Click();
-        f.ui().ComboBox1->setEditText(first);
-        f.ui().ComboBox2->setCurrentIndex(2);
-        f.ui().Edit1->setText("Haus");
-        f.ui().Edit4->setText("house");
-        f.form->Button3Click();
+        MainWindowSeams::Run(*f.form, "Button2Click");
+        f.Control<QComboBox>("ComboBox1")->setEditText(first);
+        f.Control<QComboBox>("ComboBox2")->setCurrentIndex(2);
+        f.Control<QLineEdit>("Edit1")->setText("Haus");
+        f.Control<QLineEdit>("Edit4")->setText("house");
+        MainWindowSeams::Run(*f.form, "Button3Click");
         QCOMPARE(f.dialogs.Texts(Kind::Message),
                  QStringList{"Der Sprachname \"" + first +
                              "\" kann nicht Teil eines Dateinamens im Gesamtwortschatz sein. " +
                              reason});
-        QVERIFY(f.state().NewFirstWords.empty());
-        QVERIFY(f.ui().ComboBox1->isEnabled());
-        QCOMPARE(f.ui().Edit1->text(), QStringLiteral("Haus"));
+        QVERIFY(f.State().NewFirstWords.empty());
+        QVERIFY(f.Control<QComboBox>("ComboBox1")->isEnabled());
+        QCOMPARE(f.Control<QLineEdit>("Edit1")->text(), QStringLiteral("Haus"));
 
         f.dialogs.AnswerSave(std::nullopt);
-        f.ui().Button4->click();
+        f.Control<QPushButton>("Button4")->click();
         QCOMPARE(f.dialogs.Texts(Kind::Message).last(),
                  QStringLiteral("Es ist sinnlos, jetzt zu Speichern!!!"));
         QVERIFY(!QDir(f.folder.dataFolder() + "Gesamtwortschatz").exists());
@@ -497,9 +498,9 @@ class LoadSaveTest : public QObject {
         WindowFixture f;
         f.Start();
         BuildList(f, {"Haus"}, {"house"});
-        f.state().SecondLanguage = "Englisch ";
+        f.Arrange().SecondLanguage = "Englisch ";
         f.dialogs.AnswerSave(f.folder.path("liste"));
-        f.ui().Button4->click();
+        f.Control<QPushButton>("Button4")->click();
         QCOMPARE(f.dialogs.Texts(Kind::Message), QStringList{"Es wurde Gespeichert."});
         QCOMPARE(ReadTextFile(f.folder.path("liste.pauko1")).size(), std::size_t(6));
         QCOMPARE(f.dialogs.Texts(Kind::ErrorReport),
@@ -547,10 +548,10 @@ class LoadSaveTest : public QObject {
         QFETCH(QString, languages);
         WindowFixture f;
         f.Start();
-        f.state().FirstLanguage = "alt";
-        f.state().SecondLanguage = "alt2";
-        f.state().FirstWords = {"a"};
-        f.state().SecondWords = {"b"};
+        f.Arrange().FirstLanguage = "alt";
+        f.Arrange().SecondLanguage = "alt2";
+        f.Arrange().FirstWords = {"a"};
+        f.Arrange().SecondWords = {"b"};
         const QString path = QStringLiteral(PAUKOMAT_FIXTURES "/") + file;
         if (answer == "start") {
             f.form->LoadListFromPath(path);
@@ -566,7 +567,7 @@ class LoadSaveTest : public QObject {
             } else {
                 f.dialogs.AnswerImport(std::nullopt);
             }
-            f.ui().Button1->click();
+            f.Control<QPushButton>("Button1")->click();
             QCOMPARE(f.dialogs.Texts(Kind::ImportTable), QStringList{path});
             QCOMPARE(f.dialogs.lastKnownFirst(), QStringLiteral("alt"));
             QCOMPARE(f.dialogs.lastKnownSecond(), QStringLiteral("alt2"));
@@ -574,11 +575,11 @@ class LoadSaveTest : public QObject {
         }
         QVERIFY(f.dialogs.AllAnswersUsed());
         QCOMPARE(f.dialogs.Texts(Kind::ErrorReport), QStringList());
-        QCOMPARE(f.state().FirstWords, Texts(first));
-        QCOMPARE(f.state().SecondWords, Texts(second));
-        QCOMPARE(ToQString(f.state().FirstLanguage) + "/" + ToQString(f.state().SecondLanguage),
+        QCOMPARE(f.State().FirstWords, Texts(first));
+        QCOMPARE(f.State().SecondWords, Texts(second));
+        QCOMPARE(ToQString(f.State().FirstLanguage) + "/" + ToQString(f.State().SecondLanguage),
                  languages);
-        QCOMPARE(f.state().RepeatCounts.size(), answer == "Escape" ? 0 : first.size());
+        QCOMPARE(f.State().RepeatCounts.size(), answer == "Escape" ? 0 : first.size());
         CheckNormalView(f);
     }
 
@@ -617,15 +618,15 @@ class LoadSaveTest : public QObject {
             f.form->LoadListFromPath(path);
         } else {
             f.dialogs.AnswerOpen(path);
-            f.ui().Button1->click();
+            f.Control<QPushButton>("Button1")->click();
         }
         QCOMPARE(f.dialogs.Texts(Kind::ImportTable), QStringList{path});
         QCOMPARE(f.dialogs.lastImportPreset()->firstLanguage, QStringLiteral("Deutsch"));
         QVERIFY(f.dialogs.AllAnswersUsed());
         QCOMPARE(f.dialogs.Texts(Kind::ErrorReport), QStringList());
-        QCOMPARE(f.state().FirstWords, Texts({"maison"}));
-        QCOMPARE(f.state().SecondWords, Texts({"Haus"}));
-        QCOMPARE(ToQString(f.state().FirstLanguage), QStringLiteral("Französisch"));
+        QCOMPARE(f.State().FirstWords, Texts({"maison"}));
+        QCOMPARE(f.State().SecondWords, Texts({"Haus"}));
+        QCOMPARE(ToQString(f.State().FirstLanguage), QStringLiteral("Französisch"));
     }
 };
 

@@ -3,8 +3,9 @@
 #include <QTest>
 
 #include "app/widget_text.h"
-#include "form_access.h"
 #include "lists/add_button_rule.h"
+#include "main_window_seams.h"
+#include "platform/text.h"
 #include "test_main.h"
 #include "window_fixture.h"
 
@@ -99,126 +100,128 @@ class NewListTest : public QObject {
     void startingANewList() {
         WindowFixture f;
         TForm1& w = f.Start();
-        f.state().NewFirstWords = {"a"};
-        f.state().NewSecondWords = {"b"};
-        SetCaption(f.ui().Label1, "alt");
-        f.ui().ComboBox1->setCurrentIndex(1);
-        f.ui().ComboBox2->setCurrentIndex(2);
-        f.ui().Edit1->setText("Hotel");
-        f.ui().Edit4->setText("Hotel");
-        QVERIFY(f.state().CanAddPair);  // change form: equal words pass
-        f.ui().Button2->click();
-        QVERIFY(!f.state().CanAddPair);  // full form: they do not
-        QVERIFY(!f.ui().Button3->isEnabled());
-        QVERIFY(f.state().NewFirstWords.empty());
-        QVERIFY(f.state().NewSecondWords.empty());
-        QCOMPARE(f.ui().Label1->text(), QString());
-        QCOMPARE(TForm1TestAccess::OuterWidth(w), 479);
-        for (QWidget* shown :
-             {static_cast<QWidget*>(f.ui().ComboBox1), static_cast<QWidget*>(f.ui().ComboBox2),
-              static_cast<QWidget*>(f.ui().Edit1), static_cast<QWidget*>(f.ui().Edit4),
-              static_cast<QWidget*>(f.ui().Button3), static_cast<QWidget*>(f.ui().Button4)}) {
+        f.Arrange().NewFirstWords = {"a"};
+        f.Arrange().NewSecondWords = {"b"};
+        SetCaption(f.Control<QLabel>("Label1"), "alt");
+        f.Control<QComboBox>("ComboBox1")->setCurrentIndex(1);
+        f.Control<QComboBox>("ComboBox2")->setCurrentIndex(2);
+        f.Control<QLineEdit>("Edit1")->setText("Hotel");
+        f.Control<QLineEdit>("Edit4")->setText("Hotel");
+        QVERIFY(f.State().CanAddPair);  // change form: equal words pass
+        f.Control<QPushButton>("Button2")->click();
+        QVERIFY(!f.State().CanAddPair);  // full form: they do not
+        QVERIFY(!f.Control<QPushButton>("Button3")->isEnabled());
+        QVERIFY(f.State().NewFirstWords.empty());
+        QVERIFY(f.State().NewSecondWords.empty());
+        QCOMPARE(f.Control<QLabel>("Label1")->text(), QString());
+        QCOMPARE(MainWindowSeams::OuterWidth(w), 479);
+        for (QWidget* shown : {static_cast<QWidget*>(f.Control<QComboBox>("ComboBox1")),
+                               static_cast<QWidget*>(f.Control<QComboBox>("ComboBox2")),
+                               static_cast<QWidget*>(f.Control<QLineEdit>("Edit1")),
+                               static_cast<QWidget*>(f.Control<QLineEdit>("Edit4")),
+                               static_cast<QWidget*>(f.Control<QPushButton>("Button3")),
+                               static_cast<QWidget*>(f.Control<QPushButton>("Button4"))}) {
             QVERIFY(shown->isVisibleTo(&w));
         }
-        QVERIFY(!f.ui().Button2->isVisibleTo(&w));
-        QVERIFY(!f.ui().Button6->isVisibleTo(&w));
-        QVERIFY(f.ui().Speichern1->isEnabled());
-        QVERIFY(f.ui().ComboBox1->isEnabled());
+        QVERIFY(!f.Control<QPushButton>("Button2")->isVisibleTo(&w));
+        QVERIFY(!f.Control<QPushButton>("Button6")->isVisibleTo(&w));
+        QVERIFY(f.Control<QAction>("Speichern1")->isEnabled());
+        QVERIFY(f.Control<QComboBox>("ComboBox1")->isEnabled());
         // Any change re-evaluates the change form.
-        f.ui().Edit4->setText("hotel");
-        QVERIFY(f.ui().Button3->isEnabled());
+        f.Control<QLineEdit>("Edit4")->setText("hotel");
+        QVERIFY(f.Control<QPushButton>("Button3")->isEnabled());
     }
 
     void addingPairs() {
         WindowFixture f;
         TForm1& w = f.Start();
-        w.Button2Click();
-        f.ui().ComboBox1->setCurrentIndex(1);
-        f.ui().ComboBox2->setEditText("Latein");
-        QCOMPARE(SelectedItem(f.ui().ComboBox2), -1);
-        f.ui().Edit1->setText(QStringLiteral("Haus"));
-        f.ui().Edit4->setText(QStringLiteral("domus"));
-        f.ui().Button3->click();
-        QCOMPARE(f.state().NewFirstWords, TextList{"Haus"});
-        QCOMPARE(f.state().NewSecondWords, TextList{"domus"});
-        QCOMPARE(f.state().FirstLanguage, Text("Deutsch"));
-        QCOMPARE(f.state().SecondLanguage, Text("Latein"));
+        MainWindowSeams::Run(w, "Button2Click");
+        f.Control<QComboBox>("ComboBox1")->setCurrentIndex(1);
+        f.Control<QComboBox>("ComboBox2")->setEditText("Latein");
+        QCOMPARE(SelectedItem(f.Control<QComboBox>("ComboBox2")), -1);
+        f.Control<QLineEdit>("Edit1")->setText(QStringLiteral("Haus"));
+        f.Control<QLineEdit>("Edit4")->setText(QStringLiteral("domus"));
+        f.Control<QPushButton>("Button3")->click();
+        QCOMPARE(f.State().NewFirstWords, TextList{"Haus"});
+        QCOMPARE(f.State().NewSecondWords, TextList{"domus"});
+        QCOMPARE(f.State().FirstLanguage, Text("Deutsch"));
+        QCOMPARE(f.State().SecondLanguage, Text("Latein"));
         QCOMPARE(
-            f.ui().Label1->text(),
+            f.Control<QLabel>("Label1")->text(),
             QStringLiteral("Die Vokabel \"Haus\" wurde mit der Übersetzung \"domus\" hinugefügt."));
-        QCOMPARE(f.ui().Edit1->text(), QString());
-        QCOMPARE(f.ui().Edit4->text(), QString());
-        QVERIFY(!f.ui().Button3->isEnabled());
-        QVERIFY(!f.ui().ComboBox1->isEnabled());
-        QVERIFY(!f.ui().ComboBox2->isEnabled());
+        QCOMPARE(f.Control<QLineEdit>("Edit1")->text(), QString());
+        QCOMPARE(f.Control<QLineEdit>("Edit4")->text(), QString());
+        QVERIFY(!f.Control<QPushButton>("Button3")->isEnabled());
+        QVERIFY(!f.Control<QComboBox>("ComboBox1")->isEnabled());
+        QVERIFY(!f.Control<QComboBox>("ComboBox2")->isEnabled());
 
-        f.ui().Edit1->setText(QStringLiteral("HAUS"));
-        f.ui().Edit4->setText(QStringLiteral("DOMUS"));
-        f.ui().Button3->click();
+        f.Control<QLineEdit>("Edit1")->setText(QStringLiteral("HAUS"));
+        f.Control<QLineEdit>("Edit4")->setText(QStringLiteral("DOMUS"));
+        f.Control<QPushButton>("Button3")->click();
         QCOMPARE(f.dialogs.Texts(Kind::Message), QStringList{"Die Vokabel ist schon vorhanden."});
-        QCOMPARE(f.state().NewFirstWords.size(), std::size_t(1));
-        QCOMPARE(f.ui().Edit1->text(), QStringLiteral("HAUS"));
+        QCOMPARE(f.State().NewFirstWords.size(), std::size_t(1));
+        QCOMPARE(f.Control<QLineEdit>("Edit1")->text(), QStringLiteral("HAUS"));
 
         // A new list unlocks the languages and keeps their texts.
-        w.Button2Click();
-        QVERIFY(f.ui().ComboBox1->isEnabled());
-        QCOMPARE(f.ui().ComboBox2->currentText(), QStringLiteral("Latein"));
+        MainWindowSeams::Run(w, "Button2Click");
+        QVERIFY(f.Control<QComboBox>("ComboBox1")->isEnabled());
+        QCOMPARE(f.Control<QComboBox>("ComboBox2")->currentText(), QStringLiteral("Latein"));
     }
 
     void enterMovesThroughTheBoxes() {
         WindowFixture f;
         TForm1& w = f.Start();
         QVERIFY(f.Show());
-        w.Button2Click();
-        QTRY_VERIFY(f.ui().ComboBox1->hasFocus());
+        MainWindowSeams::Run(w, "Button2Click");
+        QTRY_VERIFY(f.Control<QComboBox>("ComboBox1")->hasFocus());
         // Before the rule is met Enter in Edit4 leads back to the first box.
-        QTest::keyClick(f.ui().ComboBox1->lineEdit(), Qt::Key_Return);
-        QTRY_VERIFY(f.ui().ComboBox2->hasFocus());
-        QTest::keyClick(f.ui().ComboBox2->lineEdit(), Qt::Key_Enter);
-        QTRY_VERIFY(f.ui().Edit1->hasFocus());
-        QTest::keyClicks(f.ui().Edit1, "Haus");
-        QTest::keyClick(f.ui().Edit1, Qt::Key_Return);
-        QTRY_VERIFY(f.ui().Edit4->hasFocus());
-        QTest::keyClicks(f.ui().Edit4, "house");
-        QTest::keyClick(f.ui().Edit4, Qt::Key_Return);
-        QTRY_VERIFY(f.ui().ComboBox1->hasFocus());
-        QVERIFY(f.state().NewFirstWords.empty());
-        QCOMPARE(f.ui().ComboBox1->count(), 5);  // Enter never adds an item
+        QTest::keyClick(f.Control<QComboBox>("ComboBox1")->lineEdit(), Qt::Key_Return);
+        QTRY_VERIFY(f.Control<QComboBox>("ComboBox2")->hasFocus());
+        QTest::keyClick(f.Control<QComboBox>("ComboBox2")->lineEdit(), Qt::Key_Enter);
+        QTRY_VERIFY(f.Control<QLineEdit>("Edit1")->hasFocus());
+        QTest::keyClicks(f.Control<QLineEdit>("Edit1"), "Haus");
+        QTest::keyClick(f.Control<QLineEdit>("Edit1"), Qt::Key_Return);
+        QTRY_VERIFY(f.Control<QLineEdit>("Edit4")->hasFocus());
+        QTest::keyClicks(f.Control<QLineEdit>("Edit4"), "house");
+        QTest::keyClick(f.Control<QLineEdit>("Edit4"), Qt::Key_Return);
+        QTRY_VERIFY(f.Control<QComboBox>("ComboBox1")->hasFocus());
+        QVERIFY(f.State().NewFirstWords.empty());
+        QCOMPARE(f.Control<QComboBox>("ComboBox1")->count(), 5);  // Enter never adds an item
 
         // With both languages chosen Enter in Edit4 adds the pair and goes
         // to Edit1.
-        f.ui().ComboBox1->setCurrentIndex(1);
-        f.ui().ComboBox2->setCurrentIndex(2);
-        f.ui().Edit4->setFocus();
-        QTRY_VERIFY(f.ui().Edit4->hasFocus());
-        QTest::keyClick(f.ui().Edit4, Qt::Key_Return);
-        QCOMPARE(f.state().NewFirstWords, TextList{"Haus"});
-        QTRY_VERIFY(f.ui().Edit1->hasFocus());
-        QCOMPARE(f.ui().Edit4->text(), QString());
+        f.Control<QComboBox>("ComboBox1")->setCurrentIndex(1);
+        f.Control<QComboBox>("ComboBox2")->setCurrentIndex(2);
+        f.Control<QLineEdit>("Edit4")->setFocus();
+        QTRY_VERIFY(f.Control<QLineEdit>("Edit4")->hasFocus());
+        QTest::keyClick(f.Control<QLineEdit>("Edit4"), Qt::Key_Return);
+        QCOMPARE(f.State().NewFirstWords, TextList{"Haus"});
+        QTRY_VERIFY(f.Control<QLineEdit>("Edit1")->hasFocus());
+        QCOMPARE(f.Control<QLineEdit>("Edit4")->text(), QString());
 
         // A duplicate leaves the focus in Edit4.
-        QTest::keyClicks(f.ui().Edit1, "haus");
-        f.ui().Edit4->setFocus();
-        QTRY_VERIFY(f.ui().Edit4->hasFocus());
-        QTest::keyClicks(f.ui().Edit4, "HOUSE");
-        QTest::keyClick(f.ui().Edit4, Qt::Key_Return);
+        QTest::keyClicks(f.Control<QLineEdit>("Edit1"), "haus");
+        f.Control<QLineEdit>("Edit4")->setFocus();
+        QTRY_VERIFY(f.Control<QLineEdit>("Edit4")->hasFocus());
+        QTest::keyClicks(f.Control<QLineEdit>("Edit4"), "HOUSE");
+        QTest::keyClick(f.Control<QLineEdit>("Edit4"), Qt::Key_Return);
         QCOMPARE(f.dialogs.Texts(Kind::Message), QStringList{"Die Vokabel ist schon vorhanden."});
-        QVERIFY(f.ui().Edit4->hasFocus());
+        QVERIFY(f.Control<QLineEdit>("Edit4")->hasFocus());
     }
 
     void typedCharactersStayInTheCodePage() {
         WindowFixture f;
         TForm1& w = f.Start();
         QVERIFY(f.Show());
-        w.Button2Click();
-        f.ui().Edit1->setFocus();
-        QTRY_VERIFY(f.ui().Edit1->hasFocus());
+        MainWindowSeams::Run(w, "Button2Click");
+        f.Control<QLineEdit>("Edit1")->setFocus();
+        QTRY_VERIFY(f.Control<QLineEdit>("Edit1")->hasFocus());
         for (const QString& typed : {QStringLiteral("G"), QStringLiteral("rü"), QStringLiteral("ß"),
                                      QStringLiteral("e "), QStringLiteral("Ж")}) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
-            QApplication::sendEvent(f.ui().Edit1, &press);
+            QApplication::sendEvent(f.Control<QLineEdit>("Edit1"), &press);
         }
-        QCOMPARE(f.ui().Edit1->text(), QStringLiteral("Grüße "));
+        QCOMPARE(f.Control<QLineEdit>("Edit1")->text(), QStringLiteral("Grüße "));
     }
 };
 

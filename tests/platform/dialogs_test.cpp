@@ -13,6 +13,7 @@
 #include "platform/guard.h"
 #include "platform/qt_dialogs.h"
 #include "platform/shown_text.h"
+#include "platform/text.h"
 #include "scripted_dialogs.h"
 #include "test_main.h"
 

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "count_fixtures.h"
+#include "platform/text.h"
 #include "test_main.h"
 #include "text_fixtures.h"
 #include "window_fixture.h"
@@ -11,11 +12,11 @@ using Kind = ScriptedDialogs::Kind;
 namespace {
 
 void Load(WindowFixture& f, const TextList& first, const TextList& second, const TextList& counts) {
-    f.state().FirstLanguage = "Deutsch";
-    f.state().SecondLanguage = "Englisch";
-    f.state().FirstWords = first;
-    f.state().SecondWords = second;
-    f.state().RepeatCounts = CountsOf(counts);
+    f.Arrange().FirstLanguage = "Deutsch";
+    f.Arrange().SecondLanguage = "Englisch";
+    f.Arrange().FirstWords = first;
+    f.Arrange().SecondWords = second;
+    f.Arrange().RepeatCounts = CountsOf(counts);
 }
 
 // The input boxes shown so far, as "caption|prompt".
@@ -42,20 +43,20 @@ class QuizTest : public QObject {
         WindowFixture f;
         f.Start();
         Load(f, {"Haus", "Maus", "Baum"}, {"house", "mouse", "tree"}, {"3", "0", "0"});
-        f.ui().RadioGroup1Item0->setChecked(true);
+        f.Control<QRadioButton>("RadioGroup1Item0")->setChecked(true);
         f.dialogs.AnswerInput("hous");
-        f.ui().Button6->click();
+        f.Control<QPushButton>("Button6")->click();
         QCOMPARE(Asked(f.dialogs), QStringList{kHausPrompt});
         const QStringList messages = f.dialogs.Texts(Kind::Message);
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages[0].toLatin1(),
                  QByteArray("Deutsch - Englisch\n\rHaus - house\n\rEs werden noch 3 Vokabeln "
                             "abgefragt.\n\rDu hast 1 falsche Buchstaben eingegeben."));
-        QCOMPARE(f.state().QuestionWord, Text("Haus"));
-        QCOMPARE(f.state().ExpectedAnswer, Text("house"));
-        QCOMPARE(f.state().WrongLetterCount, 1);
+        QCOMPARE(f.State().QuestionWord, Text("Haus"));
+        QCOMPARE(f.State().ExpectedAnswer, Text("house"));
+        QCOMPARE(f.State().WrongLetterCount, 1);
         // The quiz changes no count.
-        QCOMPARE(f.state().RepeatCounts.Texts(), (TextList{"3", "0", "0"}));
+        QCOMPARE(f.State().RepeatCounts.Texts(), (TextList{"3", "0", "0"}));
     }
 
     // The same question comes again while the number of alternatives
@@ -75,11 +76,11 @@ class QuizTest : public QObject {
         WindowFixture f;
         f.Start();
         Load(f, {"gehen, laufen"}, {"to go"}, {"1"});
-        f.ui().RadioGroup1Item1->setChecked(true);
+        f.Control<QRadioButton>("RadioGroup1Item1")->setChecked(true);
         for (const QString& a : answers) {
             f.dialogs.AnswerInput(FromQString(a));
         }
-        f.form->Button6Click();
+        MainWindowSeams::Run(*f.form, "Button6Click");
         const QString prompt = QStringLiteral(
             "Abfrage... Englisch - Deutsch|Bitte übersetze folgende Vokabel aus dem Englischen ins "
             "Deutsche: to go");
@@ -100,14 +101,14 @@ class QuizTest : public QObject {
         f.Start();
         const TextList c = Texts(counts);
         Load(f, {"Haus", "Maus"}, {"house", "mouse"}, c);
-        f.form->Button6Click();
+        MainWindowSeams::Run(*f.form, "Button6Click");
         QVERIFY(f.dialogs.shown().empty());
     }
 
     void nothingLoaded() {
         WindowFixture f;
         f.Start();
-        f.form->Button6Click();
+        MainWindowSeams::Run(*f.form, "Button6Click");
         QVERIFY(f.dialogs.shown().empty());
     }
 
@@ -115,10 +116,10 @@ class QuizTest : public QObject {
         WindowFixture f;
         f.Start();
         Load(f, {"a", "b", "c", "Haus"}, {"x", "y", "z", "house"}, {"0", "0", "-0", "1"});
-        f.ui().RadioGroup1Item0->setChecked(true);
+        f.Control<QRadioButton>("RadioGroup1Item0")->setChecked(true);
         for (int i = 0; i < 30; ++i) {
             f.dialogs.AnswerInput("");
-            f.form->Button6Click();
+            MainWindowSeams::Run(*f.form, "Button6Click");
         }
         QCOMPARE(Asked(f.dialogs), QStringList(30, kHausPrompt));
     }
@@ -127,7 +128,7 @@ class QuizTest : public QObject {
         WindowFixture f;
         f.Start();
         Load(f, {"Haus"}, {"house"}, {"3"});
-        QVERIFY(f.ui().RadioGroup1Item2->isChecked());
+        QVERIFY(f.Control<QRadioButton>("RadioGroup1Item2")->isChecked());
         int german = 0;
         int english = 0;
         for (int i = 0; i < 40; ++i) {
@@ -135,7 +136,7 @@ class QuizTest : public QObject {
             // Two alternatives never fit one, so the press asks twice.
             f.dialogs.AnswerInput("a,b");
             f.dialogs.AnswerInput("");
-            f.form->Button6Click();
+            MainWindowSeams::Run(*f.form, "Button6Click");
             const QStringList asked = Asked(f.dialogs);
             QCOMPARE(asked.size(), 2);
             QCOMPARE(asked[0], asked[1]);
@@ -168,13 +169,13 @@ class QuizTest : public QObject {
         f.Start();
         const TextList c = Texts(counts);
         Load(f, {"Haus", "Maus", "Baum"}, {"house", "mouse", "tree"}, c);
-        f.ui().RadioGroup1Item0->setChecked(true);
+        f.Control<QRadioButton>("RadioGroup1Item0")->setChecked(true);
         const QString remaining = QStringLiteral("Es werden noch %1 Vokabeln abgefragt.").arg(sum);
         QSet<QString> words;
         for (int i = 0; i < 60; ++i) {
             f.dialogs.Clear();
             f.dialogs.AnswerInput("x");
-            f.form->Button6Click();
+            MainWindowSeams::Run(*f.form, "Button6Click");
             words << Asked(f.dialogs).constFirst().section(": ", -1);
             QVERIFY(f.dialogs.Texts(Kind::Message).constFirst().contains(remaining));
         }
@@ -190,22 +191,22 @@ class QuizTest : public QObject {
                    "14:05:33\r\nDeutsch\r\nEnglisch\r\nHaus\r\nMaus\r\nBaum\r\nhouse\r\n"
                    "mouse\r\ntree\r\n0\r\n3\r\n0\r\n");
         f.dialogs.AnswerOpen(f.folder.path("a.pauko1"));
-        f.ui().Button1->click();
-        f.ui().RadioGroup1Item0->setChecked(true);
+        f.Control<QPushButton>("Button1")->click();
+        f.Control<QRadioButton>("RadioGroup1Item0")->setChecked(true);
         f.dialogs.AnswerInput("mouse");
-        f.ui().Button6->click();
+        f.Control<QPushButton>("Button6")->click();
         QVERIFY(f.dialogs.Texts(Kind::Message)
                     .constFirst()
                     .contains("Maus - mouse\n\rEs werden noch 3 Vokabeln abgefragt."));
 
         f.dialogs.Clear();
         f.dialogs.AnswerOpen(std::nullopt);
-        f.ui().Button1->click();
-        QVERIFY(f.state().RepeatCounts.empty());
-        QVERIFY(f.ui().Button6->isVisibleTo(f.form.get()));
+        f.Control<QPushButton>("Button1")->click();
+        QVERIFY(f.State().RepeatCounts.empty());
+        QVERIFY(f.Control<QPushButton>("Button6")->isVisibleTo(f.form.get()));
         f.dialogs.Clear();
         f.dialogs.AnswerInput("x");
-        f.ui().Button6->click();
+        f.Control<QPushButton>("Button6")->click();
         QCOMPARE(Asked(f.dialogs).size(), 1);
         QVERIFY(f.dialogs.Texts(Kind::Message)
                     .constFirst()
@@ -216,7 +217,7 @@ class QuizTest : public QObject {
         WindowFixture f;
         f.Start();
         Load(f, {"Haus", "Maus"}, {"house", "mouse"}, {"3", "drei"});
-        f.ui().Button6->click();
+        f.Control<QPushButton>("Button6")->click();
         QCOMPARE(f.dialogs.Texts(Kind::ErrorReport),
                  QStringList{"'drei' ist kein gültiger Integerwert."});
         QVERIFY(f.dialogs.Texts(Kind::Input).isEmpty());
@@ -234,10 +235,10 @@ class QuizTest : public QObject {
         WindowFixture f;
         f.Start();
         Load(f, {"gehen"}, {"togo"}, {"3"});
-        f.ui().RadioGroup1Item0->setChecked(true);
-        f.ui().CheckBox1->setChecked(ignore);
+        f.Control<QRadioButton>("RadioGroup1Item0")->setChecked(true);
+        f.Control<QCheckBox>("CheckBox1")->setChecked(ignore);
         f.dialogs.AnswerInput("to go");
-        f.form->Button6Click();
+        MainWindowSeams::Run(*f.form, "Button6Click");
         QVERIFY(f.dialogs.Texts(Kind::Message).constFirst().contains(wrong));
     }
 };

@@ -7,7 +7,7 @@
 #include <QWindow>
 
 #include "app/captions.h"
-#include "form_access.h"
+#include "main_window_seams.h"
 #include "platform/shown_text.h"
 #include "test_main.h"
 #include "window_fixture.h"
@@ -29,11 +29,11 @@ class CaptionsTest : public QObject {
         QFETCH(QString, caption);
         WindowFixture f;
         TForm1& w = f.StartWithSettingsOpen();
-        QLabel* label = f.ui().Label6;
-        f.ui().Edit7->setText(caption);
-        w.Label6DragDrop(f.ui().Edit7);
-        f.ui().Edit7->setText(caption);
-        w.FormDragDrop(f.ui().Edit7);
+        QLabel* label = f.Control<QLabel>("Label6");
+        f.Control<QLineEdit>("Edit7")->setText(caption);
+        w.Label6DragDrop(f.Control<QLineEdit>("Edit7"));
+        f.Control<QLineEdit>("Edit7")->setText(caption);
+        w.FormDragDrop(f.Control<QLineEdit>("Edit7"));
 
         QCOMPARE(ControlCaption(label), caption);
         QCOMPARE(label->textFormat(), Qt::PlainText);
@@ -80,20 +80,20 @@ class CaptionsTest : public QObject {
     void labelLeavesItsAccessKeyToTheButton() {
         WindowFixture f;
         TForm1& w = f.StartWithSettingsOpen();
-        const int openHeight = TForm1TestAccess::OuterHeight(w);
-        f.ui().Edit7->setText(QStringLiteral("&Kasten"));
-        w.Button9DragDrop(f.ui().Edit7);
-        f.ui().Edit7->setText(QStringLiteral("&Kalt"));
-        w.Label6DragDrop(f.ui().Edit7);
-        f.ui().Button1->setFocus();
+        const int openHeight = MainWindowSeams::OuterHeight(w);
+        f.Control<QLineEdit>("Edit7")->setText(QStringLiteral("&Kasten"));
+        w.Button9DragDrop(f.Control<QLineEdit>("Edit7"));
+        f.Control<QLineEdit>("Edit7")->setText(QStringLiteral("&Kalt"));
+        w.Label6DragDrop(f.Control<QLineEdit>("Edit7"));
+        f.Control<QPushButton>("Button1")->setFocus();
         QTest::keyClick(w.windowHandle(), Qt::Key_K, Qt::AltModifier);
         // Button9 closes the settings area once its press has shown.
-        QTRY_VERIFY(TForm1TestAccess::OuterHeight(w) < openHeight);
+        QTRY_VERIFY(MainWindowSeams::OuterHeight(w) < openHeight);
         // The label still shows the letter underlined, as wide as "Kalt".
-        QLabel plain(QStringLiteral("Kalt"), f.ui().Label6->parentWidget());
-        plain.setFont(f.ui().Label6->font());
+        QLabel plain(QStringLiteral("Kalt"), f.Control<QLabel>("Label6")->parentWidget());
+        plain.setFont(f.Control<QLabel>("Label6")->font());
         plain.adjustSize();
-        QCOMPARE(f.ui().Label6->width(), plain.width());
+        QCOMPARE(f.Control<QLabel>("Label6")->width(), plain.width());
     }
 };
 

@@ -5,14 +5,15 @@
 
 #include <QDrag>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <QWindow>
 #include <vector>
 
 #include "app/main_window.h"
-#include "form_access.h"
+#include "control.h"
+#include "main_window_seams.h"
 #include "relabel/caption_drag.h"
-#include "ui_main_window.h"
 
 struct DragPlayer {
     TForm1& form;
@@ -22,10 +23,10 @@ struct DragPlayer {
     std::function<void(QDrag&)> platformDrag;
 
     // Installs itself as the window's drag loop.
-    explicit DragPlayer(TForm1& f) : form(f), platformDrag(TForm1TestAccess::Drag(f).runDrag) {
-        TForm1TestAccess::Drag(form).runDrag = [this](QDrag& drag) { Play(drag.mimeData()); };
+    explicit DragPlayer(TForm1& f) : form(f), platformDrag(MainWindowSeams::DragRunner(f)) {
+        MainWindowSeams::DragRunner(form) = [this](QDrag& drag) { Play(drag.mimeData()); };
     }
-    ~DragPlayer() { TForm1TestAccess::Drag(form).runDrag = platformDrag; }
+    ~DragPlayer() { MainWindowSeams::DragRunner(form) = platformDrag; }
     DragPlayer(const DragPlayer&) = delete;
     DragPlayer& operator=(const DragPlayer&) = delete;
 
@@ -33,7 +34,7 @@ struct DragPlayer {
     void Play(const QMimeData* data) {
         ++runs;
         QWindow* window = form.windowHandle();
-        const QPoint from = Centre(TForm1TestAccess::Ui(form).Edit7);
+        const QPoint from = Centre(Control<QLineEdit>(form, "Edit7"));
         const Qt::DropActions actions = Qt::CopyAction;
         QDragEnterEvent enter(from, actions, data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &enter);
@@ -57,7 +58,7 @@ struct DragPlayer {
     // as a learner starts a drag; the drag then ends at `target`.
     void DragEdit7To(QPoint target) {
         to = target;
-        QLineEdit* edit7 = TForm1TestAccess::Ui(form).Edit7;
+        QLineEdit* edit7 = Control<QLineEdit>(form, "Edit7");
         const QPoint press = edit7->rect().center();
         QTest::mousePress(edit7, Qt::LeftButton, Qt::NoModifier, press);
         QTest::mouseMove(edit7, press + QPoint(QApplication::startDragDistance() + 1, 0));

@@ -9,7 +9,7 @@
 #include "app/captions.h"
 #include "app/widget_text.h"
 #include "drag_player.h"
-#include "form_access.h"
+#include "main_window_seams.h"
 #include "test_main.h"
 #include "window_fixture.h"
 
@@ -57,17 +57,17 @@ class DropCaptionsTest : public QObject {
         QFETCH(bool, drags);
         WindowFixture f;
         TForm1& w = f.StartWithSettingsOpen();
-        f.ui().Edit7->setText(text);
+        f.Control<QLineEdit>("Edit7")->setText(text);
         DragPlayer player(w);
-        player.to = player.Centre(f.ui().Button1);
-        QLineEdit* edit7 = f.ui().Edit7;
+        player.to = player.Centre(f.Control<QPushButton>("Button1"));
+        QLineEdit* edit7 = f.Control<QLineEdit>("Edit7");
         const QPoint press(10, 10);
         const QPoint end = press + QPoint(QApplication::startDragDistance() + move, 0);
         QTest::mousePress(edit7, button, Qt::NoModifier, press);
         QTest::mouseMove(edit7, end);
         QTest::mouseRelease(edit7, button, Qt::NoModifier, end);
         QCOMPARE(player.runs, drags ? 1 : 0);
-        QCOMPARE(f.ui().Button1->text() == text, drags);
+        QCOMPARE(f.Control<QPushButton>("Button1")->text() == text, drags);
         // The press went to the box all the same.
         QVERIFY(edit7->hasFocus());
     }
@@ -76,10 +76,10 @@ class DropCaptionsTest : public QObject {
     void dragFromTheSecondPressOfADoubleClick() {
         WindowFixture f;
         TForm1& w = f.StartWithSettingsOpen();
-        f.ui().Edit7->setText(kNewCaption);
+        f.Control<QLineEdit>("Edit7")->setText(kNewCaption);
         DragPlayer player(w);
-        player.to = player.Centre(f.ui().Button1);
-        QLineEdit* edit7 = f.ui().Edit7;
+        player.to = player.Centre(f.Control<QPushButton>("Button1"));
+        QLineEdit* edit7 = f.Control<QLineEdit>("Edit7");
         const QPoint press(10, 10);
         QTest::mouseClick(edit7, Qt::LeftButton, Qt::NoModifier, press);
         QMouseEvent second(QEvent::MouseButtonDblClick, press, edit7->mapToGlobal(press),
@@ -90,7 +90,7 @@ class DropCaptionsTest : public QObject {
                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(edit7, &move);
         QCOMPARE(player.runs, 1);
-        QCOMPARE(f.ui().Button1->text(), kNewCaption);
+        QCOMPARE(f.Control<QPushButton>("Button1")->text(), kNewCaption);
     }
 
     // Each target takes the text as its caption, Edit7 is emptied, and the
@@ -120,12 +120,12 @@ class DropCaptionsTest : public QObject {
         control->show();
         control->setEnabled(true);
         control->raise();
-        f.ui().Edit7->setText(kNewCaption);
+        f.Control<QLineEdit>("Edit7")->setText(kNewCaption);
         DragPlayer player(w);
         player.DragEdit7To(control);
         QVERIFY(player.dropped);
         QCOMPARE(CaptionOf(w, target), kNewCaption);
-        QCOMPARE(f.ui().Edit7->text(), QString());
+        QCOMPARE(f.Control<QLineEdit>("Edit7")->text(), QString());
         QCOMPARE(w.windowTitle(), QStringLiteral("Paukomat"));
         QCOMPARE(f.settingsLineAfterClose(line), kNewCaption);
     }
@@ -187,13 +187,13 @@ class DropCaptionsTest : public QObject {
         WindowFixture f;
         TForm1& w = f.StartWithSettingsOpen();
         if (view == "new list") {
-            w.Button2Click();
+            MainWindowSeams::Run(w, "Button2Click");
         } else if (view == "status") {
-            SetCaption(f.ui().Label1, QStringLiteral("Speichern war Erfolgreich."));
+            SetCaption(f.Control<QLabel>("Label1"), QStringLiteral("Speichern war Erfolgreich."));
         } else if (view == "results") {
-            f.ui().RichEdit1->show();
+            f.Control<ResultsBox>("RichEdit1")->show();
         }
-        f.ui().Edit7->setText(kNewCaption);
+        f.Control<QLineEdit>("Edit7")->setText(kNewCaption);
         const QStringList watched = {"TForm1",  "Button2", "Button3",
                                      "Button4", "Label5",  "Label10"};
         QStringList before;
@@ -203,7 +203,7 @@ class DropCaptionsTest : public QObject {
         DragPlayer player(w);
         if (over == "free") {
             // Right of the buttons of the normal view, where nothing stands.
-            player.DragEdit7To(f.ui().ClientArea->mapTo(&w, QPoint(420, 70)));
+            player.DragEdit7To(f.Control<QWidget>("ClientArea")->mapTo(&w, QPoint(420, 70)));
         } else {
             player.DragEdit7To(w.findChild<QWidget*>(over));
         }
@@ -212,8 +212,10 @@ class DropCaptionsTest : public QObject {
         for (int i = 0; i < watched.size(); ++i) {
             QCOMPARE(CaptionOf(w, watched[i]), watched[i] == renamed ? kNewCaption : before[i]);
         }
-        QCOMPARE(f.ui().Edit7->text(), renamed.isEmpty() ? kNewCaption : QString());
-        QCOMPARE(f.ui().RadioGroup1Item0->text(), QStringLiteral("Erste Sprache - Zweite Sprache"));
+        QCOMPARE(f.Control<QLineEdit>("Edit7")->text(),
+                 renamed.isEmpty() ? kNewCaption : QString());
+        QCOMPARE(f.Control<QRadioButton>("RadioGroup1Item0")->text(),
+                 QStringLiteral("Erste Sprache - Zweite Sprache"));
         QVERIFY(f.dialogs.shown().empty());
     }
 
@@ -233,19 +235,20 @@ class DropCaptionsTest : public QObject {
         QFETCH(bool, dropped);
         WindowFixture f;
         TForm1& w = f.StartWithSettingsOpen();
-        w.Button2Click();
+        MainWindowSeams::Run(w, "Button2Click");
         const QString title = w.windowTitle();
         DragPlayer player(w);
-        player.to = over.isEmpty() ? f.ui().ClientArea->mapTo(&w, QPoint(420, 70))
+        player.to = over.isEmpty() ? f.Control<QWidget>("ClientArea")->mapTo(&w, QPoint(420, 70))
                                    : player.Centre(w.findChild<QWidget*>(over));
         QMimeData text;
         text.setText(QStringLiteral("fremd"));
         player.Play(&text);
         QCOMPARE(player.dropped, dropped);
-        QCOMPARE(f.ui().Edit1->text(), dropped ? QStringLiteral("fremd") : QString());
+        QCOMPARE(f.Control<QLineEdit>("Edit1")->text(),
+                 dropped ? QStringLiteral("fremd") : QString());
         QCOMPARE(w.windowTitle(), title);
-        QCOMPARE(f.ui().Button1->text(), QStringLiteral("Vokabeldatei laden"));
-        QCOMPARE(f.ui().Label9->text(), QStringLiteral("Tippfehler zugelassen."));
+        QCOMPARE(f.Control<QPushButton>("Button1")->text(), QStringLiteral("Vokabeldatei laden"));
+        QCOMPARE(f.Control<QLabel>("Label9")->text(), QStringLiteral("Tippfehler zugelassen."));
         QVERIFY(f.dialogs.shown().empty());
     }
 
@@ -272,21 +275,23 @@ class DropCaptionsTest : public QObject {
         QFETCH(QString, question);
         WindowFixture f;
         TForm1& w = f.StartWithSettingsOpen();
-        QRadioButton* items[] = {f.ui().RadioGroup1Item0, f.ui().RadioGroup1Item1,
-                                 f.ui().RadioGroup1Item2};
+        QRadioButton* items[] = {f.Control<QRadioButton>("RadioGroup1Item0"),
+                                 f.Control<QRadioButton>("RadioGroup1Item1"),
+                                 f.Control<QRadioButton>("RadioGroup1Item2")};
         items[selected]->setChecked(true);
         const QString old = items[selected]->text();
-        f.ui().Edit7->setText(kNewCaption);
+        f.Control<QLineEdit>("Edit7")->setText(kNewCaption);
         f.dialogs.AnswerWarning(ok);
         DragPlayer player(w);
         // The free space at the bottom of the group, below its last item.
-        QGroupBox* group = f.ui().RadioGroup1;
+        QGroupBox* group = f.Control<QGroupBox>("RadioGroup1");
         player.DragEdit7To(group->mapTo(&w, QPoint(group->width() / 2, group->height() - 4)));
         QCOMPARE(f.dialogs.Texts(Kind::WarningOkCancel), QStringList{question});
         QCOMPARE(items[selected]->text(), ok ? kNewCaption : old);
         QVERIFY(items[selected]->isChecked());
-        QCOMPARE(f.ui().Edit7->text(), ok ? QString() : kNewCaption);
-        QCOMPARE(f.ui().RadioGroup1->title(), QStringLiteral("Abfrageeinstellungen"));
+        QCOMPARE(f.Control<QLineEdit>("Edit7")->text(), ok ? QString() : kNewCaption);
+        QCOMPARE(f.Control<QGroupBox>("RadioGroup1")->title(),
+                 QStringLiteral("Abfrageeinstellungen"));
         QCOMPARE(f.settingsLineAfterClose(37 + selected), ok ? kNewCaption : old);
     }
 
@@ -294,18 +299,18 @@ class DropCaptionsTest : public QObject {
     void otherSourcesChangeNothing() {
         WindowFixture f;
         TForm1& w = f.Start();
-        f.ui().Edit7->setText(kNewCaption);
-        QVERIFY(w.Button1DragOver(f.ui().Edit7));
-        QVERIFY(w.FormDragOver(f.ui().Edit7));
-        QVERIFY(!w.Button1DragOver(f.ui().Edit1));
+        f.Control<QLineEdit>("Edit7")->setText(kNewCaption);
+        QVERIFY(w.Button1DragOver(f.Control<QLineEdit>("Edit7")));
+        QVERIFY(w.FormDragOver(f.Control<QLineEdit>("Edit7")));
+        QVERIFY(!w.Button1DragOver(f.Control<QLineEdit>("Edit1")));
         QVERIFY(!w.FormDragOver(nullptr));
-        QVERIFY(!w.RadioGroup1DragOver(f.ui().Edit3));
-        w.Button1DragDrop(f.ui().Edit1);
+        QVERIFY(!w.RadioGroup1DragOver(f.Control<QLineEdit>("Edit3")));
+        w.Button1DragDrop(f.Control<QLineEdit>("Edit1"));
         w.FormDragDrop(nullptr);
-        w.RadioGroup1DragDrop(f.ui().Edit3);
-        QCOMPARE(f.ui().Button1->text(), QStringLiteral("Vokabeldatei laden"));
+        w.RadioGroup1DragDrop(f.Control<QLineEdit>("Edit3"));
+        QCOMPARE(f.Control<QPushButton>("Button1")->text(), QStringLiteral("Vokabeldatei laden"));
         QCOMPARE(w.windowTitle(), QStringLiteral("Paukomat"));
-        QCOMPARE(f.ui().Edit7->text(), kNewCaption);
+        QCOMPARE(f.Control<QLineEdit>("Edit7")->text(), kNewCaption);
         QVERIFY(f.dialogs.shown().empty());
     }
 
@@ -328,9 +333,9 @@ class DropCaptionsTest : public QObject {
         QFETCH(bool, underlined);
         WindowFixture f;
         TForm1& w = f.StartWithSettingsOpen();
-        QLabel* label = f.ui().Label7;
-        f.ui().Edit7->setText(caption);
-        w.Label7DragDrop(f.ui().Edit7);
+        QLabel* label = f.Control<QLabel>("Label7");
+        f.Control<QLineEdit>("Edit7")->setText(caption);
+        w.Label7DragDrop(f.Control<QLineEdit>("Edit7"));
         QCOMPARE(label->text(), caption);
         // A plain label showing `shown` as it stands, beside the relabelled one.
         QLabel plain(shown, label->parentWidget());
@@ -343,17 +348,17 @@ class DropCaptionsTest : public QObject {
     void buttonAndCheckBoxTakeAccessKeys() {
         WindowFixture f;
         TForm1& w = f.StartWithSettingsOpen();
-        f.ui().Edit7->setText(QStringLiteral("&Zu"));
-        w.Button9DragDrop(f.ui().Edit7);
-        f.ui().Edit7->setText(QStringLiteral("Leer&taste"));
-        w.CheckBox1DragDrop(f.ui().Edit7);
-        f.ui().Button1->setFocus();
+        f.Control<QLineEdit>("Edit7")->setText(QStringLiteral("&Zu"));
+        w.Button9DragDrop(f.Control<QLineEdit>("Edit7"));
+        f.Control<QLineEdit>("Edit7")->setText(QStringLiteral("Leer&taste"));
+        w.CheckBox1DragDrop(f.Control<QLineEdit>("Edit7"));
+        f.Control<QPushButton>("Button1")->setFocus();
         // Through the window, as the desktop delivers keys, so shortcuts apply.
         QTest::keyClick(w.windowHandle(), Qt::Key_Z, Qt::AltModifier);
         // The button shows its press for a moment before it clicks.
-        QTRY_COMPARE(TForm1TestAccess::OuterHeight(w), 212);  // Button9 closed the settings area
+        QTRY_COMPARE(MainWindowSeams::OuterHeight(w), 212);  // Button9 closed the settings area
         QTest::keyClick(w.windowHandle(), Qt::Key_T, Qt::AltModifier);
-        QTRY_VERIFY(!f.ui().CheckBox1->isChecked());
+        QTRY_VERIFY(!f.Control<QCheckBox>("CheckBox1")->isChecked());
     }
 
     // Relabelled captions are stored at the close and shown at the next
@@ -362,27 +367,27 @@ class DropCaptionsTest : public QObject {
         WindowFixture f;
         TForm1& w = f.StartWithSettingsOpen();
         const auto drop = [&](const QString& caption, QPoint at) {
-            f.ui().Edit7->setText(caption);
+            f.Control<QLineEdit>("Edit7")->setText(caption);
             DragPlayer player(w);
             player.DragEdit7To(at);
         };
         const auto centre = [&](const QWidget* widget) {
             return widget->mapTo(&w, widget->rect().center());
         };
-        drop("Laden &X", centre(f.ui().Button1));
-        drop("Tipp&fehler", centre(f.ui().Label9));
+        drop("Laden &X", centre(f.Control<QPushButton>("Button1")));
+        drop("Tipp&fehler", centre(f.Control<QLabel>("Label9")));
         f.dialogs.AnswerWarning(true);
-        QGroupBox* group = f.ui().RadioGroup1;
+        QGroupBox* group = f.Control<QGroupBox>("RadioGroup1");
         drop("Beide", group->mapTo(&w, QPoint(group->width() / 2, group->height() - 4)));
-        drop("Mein Paukomat", f.ui().ClientArea->mapTo(&w, QPoint(420, 70)));
+        drop("Mein Paukomat", f.Control<QWidget>("ClientArea")->mapTo(&w, QPoint(420, 70)));
         f.dialogs.AnswerConfirm(true);
         QVERIFY(w.close());
 
         f.form.reset();
         f.Start();
-        QCOMPARE(f.ui().Button1->text(), QStringLiteral("Laden &X"));
-        QCOMPARE(f.ui().Label9->text(), QStringLiteral("Tipp&fehler"));
-        QCOMPARE(f.ui().RadioGroup1Item2->text(), QStringLiteral("Beide"));
+        QCOMPARE(f.Control<QPushButton>("Button1")->text(), QStringLiteral("Laden &X"));
+        QCOMPARE(f.Control<QLabel>("Label9")->text(), QStringLiteral("Tipp&fehler"));
+        QCOMPARE(f.Control<QRadioButton>("RadioGroup1Item2")->text(), QStringLiteral("Beide"));
         QCOMPARE(f.form->windowTitle(), QStringLiteral("Mein Paukomat"));
         QCOMPARE(f.settingsLines()[34], Text("Mein Paukomat"));
     }

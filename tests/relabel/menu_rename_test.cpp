@@ -3,7 +3,7 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "form_access.h"
+#include "main_window_seams.h"
 #include "test_main.h"
 #include "window_fixture.h"
 
@@ -27,7 +27,7 @@ QString HelpText(const QString& button10, const QString& button11) {
 // Opens a menu of the menu bar with the mouse, as the learner does, and
 // closes it again.
 void OpenWithMouse(TForm1& w, QMenu* menu) {
-    QMenuBar* bar = TForm1TestAccess::Ui(w).MainMenu1;
+    QMenuBar* bar = Control<QMenuBar>(w, "MainMenu1");
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
                       bar->actionGeometry(menu->menuAction()).center());
     QTRY_VERIFY(menu->isVisible());
@@ -36,9 +36,9 @@ void OpenWithMouse(TForm1& w, QMenu* menu) {
 
 // Types a caption into Edit7 and arms the item mode.
 void ArmItemMode(WindowFixture& f, const QString& caption) {
-    f.ui().Edit7->setText(caption);
-    f.ui().Button11->click();
-    QVERIFY(f.state().ItemRenameArmed);
+    f.Control<QLineEdit>("Edit7")->setText(caption);
+    f.Control<QPushButton>("Button11")->click();
+    QVERIFY(f.State().ItemRenameArmed);
 }
 
 }  // namespace
@@ -64,24 +64,24 @@ class MenuRenameTest : public QObject {
         QFETCH(bool, itemArmedAfter);
         WindowFixture f;
         f.Start();
-        f.ui().Edit7->setText(edit7);
-        f.state().ItemRenameArmed = armed;
-        f.state().MenuRenameArmed = armed;
-        f.ui().Button11->click();
-        f.ui().Button10->click();
-        QCOMPARE(f.state().ItemRenameArmed, itemArmedAfter);
-        QCOMPARE(f.state().MenuRenameArmed, !armed);
-        QCOMPARE(f.ui().Edit7->text(), edit7);
+        f.Control<QLineEdit>("Edit7")->setText(edit7);
+        f.Arrange().ItemRenameArmed = armed;
+        f.Arrange().MenuRenameArmed = armed;
+        f.Control<QPushButton>("Button11")->click();
+        f.Control<QPushButton>("Button10")->click();
+        QCOMPARE(f.State().ItemRenameArmed, itemArmedAfter);
+        QCOMPARE(f.State().MenuRenameArmed, !armed);
+        QCOMPARE(f.Control<QLineEdit>("Edit7")->text(), edit7);
     }
 
     void armingWithPlaceholderThenCaption() {
         WindowFixture f;
         f.Start();
-        f.ui().Button11->click();
-        QVERIFY(!f.state().ItemRenameArmed);
-        f.ui().Edit7->setText(QStringLiteral("Neu"));
-        f.ui().Button11->click();
-        QVERIFY(f.state().ItemRenameArmed);
+        f.Control<QPushButton>("Button11")->click();
+        QVERIFY(!f.State().ItemRenameArmed);
+        f.Control<QLineEdit>("Edit7")->setText(QStringLiteral("Neu"));
+        f.Control<QPushButton>("Button11")->click();
+        QVERIFY(f.State().ItemRenameArmed);
     }
 
     // With the item mode armed, the chosen item takes Edit7's text instead
@@ -106,12 +106,12 @@ class MenuRenameTest : public QObject {
         ArmItemMode(f, QStringLiteral("Neu&er Name"));
         action->trigger();
         QCOMPARE(action->text(), QStringLiteral("Neu&er Name"));
-        QCOMPARE(f.ui().Edit7->text(), QString());
-        QVERIFY(!f.state().ItemRenameArmed);
+        QCOMPARE(f.Control<QLineEdit>("Edit7")->text(), QString());
+        QVERIFY(!f.State().ItemRenameArmed);
         // The item's own work did not run: no box, no view changed, no close.
         QVERIFY(f.dialogs.shown().empty());
         QVERIFY(w.isVisible());
-        QVERIFY(f.ui().Button2->isVisible());
+        QVERIFY(f.Control<QPushButton>("Button2")->isVisible());
         QCOMPARE(f.settingsLineAfterClose(line), QStringLiteral("Neu&er Name"));
     }
 
@@ -119,14 +119,14 @@ class MenuRenameTest : public QObject {
     void itemsWorkWhenNotArmed() {
         WindowFixture f;
         TForm1& w = f.Start();
-        f.ui().Edit7->setText(QStringLiteral("Neu"));
-        f.ui().HilfebeidemUmbenenneneinesMens1->trigger();
+        f.Control<QLineEdit>("Edit7")->setText(QStringLiteral("Neu"));
+        f.Control<QAction>("HilfebeidemUmbenenneneinesMens1")->trigger();
         QCOMPARE(f.dialogs.Texts(Kind::Message),
                  QStringList{HelpText("Menü ändern", "Menüpunkt ändern")});
-        f.ui().Neu1->trigger();
-        QVERIFY(f.ui().Button4->isVisibleTo(&w));
-        QCOMPARE(f.ui().Neu1->text(), QStringLiteral("&Neu"));
-        QCOMPARE(f.ui().Edit7->text(), QStringLiteral("Neu"));
+        f.Control<QAction>("Neu1")->trigger();
+        QVERIFY(f.Control<QPushButton>("Button4")->isVisibleTo(&w));
+        QCOMPARE(f.Control<QAction>("Neu1")->text(), QStringLiteral("&Neu"));
+        QCOMPARE(f.Control<QLineEdit>("Edit7")->text(), QStringLiteral("Neu"));
     }
 
     void beendenRenamesThenCloses() {
@@ -134,11 +134,11 @@ class MenuRenameTest : public QObject {
         TForm1& w = f.Start();
         QVERIFY(f.Show());
         ArmItemMode(f, QStringLiteral("Aus"));
-        f.ui().Beenden1->trigger();
-        QCOMPARE(f.ui().Beenden1->text(), QStringLiteral("Aus"));
+        f.Control<QAction>("Beenden1")->trigger();
+        QCOMPARE(f.Control<QAction>("Beenden1")->text(), QStringLiteral("Aus"));
         QVERIFY(w.isVisible());
         f.dialogs.AnswerConfirm(true);
-        f.ui().Beenden1->trigger();
+        f.Control<QAction>("Beenden1")->trigger();
         QCOMPARE(f.dialogs.Texts(Kind::Confirm),
                  QStringList{QStringLiteral("Möchtest du wirklich beenden?")});
         QVERIFY(!w.isVisible());
@@ -161,9 +161,9 @@ class MenuRenameTest : public QObject {
         QFETCH(QString, mainItem);
         WindowFixture f;
         TForm1& w = f.Start();
-        QAction* context = contextItem == "Neu2"     ? TForm1TestAccess::Neu2(w)
-                           : contextItem == "Laden2" ? TForm1TestAccess::Laden2(w)
-                                                     : TForm1TestAccess::Beenden2(w);
+        QAction* context = contextItem == "Neu2"     ? Control<QAction>(w, "Neu2")
+                           : contextItem == "Laden2" ? Control<QAction>(w, "Laden2")
+                                                     : Control<QAction>(w, "Beenden2");
         const QString own = context->text();
         ArmItemMode(f, QStringLiteral("&Anders"));
         context->trigger();
@@ -197,13 +197,13 @@ class MenuRenameTest : public QObject {
         QVERIFY(f.Show());
         auto* target = w.findChild<QMenu*>(menu);
         const QString design = target->title();
-        f.ui().Edit7->setText(edit7);
-        f.ui().Button10->click();
+        f.Control<QLineEdit>("Edit7")->setText(edit7);
+        f.Control<QPushButton>("Button10")->click();
         OpenWithMouse(w, target);
         QCOMPARE(target->title(), renamed ? edit7 : design);
-        QCOMPARE(f.ui().Edit7->text(), renamed ? QString() : edit7);
+        QCOMPARE(f.Control<QLineEdit>("Edit7")->text(), renamed ? QString() : edit7);
         // A menu that took no caption stays armed for the next time.
-        QCOMPARE(f.state().MenuRenameArmed, !renamed);
+        QCOMPARE(f.State().MenuRenameArmed, !renamed);
         QCOMPARE(f.settingsLineAfterClose(line), renamed ? edit7 : design);
     }
 
@@ -213,17 +213,17 @@ class MenuRenameTest : public QObject {
         WindowFixture f;
         TForm1& w = f.Start();
         QVERIFY(f.Show());
-        f.ui().Button10->click();
+        f.Control<QPushButton>("Button10")->click();
         ArmItemMode(f, QStringLiteral("Eins"));
-        OpenWithMouse(w, f.ui().Datei1);
-        QCOMPARE(f.ui().Datei1->title(), QStringLiteral("&Datei"));
-        f.ui().Laden1->trigger();
-        QCOMPARE(f.ui().Laden1->text(), QStringLiteral("Eins"));
-        QVERIFY(f.state().MenuRenameArmed);
-        f.ui().Edit7->setText(QStringLiteral("Zwei"));
-        OpenWithMouse(w, f.ui().Datei1);
-        QCOMPARE(f.ui().Datei1->title(), QStringLiteral("Zwei"));
-        QVERIFY(!f.state().MenuRenameArmed);
+        OpenWithMouse(w, f.Control<QMenu>("Datei1"));
+        QCOMPARE(f.Control<QMenu>("Datei1")->title(), QStringLiteral("&Datei"));
+        f.Control<QAction>("Laden1")->trigger();
+        QCOMPARE(f.Control<QAction>("Laden1")->text(), QStringLiteral("Eins"));
+        QVERIFY(f.State().MenuRenameArmed);
+        f.Control<QLineEdit>("Edit7")->setText(QStringLiteral("Zwei"));
+        OpenWithMouse(w, f.Control<QMenu>("Datei1"));
+        QCOMPARE(f.Control<QMenu>("Datei1")->title(), QStringLiteral("Zwei"));
+        QVERIFY(!f.State().MenuRenameArmed);
         QVERIFY(f.dialogs.shown().empty());
     }
 
@@ -242,20 +242,20 @@ class MenuRenameTest : public QObject {
         WindowFixture f;
         TForm1& w = f.Start();
         QVERIFY(f.Show());
-        w.Button9Click();
+        MainWindowSeams::Run(w, "Button9Click");
         ArmItemMode(f, QStringLiteral("Weg"));
-        f.ui().Edit7->setFocus();
-        f.ui().Edit7->setText(QString());
+        f.Control<QLineEdit>("Edit7")->setFocus();
+        f.Control<QLineEdit>("Edit7")->setText(QString());
         if (leaveBox) {
-            f.ui().Edit5->setFocus();
+            f.Control<QLineEdit>("Edit5")->setFocus();
         }
-        f.ui().Speichern1->setEnabled(true);
-        f.ui().Speichern1->trigger();
-        QCOMPARE(f.ui().Speichern1->text(), caption);
+        f.Control<QAction>("Speichern1")->setEnabled(true);
+        f.Control<QAction>("Speichern1")->trigger();
+        QCOMPARE(f.Control<QAction>("Speichern1")->text(), caption);
         QCOMPARE(f.settingsLineAfterClose(31), caption);
         f.form.reset();
         f.Start();
-        QCOMPARE(f.ui().Speichern1->text(), caption);
+        QCOMPARE(f.Control<QAction>("Speichern1")->text(), caption);
     }
 
     // A disabled item cannot be chosen and keeps its caption and the mode.
@@ -263,19 +263,19 @@ class MenuRenameTest : public QObject {
         WindowFixture f;
         f.Start();
         ArmItemMode(f, QStringLiteral("Neu"));
-        QVERIFY(!f.ui().Speichern1->isEnabled());
-        f.ui().Speichern1->trigger();
-        QCOMPARE(f.ui().Speichern1->text(), QStringLiteral("&Speichern"));
-        QVERIFY(f.state().ItemRenameArmed);
+        QVERIFY(!f.Control<QAction>("Speichern1")->isEnabled());
+        f.Control<QAction>("Speichern1")->trigger();
+        QCOMPARE(f.Control<QAction>("Speichern1")->text(), QStringLiteral("&Speichern"));
+        QVERIFY(f.State().ItemRenameArmed);
     }
 
     // The help names the two buttons by their current captions.
     void helpQuotesRelabelledButton() {
         WindowFixture f;
         TForm1& w = f.Start();
-        f.ui().Edit7->setText(QStringLiteral("Menü &umbenennen"));
-        w.Button10DragDrop(f.ui().Edit7);
-        f.ui().HilfebeidemUmbenenneneinesMens1->trigger();
+        f.Control<QLineEdit>("Edit7")->setText(QStringLiteral("Menü &umbenennen"));
+        w.Button10DragDrop(f.Control<QLineEdit>("Edit7"));
+        f.Control<QAction>("HilfebeidemUmbenenneneinesMens1")->trigger();
         QCOMPARE(f.dialogs.Texts(Kind::Message),
                  QStringList{HelpText("Menü &umbenennen", "Menüpunkt ändern")});
     }
@@ -296,14 +296,14 @@ class MenuRenameTest : public QObject {
         TForm1& w = f.Start();
         QVERIFY(f.Show());
         auto* target = w.findChild<QMenu*>(menu);
-        f.ui().Edit7->setText(QStringLiteral("Mein &Menü"));
-        f.ui().Button10->click();
+        f.Control<QLineEdit>("Edit7")->setText(QStringLiteral("Mein &Menü"));
+        f.Control<QPushButton>("Button10")->click();
         QTest::keyClick(w.windowHandle(), Qt::Key(key), Qt::AltModifier);
         QTRY_COMPARE(target->title(), QStringLiteral("Mein &Menü"));
         QTRY_VERIFY(target->isVisible());
         QTest::qWait(50);
         QVERIFY(target->isVisible());
-        QCOMPARE(f.ui().MainMenu1->activeAction(), target->menuAction());
+        QCOMPARE(f.Control<QMenuBar>("MainMenu1")->activeAction(), target->menuAction());
         target->close();
     }
 
@@ -312,17 +312,17 @@ class MenuRenameTest : public QObject {
         TForm1& w = f.Start();
         QVERIFY(f.Show());
         ArmItemMode(f, QStringLiteral("&Quiz"));
-        f.ui().Neu1->trigger();
-        f.ui().Edit7->setText(QStringLiteral("&Xtra"));
-        f.ui().Button10->click();
-        w.Datei1Click();
-        QCOMPARE(f.ui().Datei1->title(), QStringLiteral("&Xtra"));
+        f.Control<QAction>("Neu1")->trigger();
+        f.Control<QLineEdit>("Edit7")->setText(QStringLiteral("&Xtra"));
+        f.Control<QPushButton>("Button10")->click();
+        MainWindowSeams::Run(w, "Datei1Click");
+        QCOMPARE(f.Control<QMenu>("Datei1")->title(), QStringLiteral("&Xtra"));
 
         QTest::keyClick(w.windowHandle(), Qt::Key_X, Qt::AltModifier);
-        QTRY_VERIFY(f.ui().Datei1->isVisible());
-        QTest::keyClick(f.ui().Datei1, Qt::Key_Q);
+        QTRY_VERIFY(f.Control<QMenu>("Datei1")->isVisible());
+        QTest::keyClick(f.Control<QMenu>("Datei1"), Qt::Key_Q);
         // Neu1 did its work: the new-list view shows its save button.
-        QTRY_VERIFY(f.ui().Button4->isVisible());
+        QTRY_VERIFY(f.Control<QPushButton>("Button4")->isVisible());
     }
 };
 

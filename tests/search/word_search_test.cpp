@@ -3,8 +3,9 @@
 #include <QGuiApplication>
 #include <QTest>
 
-#include "form_access.h"
 #include "lists/total_store.h"
+#include "main_window_seams.h"
+#include "platform/text.h"
 #include "search/results_box.h"
 #include "test_main.h"
 #include "text_fixtures.h"
@@ -20,14 +21,14 @@ const QString kSecondQuestion =
     QStringLiteral("Bitte geben Sie die zweite Sprache, der zu suchenden Vokabeln an:");
 
 void LoadExample(WindowFixture& f) {
-    f.state().FirstLanguage = "Deutsch";
-    f.state().SecondLanguage = "Englisch";
-    f.state().FirstWords = {"Haus", "Maus", "Hausaufgabe"};
-    f.state().SecondWords = {"house", "mouse", "homework"};
+    f.Arrange().FirstLanguage = "Deutsch";
+    f.Arrange().SecondLanguage = "Englisch";
+    f.Arrange().FirstWords = {"Haus", "Maus", "Hausaufgabe"};
+    f.Arrange().SecondWords = {"house", "mouse", "homework"};
 }
 
 QStringList Results(WindowFixture& f) {
-    return Strings(f.ui().RichEdit1->Lines());
+    return Strings(f.Control<ResultsBox>("RichEdit1")->Lines());
 }
 
 void WriteStore(WindowFixture& f, const QString& name, const QByteArray& content) {
@@ -38,8 +39,8 @@ void WriteStore(WindowFixture& f, const QString& name, const QByteArray& content
 // Clicks into the search box, which clears the placeholder; with at most two
 // words loaded this is where the store question comes.
 void EnterSearchBox(WindowFixture& f) {
-    f.ui().Edit3->setFocus();
-    QTRY_VERIFY(f.ui().Edit3->hasFocus());
+    f.Control<QLineEdit>("Edit3")->setFocus();
+    QTRY_VERIFY(f.Control<QLineEdit>("Edit3")->hasFocus());
 }
 
 }  // namespace
@@ -53,38 +54,39 @@ class WordSearchTest : public QObject {
         QVERIFY(f.Show());
         LoadExample(f);
         EnterSearchBox(f);
-        QCOMPARE(f.ui().Edit3->text(), QString());
-        QCOMPARE(f.ui().Edit3->palette().color(QPalette::Text), QColor(Qt::black));
+        QCOMPARE(f.Control<QLineEdit>("Edit3")->text(), QString());
+        QCOMPARE(f.Control<QLineEdit>("Edit3")->palette().color(QPalette::Text), QColor(Qt::black));
         QVERIFY(f.dialogs.shown().empty());  // three words: no question
 
-        QTest::keyClick(f.ui().Edit3, Qt::Key_H, Qt::ShiftModifier);
+        QTest::keyClick(f.Control<QLineEdit>("Edit3"), Qt::Key_H, Qt::ShiftModifier);
         QCOMPARE(Results(f),
                  (QStringList{"Deutsch - Englisch", "Haus - house", "Hausaufgabe - homework"}));
-        QVERIFY(f.ui().RichEdit1->isVisible());
-        QVERIFY(f.ui().Button7->isVisible());
-        QTest::keyClicks(f.ui().Edit3, "AUS");
+        QVERIFY(f.Control<ResultsBox>("RichEdit1")->isVisible());
+        QVERIFY(f.Control<QPushButton>("Button7")->isVisible());
+        QTest::keyClicks(f.Control<QLineEdit>("Edit3"), "AUS");
         QCOMPARE(Results(f),
                  (QStringList{"Deutsch - Englisch", "Haus - house", "Hausaufgabe - homework"}));
-        f.ui().Edit3->setText("ous");
+        f.Control<QLineEdit>("Edit3")->setText("ous");
         QCOMPARE(Results(f), (QStringList{"Deutsch - Englisch", "Haus - house", "Maus - mouse"}));
 
-        f.ui().Edit3->setText("xyz");
-        QVERIFY(f.ui().Label4->isVisible());
-        QVERIFY(TForm1TestAccess::Timer4(*f.form)->isActive());
+        f.Control<QLineEdit>("Edit3")->setText("xyz");
+        QVERIFY(f.Control<QLabel>("Label4")->isVisible());
+        QVERIFY(Control<QTimer>(*f.form, "Timer4")->isActive());
         QCOMPARE(Results(f), (QStringList{"Deutsch - Englisch", "Haus - house", "Maus - mouse"}));
-        f.form->Timer4Timer();
-        QVERIFY(!f.ui().Label4->isVisible());
-        QVERIFY(TForm1TestAccess::Timer4(*f.form)->isActive());  // keeps ticking
+        MainWindowSeams::Run(*f.form, "Timer4Timer");
+        QVERIFY(!f.Control<QLabel>("Label4")->isVisible());
+        QVERIFY(Control<QTimer>(*f.form, "Timer4")->isActive());  // keeps ticking
 
         // Leaving and coming back compares exactly.
-        f.ui().Edit3->setText("HAUS");
-        f.ui().Button1->setFocus();
-        QTRY_VERIFY(!f.ui().Edit3->hasFocus());
-        QCOMPARE(f.ui().Edit3->palette().color(QPalette::Text), QColor(128, 128, 128));
+        f.Control<QLineEdit>("Edit3")->setText("HAUS");
+        f.Control<QPushButton>("Button1")->setFocus();
+        QTRY_VERIFY(!f.Control<QLineEdit>("Edit3")->hasFocus());
+        QCOMPARE(f.Control<QLineEdit>("Edit3")->palette().color(QPalette::Text),
+                 QColor(128, 128, 128));
         EnterSearchBox(f);
         QCOMPARE(Results(f), QStringList{"Deutsch - Englisch"});
-        f.ui().Edit3->setText("Haus");
-        f.ui().Button1->setFocus();
+        f.Control<QLineEdit>("Edit3")->setText("Haus");
+        f.Control<QPushButton>("Button1")->setFocus();
         EnterSearchBox(f);
         QCOMPARE(Results(f),
                  (QStringList{"Deutsch - Englisch", "Haus - house", "Hausaufgabe - homework"}));
@@ -103,12 +105,12 @@ class WordSearchTest : public QObject {
         QFETCH(QStringList, lines);
         WindowFixture f;
         f.Start();
-        f.state().SearchLanguagesAsked = true;
-        f.state().FirstLanguage = "D";
-        f.state().SecondLanguage = "E";
-        f.state().FirstWords = {"Apfel", FromQString("Ärger"), FromQString("Bär")};
-        f.state().SecondWords = {"Obst", "Wut", "Tier"};
-        f.ui().Edit3->setText(needle);
+        f.Arrange().SearchLanguagesAsked = true;
+        f.Arrange().FirstLanguage = "D";
+        f.Arrange().SecondLanguage = "E";
+        f.Arrange().FirstWords = {"Apfel", FromQString("Ärger"), FromQString("Bär")};
+        f.Arrange().SecondWords = {"Obst", "Wut", "Tier"};
+        f.Control<QLineEdit>("Edit3")->setText(needle);
         QCOMPARE(Results(f), lines);
     }
 
@@ -130,8 +132,8 @@ class WordSearchTest : public QObject {
         WindowFixture f;
         f.Start();
         QVERIFY(f.Show());
-        f.state().FirstWords = {"Hut"};
-        f.state().SecondWords = {"hat"};
+        f.Arrange().FirstWords = {"Hut"};
+        f.Arrange().SecondWords = {"hat"};
         const QByteArray names = storeName.section('.', 0, 0).toLatin1() + "\r\n" +
                                  storeName.section('.', 1, 1).toLatin1() + "\r\n";
         WriteStore(f, storeName,
@@ -141,12 +143,12 @@ class WordSearchTest : public QObject {
         EnterSearchBox(f);
         QCOMPARE(f.dialogs.Texts(Kind::Input), (QStringList{kFirstQuestion, kSecondQuestion}));
         QCOMPARE(f.dialogs.shown()[0].caption, QStringLiteral("Sprache auswählen..."));
-        QCOMPARE(f.state().FirstWords, (TextList{"Hut", "Haus", "Haut"}));
-        QCOMPARE(f.state().SecondWords, (TextList{"hat", "house", "skin"}));
-        QVERIFY(f.state().RepeatCounts.empty());
-        QVERIFY(f.state().SearchLanguagesAsked);
-        QCOMPARE(f.ui().Edit3->text(), QString());
-        f.ui().Edit3->setText("ha");
+        QCOMPARE(f.State().FirstWords, (TextList{"Hut", "Haus", "Haut"}));
+        QCOMPARE(f.State().SecondWords, (TextList{"hat", "house", "skin"}));
+        QVERIFY(f.State().RepeatCounts.empty());
+        QVERIFY(f.State().SearchLanguagesAsked);
+        QCOMPARE(f.Control<QLineEdit>("Edit3")->text(), QString());
+        f.Control<QLineEdit>("Edit3")->setText("ha");
         QCOMPARE(Results(f), (QStringList{header, "Hut - hat", "Haus - house", "Haut - skin"}));
     }
 
@@ -162,7 +164,7 @@ class WordSearchTest : public QObject {
              {"Spanisch", "Italienisch", "Kurz", "Lang", "../a", "b", "Deutsch", "Latein"}) {
             f.dialogs.AnswerInput(answer);
         }
-        f.ui().Edit3->setText("do");
+        f.Control<QLineEdit>("Edit3")->setText("do");
         QCOMPARE(f.dialogs.Texts(Kind::Input).size(), 8);
         QVERIFY(f.dialogs.AllAnswersUsed());
         // A name that cannot name a store is said so before asking again.
@@ -170,10 +172,10 @@ class WordSearchTest : public QObject {
                  QStringList{"Der Sprachname \"../a\" kann nicht Teil eines Dateinamens im "
                              "Gesamtwortschatz sein. Ein Sprachname darf keines der Zeichen < > : "
                              "\" / \\ | ? * enthalten."});
-        QCOMPARE(f.state().FirstLanguage, Text("Latein"));
+        QCOMPARE(f.State().FirstLanguage, Text("Latein"));
         QCOMPARE(Results(f), (QStringList{"Latein - Deutsch", "domus - Haus"}));
         // Never again in this run.
-        f.ui().Edit3->setText("d");
+        f.Control<QLineEdit>("Edit3")->setText("d");
         QCOMPARE(f.dialogs.Texts(Kind::Input).size(), 8);
     }
 
@@ -182,31 +184,31 @@ class WordSearchTest : public QObject {
         f.Start();
         f.dialogs.AnswerInput("");
         f.dialogs.AnswerInput("");
-        f.ui().Edit3->setText("x");
+        f.Control<QLineEdit>("Edit3")->setText("x");
         QCOMPARE(f.dialogs.Texts(Kind::Input).size(), 2);
-        QVERIFY(f.state().SearchLanguagesAsked);
+        QVERIFY(f.State().SearchLanguagesAsked);
         // No words at all: the search says it is not possible.
-        QVERIFY(f.ui().Label3->isVisibleTo(f.form.get()));
-        QVERIFY(!f.ui().Label4->isVisibleTo(f.form.get()));
-        QVERIFY(TForm1TestAccess::Timer3(*f.form)->isActive());
-        f.form->Timer3Timer();
-        QVERIFY(!f.ui().Label3->isVisibleTo(f.form.get()));
+        QVERIFY(f.Control<QLabel>("Label3")->isVisibleTo(f.form.get()));
+        QVERIFY(!f.Control<QLabel>("Label4")->isVisibleTo(f.form.get()));
+        QVERIFY(Control<QTimer>(*f.form, "Timer3")->isActive());
+        MainWindowSeams::Run(*f.form, "Timer3Timer");
+        QVERIFY(!f.Control<QLabel>("Label3")->isVisibleTo(f.form.get()));
     }
 
     void emptyingTheBoxKeepsTheResults() {
         WindowFixture f;
         f.Start();
         LoadExample(f);
-        f.ui().Edit3->setText("Maus");
-        QVERIFY(!TForm1TestAccess::Timer3(*f.form)->isActive());
-        f.ui().Edit3->setText("");
-        QVERIFY(TForm1TestAccess::Timer3(*f.form)->isActive());
-        QVERIFY(f.ui().RichEdit1->isVisibleTo(f.form.get()));
+        f.Control<QLineEdit>("Edit3")->setText("Maus");
+        QVERIFY(!Control<QTimer>(*f.form, "Timer3")->isActive());
+        f.Control<QLineEdit>("Edit3")->setText("");
+        QVERIFY(Control<QTimer>(*f.form, "Timer3")->isActive());
+        QVERIFY(f.Control<ResultsBox>("RichEdit1")->isVisibleTo(f.form.get()));
         QCOMPARE(Results(f), (QStringList{"Deutsch - Englisch", "Maus - mouse"}));
         // The placeholder is no search text either.
-        f.ui().Edit3->setText("Vokabel suchen");
+        f.Control<QLineEdit>("Edit3")->setText("Vokabel suchen");
         QCOMPARE(Results(f), (QStringList{"Deutsch - Englisch", "Maus - mouse"}));
-        QVERIFY(!f.ui().Label4->isVisibleTo(f.form.get()));
+        QVERIFY(!f.Control<QLabel>("Label4")->isVisibleTo(f.form.get()));
     }
 
     // What the box shows, line by line, and what copying puts on the
@@ -240,16 +242,16 @@ class WordSearchTest : public QObject {
         WindowFixture f;
         f.Start();
         QVERIFY(f.Show());
-        f.state().SearchLanguagesAsked = true;
-        f.state().FirstLanguage = "Deutsch";
-        f.state().SecondLanguage = "Englisch";
-        f.state().FirstWords = Texts({"Haus", "Maus", "Hausaufgabe", QStringLiteral("Äpfel"),
-                                      QStringLiteral("Straße"), "", "to go", "Hund"});
-        f.state().SecondWords =
+        f.Arrange().SearchLanguagesAsked = true;
+        f.Arrange().FirstLanguage = "Deutsch";
+        f.Arrange().SecondLanguage = "Englisch";
+        f.Arrange().FirstWords = Texts({"Haus", "Maus", "Hausaufgabe", QStringLiteral("Äpfel"),
+                                        QStringLiteral("Straße"), "", "to go", "Hund"});
+        f.Arrange().SecondWords =
             Texts({"house", "mouse", "homework", "apples", "street", "empty", "gehen"});
-        f.ui().Edit3->setText(needle);
+        f.Control<QLineEdit>("Edit3")->setText(needle);
 
-        ResultsBox* box = f.ui().RichEdit1;
+        ResultsBox* box = f.Control<ResultsBox>("RichEdit1");
         QCOMPARE(Results(f), lines);
         QAbstractItemModel* model = box->model();
         QCOMPARE(model->rowCount(), lines.size());
@@ -280,8 +282,8 @@ class WordSearchTest : public QObject {
         f.Start();
         QVERIFY(f.Show());
         LoadExample(f);
-        f.ui().Edit3->setText("H");
-        ResultsBox* box = f.ui().RichEdit1;
+        f.Control<QLineEdit>("Edit3")->setText("H");
+        ResultsBox* box = f.Control<ResultsBox>("RichEdit1");
         box->setFocus();
         QTRY_VERIFY(box->hasFocus());
         QTest::keyClick(box, Qt::Key_End);
@@ -298,13 +300,13 @@ class WordSearchTest : public QObject {
         WindowFixture f;
         f.Start();
         LoadExample(f);
-        f.ui().Edit3->setText("M");
-        f.ui().Button7->click();
-        QVERIFY(!f.ui().RichEdit1->isVisibleTo(f.form.get()));
-        QVERIFY(!f.ui().Button7->isVisibleTo(f.form.get()));
-        f.ui().Edit3->setText("Ma");
-        QVERIFY(f.ui().RichEdit1->isVisibleTo(f.form.get()));
-        QVERIFY(f.ui().Button7->isVisibleTo(f.form.get()));
+        f.Control<QLineEdit>("Edit3")->setText("M");
+        f.Control<QPushButton>("Button7")->click();
+        QVERIFY(!f.Control<ResultsBox>("RichEdit1")->isVisibleTo(f.form.get()));
+        QVERIFY(!f.Control<QPushButton>("Button7")->isVisibleTo(f.form.get()));
+        f.Control<QLineEdit>("Edit3")->setText("Ma");
+        QVERIFY(f.Control<ResultsBox>("RichEdit1")->isVisibleTo(f.form.get()));
+        QVERIFY(f.Control<QPushButton>("Button7")->isVisibleTo(f.form.get()));
     }
 };
 

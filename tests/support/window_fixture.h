@@ -2,7 +2,18 @@
 // A main window of its own for one test: a fresh data folder, scripted
 // dialogs, and helpers to show it and read what it wrote.
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -10,11 +21,14 @@
 
 #include "app/main_window.h"
 #include "app/windows.h"
-#include "form_access.h"
+#include "control.h"
+#include "main_window_seams.h"
 #include "platform/file_read.h"
+#include "platform/text.h"
+#include "platform/up_down.h"
 #include "scripted_dialogs.h"
+#include "search/results_box.h"
 #include "temp_data_folder.h"
-#include "ui_main_window.h"
 
 struct WindowFixture {
     TempDataFolder folder;
@@ -50,17 +64,23 @@ struct WindowFixture {
         if (!Show()) {
             QTest::qFail("window not shown", __FILE__, __LINE__);
         }
-        w.Button9Click();
+        MainWindowSeams::Run(w, "Button9Click");
         return w;
     }
-    Ui::TForm1& ui() { return TForm1TestAccess::Ui(*form); }
-    AppState& state() { return TForm1TestAccess::State(*form); }
+    // The window's control named `name` ("Edit1", "Timer1", "Neu2" ...).
+    template <class T>
+    T* Control(const char* name) const {
+        return ::Control<T>(*form, name);
+    }
+    // What the handlers share, to check; Arrange() to set a starting point.
+    const AppState& State() const { return MainWindowSeams::State(*form); }
+    AppState& Arrange() { return MainWindowSeams::Arrange(*form); }
     QString settingsPath() const { return folder.dataFolder() + "konfig.ini"; }
     TextList settingsLines() const { return ReadTextFile(settingsPath()); }
     // Line `line` of the settings file written by a close request answered No.
     QString settingsLineAfterClose(int line) {
         dialogs.AnswerConfirm(false);
-        form->FormCloseQuery();
+        MainWindowSeams::CloseQuery(*form);
         return ToQString(At(settingsLines(), static_cast<std::size_t>(line)));
     }
 };

@@ -13,8 +13,8 @@
 #include <QTest>
 
 #include "class_set_fixture.h"
-#include "form_access.h"
 #include "lists/list_file.h"
+#include "main_window_seams.h"
 #include "test_main.h"
 #include "testsheet/sheet_output.h"
 #include "text_fixtures.h"
@@ -234,7 +234,7 @@ class ClassPrintTest : public QObject {
         const QStringList words{"Kaffee", "Pfirsich", "Pflanze", "offiziell", "Schiff"};
         WriteListFile(path, "12:00:00", "Deutsch", "Englisch", Texts(words),
                       Texts({"coffee", "peach", "plant", "official", "ship"}));
-        TForm1TestAccess::OpenDialog1FileName(*f.form) = path;
+        MainWindowSeams::ChooseInOpenDialog(*f.form, path);
         f.testDialog->ui->LabeledEdit3->setText("5");
         f.Preview();
         f.Ask(false, true, 0);

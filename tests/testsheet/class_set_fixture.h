@@ -7,8 +7,9 @@
 #include <QLineEdit>
 #include <QStringList>
 
-#include "form_access.h"
 #include "lists/list_file.h"
+#include "main_window_seams.h"
+#include "platform/text.h"
 #include "testsheet/sheet_output.h"
 #include "text_fixtures.h"
 #include "ui_test_dialog.h"
@@ -25,7 +26,7 @@ struct ClassSetFixture : WindowFixture {
             translations.push_back(FromQString(word.toUpper() + "-T"));
         }
         WriteListFile(path, "12:00:00", "Englisch", "Deutsch", Texts(kClassSetWords), translations);
-        TForm1TestAccess::OpenDialog1FileName(*form) = path;
+        MainWindowSeams::ChooseInOpenDialog(*form, path);
         testDialog->ui->LabeledEdit1->setText("Lektion 3");
         testDialog->ui->LabeledEdit3->setText(QString::number(kClassSetWords.size()));
     }

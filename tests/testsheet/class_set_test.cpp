@@ -11,6 +11,7 @@
 
 #include "platform/paper.h"
 #include "platform/paper_pdf.h"
+#include "platform/text.h"
 #include "test_main.h"
 #include "testsheet/class_set.h"
 #include "testsheet/paper_writer.h"

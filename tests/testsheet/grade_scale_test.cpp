@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "error_of.h"
+#include "platform/text.h"
 #include "test_main.h"
 #include "testsheet/grade_scale.h"
 #include "text_fixtures.h"

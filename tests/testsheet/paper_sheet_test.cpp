@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/paper.h"
+#include "platform/text.h"
 #include "test_main.h"
 #include "testsheet/paper_sheet.h"
 #include "text_fixtures.h"

@@ -13,7 +13,6 @@
 #include <QTimer>
 
 #include "class_set_fixture.h"
-#include "form_access.h"
 #include "lists/list_file.h"
 #include "test_main.h"
 #include "testsheet/part_window.h"

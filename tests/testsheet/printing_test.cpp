@@ -81,7 +81,7 @@ struct PrintFixture : WindowFixture {
         const QString path = folder.path("a.pauko1");
         const TextList words = Texts({"Katze", "Hund", "Vogel", "Maus"});
         WriteListFile(path, "12:00:00", "Deutsch", "Englisch", words, words);
-        TForm1TestAccess::OpenDialog1FileName(*form) = path;
+        MainWindowSeams::ChooseInOpenDialog(*form, path);
         testDialog->ui->LabeledEdit1->setText("Druckprobe");
         testDialog->ui->LabeledEdit3->setText("4");
         testDialog->Button1Click();

@@ -18,9 +18,10 @@
 #include <optional>
 
 #include "file_size_limit.h"
-#include "form_access.h"
 #include "lists/list_file.h"
+#include "main_window_seams.h"
 #include "platform/paper_pdf.h"
+#include "platform/text.h"
 #include "test_main.h"
 #include "testsheet/grade_scale.h"
 #include "testsheet/printer_choice.h"
@@ -46,7 +47,7 @@ struct SheetFixture : WindowFixture {
             translations.push_back(word + "-t");
         }
         WriteListFile(path, "12:00:00", "Englisch", "Deutsch", words, translations);
-        TForm1TestAccess::OpenDialog1FileName(*form) = path;
+        MainWindowSeams::ChooseInOpenDialog(*form, path);
         Ui::TForm3& ui = *testDialog->ui;
         ui.LabeledEdit1->setText(QString::fromUtf8("Lektion 7 – Tiere"));
         ui.LabeledEdit3->setText("5");
@@ -398,8 +399,7 @@ class SheetOutputTest : public QObject {
         for (int i = 0; i < count; ++i) {
             words.push_back("wort" + std::to_string(i));
         }
-        WriteListFile(TForm1TestAccess::OpenDialog1FileName(*f.form), "12:00:00", "Deutsch",
-                      "Englisch", words, words);
+        WriteListFile(f.form->LastOpenedPath(), "12:00:00", "Deutsch", "Englisch", words, words);
         f.testDialog->ui->LabeledEdit3->setText(QString::number(count));
         f.Preview();
         const QString pdf = f.folder.path("lang.pdf");

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "platform/text.h"
 #include "recording_canvas.h"
 #include "test_main.h"
 #include "testsheet/sheet.h"

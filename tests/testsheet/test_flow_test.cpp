@@ -9,8 +9,8 @@
 
 #include "app/window_geometry.h"
 #include "count_fixtures.h"
-#include "form_access.h"
 #include "lists/list_file.h"
+#include "main_window_seams.h"
 #include "platform/outer_size.h"
 #include "test_main.h"
 #include "testsheet/preview_size.h"
@@ -37,8 +37,9 @@ QString WriteList(const WindowFixture& f, const QString& name, const Text& first
     return path;
 }
 
-std::vector<QWidget*> TestModeControls(const Ui::TForm1& ui) {
-    return {ui.Label10, ui.Label11, ui.Button13, ui.Button14};
+std::vector<QWidget*> TestModeControls(WindowFixture& f) {
+    return {f.Control<QLabel>("Label10"), f.Control<QLabel>("Label11"),
+            f.Control<QPushButton>("Button13"), f.Control<QPushButton>("Button14")};
 }
 
 bool Shown(const WindowFixture& f, QWidget* w) {
@@ -70,46 +71,46 @@ class TestFlowTest : public QObject {
         QFETCH(bool, wordsLoaded);
         WindowFixture f;
         f.StartAll();
-        Ui::TForm1& ui = f.ui();
         if (wordsLoaded) {
             f.dialogs.AnswerOpen(WriteList(f, "a.pauko1", "Englisch", "Deutsch", {"cat"}));
-            f.form->Button1Click();
+            MainWindowSeams::Run(*f.form, "Button1Click");
         }
-        ui.RichEdit1->show();
-        ui.Button7->show();
-        const TextList wordsBefore = f.state().FirstWords;
-        f.form->Button12Click();
-        for (QWidget* w : TestModeControls(ui)) {
+        f.Control<ResultsBox>("RichEdit1")->show();
+        f.Control<QPushButton>("Button7")->show();
+        const TextList wordsBefore = f.State().FirstWords;
+        MainWindowSeams::Run(*f.form, "Button12Click");
+        for (QWidget* w : TestModeControls(f)) {
             QVERIFY2(Shown(f, w), qPrintable(w->objectName()));
         }
-        for (QWidget* w : std::initializer_list<QWidget*>{ui.Button6, ui.Button3, ui.Edit1,
-                                                          ui.Edit4, ui.ComboBox1, ui.ComboBox2,
-                                                          ui.RichEdit1, ui.Button7}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 f.Control<QPushButton>("Button6"), f.Control<QPushButton>("Button3"),
+                 f.Control<QLineEdit>("Edit1"), f.Control<QLineEdit>("Edit4"),
+                 f.Control<QComboBox>("ComboBox1"), f.Control<QComboBox>("ComboBox2"),
+                 f.Control<ResultsBox>("RichEdit1"), f.Control<QPushButton>("Button7")}) {
             QVERIFY2(!Shown(f, w), qPrintable(w->objectName()));
         }
-        QCOMPARE(ui.Button14->isEnabled(), wordsLoaded);
-        QCOMPARE(f.state().FirstWords, wordsBefore);
+        QCOMPARE(f.Control<QPushButton>("Button14")->isEnabled(), wordsLoaded);
+        QCOMPARE(f.State().FirstWords, wordsBefore);
     }
 
     void openingAListForTheTest() {
         WindowFixture f;
         f.StartAll();
-        Ui::TForm1& ui = f.ui();
-        f.form->Button12Click();
-        QVERIFY(!ui.Button14->isEnabled());
-        f.state().RepeatCounts = CountsOf({"9"});
+        MainWindowSeams::Run(*f.form, "Button12Click");
+        QVERIFY(!f.Control<QPushButton>("Button14")->isEnabled());
+        f.Arrange().RepeatCounts = CountsOf({"9"});
         const QString path = WriteList(f, "b.pauko1", "Englisch", "Deutsch", {"cat", "dog"});
         f.dialogs.AnswerOpen(path);
-        ui.Button13->click();
-        QCOMPARE(f.state().FirstWords, (TextList{"cat", "dog"}));
-        QCOMPARE(f.state().SecondWords, (TextList{"cat-t", "dog-t"}));
-        QCOMPARE(f.state().RepeatCounts.Texts(), (TextList{"3", "3"}));
-        QCOMPARE(f.state().FirstLanguage, Text("Englisch"));
-        QCOMPARE(TForm1TestAccess::OpenDialog1FileName(*f.form), path);
-        QVERIFY(ui.Button14->isEnabled());
+        f.Control<QPushButton>("Button13")->click();
+        QCOMPARE(f.State().FirstWords, (TextList{"cat", "dog"}));
+        QCOMPARE(f.State().SecondWords, (TextList{"cat-t", "dog-t"}));
+        QCOMPARE(f.State().RepeatCounts.Texts(), (TextList{"3", "3"}));
+        QCOMPARE(f.State().FirstLanguage, Text("Englisch"));
+        QCOMPARE(f.form->LastOpenedPath(), path);
+        QVERIFY(f.Control<QPushButton>("Button14")->isEnabled());
         // Test mode stays; nothing of loading a list's view comes back.
-        QVERIFY(Shown(f, ui.Button13));
-        QVERIFY(!Shown(f, ui.Button6));
+        QVERIFY(Shown(f, f.Control<QPushButton>("Button13")));
+        QVERIFY(!Shown(f, f.Control<QPushButton>("Button6")));
     }
 
     // A spreadsheet's rows, opened for the test and drawn on the sheet;
@@ -117,8 +118,7 @@ class TestFlowTest : public QObject {
     void sheetFromSpreadsheetRows() {
         WindowFixture f;
         f.StartAll();
-        Ui::TForm1& ui = f.ui();
-        f.form->Button12Click();
+        MainWindowSeams::Run(*f.form, "Button12Click");
         const QString path = f.folder.path("tabelle.csv");
         WriteBytes(path,
                    "\xEF\xBB\xBF"
@@ -126,13 +126,13 @@ class TestFlowTest : public QObject {
                    "dog;Hund\r\n");
         f.dialogs.AnswerOpen(path);
         f.dialogs.AnswerImportPreset();
-        ui.Button13->click();
+        f.Control<QPushButton>("Button13")->click();
         QCOMPARE(f.dialogs.Texts(Kind::ImportTable), QStringList{path});
-        QCOMPARE(f.state().FirstWords, (TextList{"cat", "a; b", "dog"}));
-        QCOMPARE(f.state().SecondWords, (TextList{"Katze", "c", "Hund"}));
-        QCOMPARE(f.state().RepeatCounts.Texts(), (TextList{"3", "3", "3"}));
-        QVERIFY(ui.Button14->isEnabled());
-        ui.Button14->click();
+        QCOMPARE(f.State().FirstWords, (TextList{"cat", "a; b", "dog"}));
+        QCOMPARE(f.State().SecondWords, (TextList{"Katze", "c", "Hund"}));
+        QCOMPARE(f.State().RepeatCounts.Texts(), (TextList{"3", "3", "3"}));
+        QVERIFY(f.Control<QPushButton>("Button14")->isEnabled());
+        f.Control<QPushButton>("Button14")->click();
         TForm3& d = *f.testDialog;
         d.ui->LabeledEdit3->setText(QStringLiteral("3"));
         d.ui->Button1->click();
@@ -143,14 +143,14 @@ class TestFlowTest : public QObject {
 
         const QString cyrillic = f.folder.path("ru.csv");
         WriteBytes(cyrillic, "Deutsch;Russisch\nHaus;\xD0\xB4\xD0\xBE\xD0\xBC\n");
-        f.form->Button12Click();
+        MainWindowSeams::Run(*f.form, "Button12Click");
         f.dialogs.AnswerOpen(cyrillic);
         f.dialogs.AnswerImportPreset();
-        ui.Button13->click();
+        f.Control<QPushButton>("Button13")->click();
         QCOMPARE(f.dialogs.Texts(Kind::ErrorReport).size(), 1);
         QVERIFY(f.dialogs.Texts(Kind::ErrorReport)[0].contains(QStringLiteral("\"дом\"")));
-        QCOMPARE(f.state().FirstWords, (TextList{"cat", "a; b", "dog"}));
-        QCOMPARE(f.state().FirstLanguage, Text("Englisch"));
+        QCOMPARE(f.State().FirstWords, (TextList{"cat", "a; b", "dog"}));
+        QCOMPARE(f.State().FirstLanguage, Text("Englisch"));
     }
 
     void openingCancelledOrFailing_data() {
@@ -166,49 +166,47 @@ class TestFlowTest : public QObject {
         QFETCH(bool, wordsBefore);
         WindowFixture f;
         f.StartAll();
-        Ui::TForm1& ui = f.ui();
         if (wordsBefore) {
-            f.state().FirstWords = {"cat"};
-            f.state().SecondWords = {"Katze"};
+            f.Arrange().FirstWords = {"cat"};
+            f.Arrange().SecondWords = {"Katze"};
         }
-        f.state().RepeatCounts = CountsOf({"3"});
-        f.form->Button12Click();
+        f.Arrange().RepeatCounts = CountsOf({"3"});
+        MainWindowSeams::Run(*f.form, "Button12Click");
         f.dialogs.AnswerOpen(cancel ? std::nullopt
                                     : std::optional<QString>(f.folder.path("fehlt.pauko1")));
-        ui.Button13->click();
-        QVERIFY(f.state().RepeatCounts.empty());
-        QCOMPARE(ui.Button14->isEnabled(), wordsBefore);
+        f.Control<QPushButton>("Button13")->click();
+        QVERIFY(f.State().RepeatCounts.empty());
+        QCOMPARE(f.Control<QPushButton>("Button14")->isEnabled(), wordsBefore);
         QCOMPARE(f.dialogs.Texts(Kind::ErrorReport).size(), cancel ? 0 : 1);
     }
 
     void nextShowsTheDialogAndEndsTestMode() {
         WindowFixture f;
         f.StartAll();
-        Ui::TForm1& ui = f.ui();
-        f.state().FirstWords = {"cat"};
-        f.form->Button12Click();
-        ui.Button14->click();
+        f.Arrange().FirstWords = {"cat"};
+        MainWindowSeams::Run(*f.form, "Button12Click");
+        f.Control<QPushButton>("Button14")->click();
         QVERIFY(f.testDialog->isVisible());
-        for (QWidget* w : TestModeControls(ui)) {
+        for (QWidget* w : TestModeControls(f)) {
             QVERIFY2(!Shown(f, w), qPrintable(w->objectName()));
         }
-        QVERIFY(!Shown(f, ui.Button6));
+        QVERIFY(!Shown(f, f.Control<QPushButton>("Button6")));
     }
 
     void cancelHidesTheDialogAndKeepsItsValues() {
         WindowFixture f;
         f.StartAll();
-        f.state().FirstWords = {"cat"};
+        f.Arrange().FirstWords = {"cat"};
         TForm3& d = *f.testDialog;
-        f.form->Button12Click();
-        f.form->Button14Click();
+        MainWindowSeams::Run(*f.form, "Button12Click");
+        MainWindowSeams::Run(*f.form, "Button14Click");
         d.ui->LabeledEdit1->setText("Lektion 7");
         d.ui->CheckBox3->setChecked(true);
         d.ui->Edit7->setText("19");
         d.ui->Button2->click();
         QVERIFY(!d.isVisible());
-        f.form->Button12Click();
-        f.form->Button14Click();
+        MainWindowSeams::Run(*f.form, "Button12Click");
+        MainWindowSeams::Run(*f.form, "Button14Click");
         QVERIFY(d.isVisible());
         QCOMPARE(d.ui->LabeledEdit1->text(), QStringLiteral("Lektion 7"));
         QVERIFY(d.ui->CheckBox3->isChecked());
@@ -235,11 +233,11 @@ class TestFlowTest : public QObject {
         // Words of another pair loaded before, then the list of the test.
         f.dialogs.AnswerOpen(
             WriteList(f, "other.pauko1", "Latein", "Deutsch", Numbered("lat", 30)));
-        f.form->Button1Click();
+        MainWindowSeams::Run(*f.form, "Button1Click");
         const TextList testWords = Numbered("en", 10);
         f.dialogs.AnswerOpen(WriteList(f, "test.pauko1", "Englisch", "Deutsch", testWords));
-        f.form->Button13Click();
-        const AppState before = f.state();
+        MainWindowSeams::Run(*f.form, "Button13Click");
+        const AppState before = f.State();
 
         TForm3& d = *f.testDialog;
         d.ui->LabeledEdit3->setText(QString::number(count));
@@ -257,10 +255,10 @@ class TestFlowTest : public QObject {
                      tooMany ? QStringList{kTooMany} : QStringList());
             QVERIFY(f.dialogs.Texts(Kind::ErrorReport).isEmpty());
             QVERIFY(f.preview->isVisible());
-            QCOMPARE(f.state().FirstWords, before.FirstWords);
-            QCOMPARE(f.state().SecondWords, before.SecondWords);
-            QCOMPARE(f.state().RepeatCounts.Texts(), before.RepeatCounts.Texts());
-            QCOMPARE(f.state().FirstLanguage, before.FirstLanguage);
+            QCOMPARE(f.State().FirstWords, before.FirstWords);
+            QCOMPARE(f.State().SecondWords, before.SecondWords);
+            QCOMPARE(f.State().RepeatCounts.Texts(), before.RepeatCounts.Texts());
+            QCOMPARE(f.State().FirstLanguage, before.FirstLanguage);
         }
         QCOMPARE(d.TotalPoints, count);
     }
@@ -291,19 +289,19 @@ class TestFlowTest : public QObject {
         WindowFixture f;
         f.StartAll();
         TForm3& d = *f.testDialog;
-        TForm1TestAccess::OpenDialog1FileName(*f.form) =
-            WriteList(f, "good.pauko1", "Englisch", "Deutsch", {"cat", "dog"});
+        MainWindowSeams::ChooseInOpenDialog(
+            *f.form, WriteList(f, "good.pauko1", "Englisch", "Deutsch", {"cat", "dog"}));
         d.ui->LabeledEdit2->setText("3");
         d.ui->Button1->click();  // a sheet on the screen first
         QVERIFY(f.preview->isVisible());
         const QImage sheetBefore = f.preview->Image().copy();
-        const AppState before = f.state();
+        const AppState before = f.State();
 
         if (file.isEmpty()) {
-            TForm1TestAccess::OpenDialog1FileName(*f.form).clear();
+            MainWindowSeams::ChooseInOpenDialog(*f.form, QString());
         } else if (file == "short") {
-            TForm1TestAccess::OpenDialog1FileName(*f.form) = f.folder.path("kurz.pauko1");
-            WriteBytes(TForm1TestAccess::OpenDialog1FileName(*f.form), "12:00:00\r\nEnglisch\r\n");
+            MainWindowSeams::ChooseInOpenDialog(*f.form, f.folder.path("kurz.pauko1"));
+            WriteBytes(f.form->LastOpenedPath(), "12:00:00\r\nEnglisch\r\n");
         }
         d.ui->LabeledEdit2->setText("5");
         d.ui->LabeledEdit3->setText(words);
@@ -312,8 +310,8 @@ class TestFlowTest : public QObject {
         QCOMPARE(f.dialogs.Texts(Kind::ErrorReport), QStringList{error});
         QCOMPARE(f.preview->isVisible(), previewShown);
         QVERIFY(f.preview->Image() == sheetBefore);
-        QCOMPARE(f.state().FirstWords, before.FirstWords);
-        QCOMPARE(f.state().SecondWords, before.SecondWords);
+        QCOMPARE(f.State().FirstWords, before.FirstWords);
+        QCOMPARE(f.State().SecondWords, before.SecondWords);
         // The total is taken before the file is read.
         QCOMPARE(d.TotalPoints, words == "1" ? 5 : 3);
     }
@@ -334,8 +332,8 @@ class TestFlowTest : public QObject {
     void previewWindowAndImageTakeTheScreensSize() {
         WindowFixture f;
         f.StartAll();
-        TForm1TestAccess::OpenDialog1FileName(*f.form) =
-            WriteList(f, "a.pauko1", "Englisch", "Deutsch", {"cat"});
+        MainWindowSeams::ChooseInOpenDialog(
+            *f.form, WriteList(f, "a.pauko1", "Englisch", "Deutsch", {"cat"}));
         f.testDialog->Button1Click();
         const int screenHeight = f.preview->screen()->geometry().height();
         const QSize outer = PreviewOuterSize(screenHeight);
@@ -367,8 +365,8 @@ class TestFlowTest : public QObject {
         WindowFixture f;
         f.StartAll();
         TForm3& d = *f.testDialog;
-        TForm1TestAccess::OpenDialog1FileName(*f.form) =
-            WriteList(f, "a.pauko1", "Englisch", "Deutsch", {"cat", "dog", "bird"});
+        MainWindowSeams::ChooseInOpenDialog(
+            *f.form, WriteList(f, "a.pauko1", "Englisch", "Deutsch", {"cat", "dog", "bird"}));
         d.ui->LabeledEdit3->setText("3");
         d.ui->CheckBox3->setChecked(true);
         f.dialogs.AnswerSave(f.folder.path(chosen));
@@ -440,8 +438,8 @@ class TestFlowTest : public QObject {
         WindowFixture f;
         f.StartAll();
         TForm3& d = *f.testDialog;
-        TForm1TestAccess::OpenDialog1FileName(*f.form) =
-            WriteList(f, "a.pauko1", "Englisch", "Deutsch", {"cat"});
+        MainWindowSeams::ChooseInOpenDialog(
+            *f.form, WriteList(f, "a.pauko1", "Englisch", "Deutsch", {"cat"}));
         const QStringList filesBefore =
             QDir(f.folder.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         d.ui->LabeledEdit3->setText(words);
