@@ -34,8 +34,6 @@ TablePlan PlannedTable(const QString& path, const ImportTable& table, const QStr
 
 }  // namespace
 
-namespace {
-
 // A language named by its code ("de") gets the name the program gives it
 // ("Deutsch"); one named by nobody a neutral name, as the program writes
 // every list with two names and reads them back.
