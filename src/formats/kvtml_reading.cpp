@@ -108,8 +108,8 @@ void KvtmlReading::Refuse(const QString& reason) {
 }
 
 // Every token of the file passes here: kept inline in the loops that call
-// it, as a call of its own per token costs about a twentieth of the work
-// outside Qt's reader.
+// it, as a call of its own per token made the work done outside Qt's reader
+// about a quarter larger.
 inline QXmlStreamReader::TokenType KvtmlReading::Step() {
     const QXmlStreamReader::TokenType token = reader_.readNext();
     switch (token) {
