@@ -1,6 +1,7 @@
 #include "formats/import_text.h"
 
 #include <QDir>
+#include <algorithm>
 
 #include "formats/list_formats.h"
 #include "platform/text.h"
@@ -31,6 +32,16 @@ AppError NotAList(const QString& path, const QString& reason) {
 }
 
 QString WhyNotText(QStringView word) {
+    // Nearly every word holds only characters that are their own
+    // Windows-1252 bytes (below 0x80, or 0xA0 to 0xFF) and no line break:
+    // that is seen without a copy of the word.
+    const bool plain = std::all_of(word.begin(), word.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u < 0x80 && u != u'\r' && u != u'\n') || (u >= 0xA0 && u <= 0xFF);
+    });
+    if (plain) {
+        return QString();
+    }
     const QString text = word.toString();
     if (!IsCp1252(text)) {
         return QStringLiteral(

@@ -121,7 +121,10 @@ void KvtmlReading::Refuse(const QString& reason) {
     refused_ = true;
 }
 
-QXmlStreamReader::TokenType KvtmlReading::Step() {
+// Every token of the file passes here: kept inline in the loops that call
+// it, as a call of its own per token made the work done outside Qt's reader
+// about a quarter larger.
+inline QXmlStreamReader::TokenType KvtmlReading::Step() {
     const QXmlStreamReader::TokenType token = reader_.readNext();
     switch (token) {
         case QXmlStreamReader::StartElement:
@@ -182,7 +185,7 @@ void KvtmlReading::Start() {
     }
 }
 
-void KvtmlReading::Capture(QString* into) {
+inline void KvtmlReading::Capture(QString* into) {
     into->resize(0);
     capture_ = into;
     captureDepth_ = depth_;

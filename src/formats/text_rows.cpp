@@ -85,10 +85,20 @@ QString TextRows::NextCell(QChar separator) {
             ++pos_;
         }
     }
-    // Unquoted, or what follows a closing quote.
+    // Unquoted, or what follows a closing quote, up to the separator or the
+    // row's end: one plain loop over the characters, as every character of
+    // the file passes here. A separator or row end that is not there stands
+    // in as a line break, which ends the cell anyway.
+    const char16_t* const chars = text_.utf16();
+    const qsizetype size = text_.size();
+    const char16_t parts = separator.isNull() ? u'\n' : separator.unicode();
+    const char16_t rowEnd = rowEnd_.isNull() ? u'\n' : rowEnd_.unicode();
     qsizetype end = pos_;
-    while (end < text_.size() && (separator.isNull() || text_[end] != separator) &&
-           !AtRowEnd(end)) {
+    while (end < size) {
+        const char16_t c = chars[end];
+        if (c == parts || c == rowEnd || c == u'\r' || c == u'\n') {
+            break;
+        }
         ++end;
     }
     cell += text_.mid(pos_, end - pos_);

@@ -55,11 +55,12 @@ bool IsCp1252(const QString& s) {
 }
 
 Text FromQString(const QString& s) {
-    Text out;
-    out.reserve(static_cast<std::size_t>(s.size()));
+    // Sized once and written in place: every word of a table read passes here.
+    Text out(static_cast<std::size_t>(s.size()), '\0');
+    char* dst = out.data();
     for (QChar c : s) {
-        int b = UnicodeToByte(c.unicode());
-        out.push_back(static_cast<char>(b < 0 ? '?' : b));
+        const int b = UnicodeToByte(c.unicode());
+        *dst++ = static_cast<char>(b < 0 ? '?' : b);
     }
     return out;
 }

@@ -258,6 +258,23 @@ class OtherProgramsTest : public QObject {
             << QStringList{"Zeile 2: Das Wort \"bench (to sit on)\" enthält einen "
                            "Zeilenumbruch."}
             << "";
+        // Characters at the edges of those that are their own byte, those
+        // Windows-1252 holds elsewhere, and one just beyond it.
+        QTest::newRow("Windows-1252 at its edges")
+            << "liste.csv"
+            << QByteArray(
+                   "\x7F\xC2\xA0x;\xC3\xBF\r\n\xE2\x82\xAC 5;\xE2\x80\x9Equote\xE2\x80\x9C\r\n"
+                   "\xC4\x80;x\r\n\xC2\x80;y\r\nBaum;tree\r\n")
+            << QStringList{QString::fromUtf8("\x7F\xC2\xA0x|\xC3\xBF"),
+                           QString::fromUtf8("\xE2\x82\xAC 5|\xE2\x80\x9Equote\xE2\x80\x9C"),
+                           "Baum|tree"}
+            << QStringList{QString::fromUtf8("Zeile 3: Das Wort \"\xC4\x80\" enth\xC3\xA4lt "
+                                             "Zeichen, die Paukomat nicht speichern kann (nur "
+                                             "westeurop\xC3\xA4ische Schrift)."),
+                           QString::fromUtf8("Zeile 4: Das Wort \"\xC2\x80\" enth\xC3\xA4lt "
+                                             "Zeichen, die Paukomat nicht speichern kann (nur "
+                                             "westeurop\xC3\xA4ische Schrift).")}
+            << "";
         QTest::newRow("no row the program can hold")
             << "liste.csv"
             << QByteArray("\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82;word\r\nHaus;\r\n")
