@@ -25,9 +25,10 @@
 #include "app/windows.h"
 #include "bench_list.h"
 #include "bench_stats.h"
-#include "form_access.h"
 #include "formats/list_formats.h"
+#include "main_window_seams.h"
 #include "platform/qt_dialogs.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ int OpenChild(int argc, char** argv) {
         QCoreApplication::exit(0);
     });
     QApplication::exec();
-    const AppState& state = TForm1TestAccess::State(form1);
+    const AppState& state = MainWindowSeams::State(form1);
     std::printf("%zu\n", state.FirstWords.size() + state.SecondWords.size());
     return 0;
 }
@@ -165,9 +166,10 @@ int main(int argc, char** argv) {
         TextList first;
         TextList second;
         BenchWords(kPairs, first, second);
-        WriteListAs(kvtml, WriteFormat::Kvtml, "", "Deutsch", "Englisch", first, second);
-        WriteListAs(csv, WriteFormat::Csv, "", "Deutsch", "Englisch", first, second);
-        WriteListAs(own, WriteFormat::Current, "12:00:00", "Deutsch", "Englisch", first, second);
+        WriteListAs(kvtml, *ListFormatOfName(kvtml), "", "Deutsch", "Englisch", first, second);
+        WriteListAs(csv, *ListFormatOfName(csv), "", "Deutsch", "Englisch", first, second);
+        WriteListAs(own, OwnListFormat(OwnFormat::Current), "12:00:00", "Deutsch", "Englisch",
+                    first, second);
         WriteKvtml1(kvtml1, first, second);
     }
     std::printf("Opening a list of %d pairs named at start, each in a fresh process:\n", kPairs);

@@ -22,6 +22,7 @@
 #include "platform/errors.h"
 #include "platform/guard.h"
 #include "platform/shown_text.h"
+#include "platform/text.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "edit/pasted_rows.h"
 #include "platform/shown_text.h"
+#include "platform/text.h"
 #include "search/parallel_match.h"
 #include "search/word_match.h"
 

@@ -7,6 +7,7 @@
 
 #include "lists/count_list.h"
 #include "platform/errors.h"
+#include "platform/text.h"
 
 namespace {
 

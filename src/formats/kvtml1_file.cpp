@@ -11,6 +11,7 @@
 #include "formats/import_reading.h"
 #include "formats/import_text.h"
 #include "formats/list_formats.h"
+#include "platform/text.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "formats/import_reading.h"
 #include "formats/import_text.h"
 #include "platform/memory_pages.h"
+#include "platform/text.h"
 
 BytesDevice::BytesDevice(std::string_view bytes, std::string* owner)
     : pieces_{bytes, {}, {}}, owner_(owner) {

@@ -9,6 +9,7 @@
 #include "learn/learn_window.h"
 #include "platform/random.h"
 #include "platform/shown_text.h"
+#include "platform/text.h"
 
 namespace {
 

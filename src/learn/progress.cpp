@@ -6,6 +6,7 @@
 
 #include "learn/card_identity.h"
 #include "learn/fsrs.h"
+#include "platform/text.h"
 
 namespace {
 

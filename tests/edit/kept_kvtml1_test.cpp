@@ -231,3 +231,4 @@ class KeptKvtml1Test : public QObject {
 
 PAUKOMAT_TEST_MAIN(KeptKvtml1Test)
 #include "kept_kvtml1_test.moc"
+#include "platform/text.h"

@@ -192,3 +192,4 @@ class ListEditorWindowTest : public QObject {
 
 PAUKOMAT_TEST_MAIN(ListEditorWindowTest)
 #include "list_editor_window_test.moc"
+#include "platform/text.h"

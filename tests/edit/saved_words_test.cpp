@@ -119,4 +119,5 @@ class SavedWordsTest : public QObject {
 };
 
 PAUKOMAT_TEST_MAIN(SavedWordsTest)
+#include "platform/text.h"
 #include "saved_words_test.moc"

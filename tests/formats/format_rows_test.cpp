@@ -164,3 +164,4 @@ class FormatRowsTest : public QObject {
 
 PAUKOMAT_TEST_MAIN(FormatRowsTest)
 #include "format_rows_test.moc"
+#include "platform/text.h"

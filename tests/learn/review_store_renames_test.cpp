@@ -160,4 +160,5 @@ class ReviewStoreRenamesTest : public QObject {
 };
 
 PAUKOMAT_TEST_MAIN(ReviewStoreRenamesTest)
+#include "platform/text.h"
 #include "review_store_renames_test.moc"
