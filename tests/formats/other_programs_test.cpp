@@ -282,21 +282,7 @@ class OtherProgramsTest : public QObject {
             << "wird nicht geladen. Keine ihrer Zeilen ergibt ein Wortpaar:\n  Zeile 1: " + greek +
                    "\n  Zeile 2: Spalte 2 ist leer, das zweite Wort fehlt.";
     }
-    void readsWhatTheyMeant() {
-        QFETCH(QString, name);
-        QFETCH(QByteArray, bytes);
-        QFETCH(QStringList, pairs);
-        QFETCH(QStringList, skipped);
-        QFETCH(QString, error);
-        TempDataFolder folder;
-        const QString path = folder.path(name);
-        WriteBytes(path, bytes);
-        const ReadWithSkips read = ReadAfterAList(path);
-        QVERIFY2(error.isEmpty() ? read.error.isEmpty() : read.error.contains(error),
-                 qPrintable(read.error));
-        QCOMPARE(read.pairs, pairs);
-        QCOMPARE(read.skipped, skipped);
-    }
+    void readsWhatTheyMeant() { CompareReadAfterAList(); }
 
     // Nothing is guessed: a file no reader knows is refused, saying what the
     // program reads, and the words loaded stay as they were.

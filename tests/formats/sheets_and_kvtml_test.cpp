@@ -210,21 +210,7 @@ class SheetsAndKvtmlTest : public QObject {
                "\"Deutsch\" und \"Englisch\" fehlen.";
         kvtmlOfTwo(greek);
     }
-    void rowsAsMeant() {
-        QFETCH(QString, name);
-        QFETCH(QByteArray, bytes);
-        QFETCH(QStringList, pairs);
-        QFETCH(QStringList, skipped);
-        QFETCH(QString, error);
-        TempDataFolder folder;
-        const QString path = folder.path(name);
-        WriteBytes(path, bytes);
-        const ReadWithSkips read = ReadAfterAList(path);
-        QVERIFY2(error.isEmpty() ? read.error.isEmpty() : read.error.contains(error),
-                 qPrintable(read.error));
-        QCOMPARE(read.pairs, pairs);
-        QCOMPARE(read.skipped, skipped);
-    }
+    void rowsAsMeant() { CompareReadAfterAList(); }
 };
 
 PAUKOMAT_TEST_MAIN(SheetsAndKvtmlTest)
