@@ -9,11 +9,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLibraryInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTranslator>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -27,7 +25,6 @@
 #include "bench_stats.h"
 #include "formats/list_formats.h"
 #include "main_window_seams.h"
-#include "platform/qt_dialogs.h"
 #include "platform/text.h"
 
 namespace {
@@ -42,18 +39,8 @@ int OpenChild(int argc, char** argv) {
     const QTemporaryDir home;
     qputenv("USERPROFILE", QFile::encodeName(home.path()));
     QApplication app(argc, argv);
-    QTranslator qtGerman;
-    if (qtGerman.load(QStringLiteral("qtbase_de"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtGerman);
-    }
-    QtDialogs dialogs;
-    QtDialogs testDialogs;
-    const Windows windows = WireWindows(dialogs, testDialogs);
-    TForm1& form1 = *windows.form1;
-    dialogs.SetParent(&form1);
-    testDialogs.SetParent(windows.form3.get());
-    form1.show();
+    const ShownWindows shown;
+    TForm1& form1 = shown.Main();
     const QStringList files{QFile::decodeName(argv[2])};
     QTimer::singleShot(0, &form1, [&form1, &files] {
         form1.LoadStartFiles(files);

@@ -3,14 +3,11 @@
 // command line, then the message loop until the main window closes.
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QTimer>
-#include <QTranslator>
 #include <cstdio>
 
 #include "app/command_line.h"
 #include "app/windows.h"
-#include "platform/qt_dialogs.h"
 
 int main(int argc, char** argv) {
     // Help, version, conversions, the export of the learning history, the
@@ -51,20 +48,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Paukomat"));
     QApplication::setApplicationVersion(QStringLiteral(PAUKOMAT_VERSION));
 
-    QTranslator qtGerman;
-    if (qtGerman.load(QStringLiteral("qtbase_de"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtGerman);
-    }
-
-    QtDialogs dialogs;
-    // The test dialog's boxes belong to the test dialog.
-    QtDialogs testDialogs;
-    const Windows windows = WireWindows(dialogs, testDialogs);
-    TForm1& form1 = *windows.form1;
-    dialogs.SetParent(&form1);
-    testDialogs.SetParent(windows.form3.get());
-    form1.show();
+    const ShownWindows shown;
+    TForm1& form1 = shown.Main();
     // The files load once the window is up, with its settings applied.
     if (!commandLine.files.isEmpty()) {
         QTimer::singleShot(0, &form1,

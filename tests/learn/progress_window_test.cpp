@@ -32,6 +32,19 @@ void Answer(ReviewStore& store, const CardKey& key, CardState state, std::int64_
     store.RecordAnswer(key, memory, ReviewLogEntry{0, timeMs, rating, before, 0, 1500});
 }
 
+// Loads Haus/house and Hund/dog as Deutsch and Englisch, asked in the
+// direction of `direction` ("RadioGroup1Item0" … "Item2"); returns the
+// learning database's path, its folder made.
+QString LoadTwoPairs(WindowFixture& fixture, const char* direction) {
+    fixture.Arrange().FirstLanguage = "Deutsch";
+    fixture.Arrange().SecondLanguage = "Englisch";
+    fixture.Arrange().FirstWords = {"Haus", "Hund"};
+    fixture.Arrange().SecondWords = {"house", "dog"};
+    fixture.Control<QRadioButton>(direction)->setChecked(true);
+    QDir().mkpath(fixture.State().DataFolder);
+    return ReviewStore::DatabasePath(fixture.State().DataFolder);
+}
+
 QStringList LabelTexts(const QWidget& window) {
     QStringList texts;
     for (const QLabel* label : window.findChildren<QLabel*>())
@@ -277,13 +290,7 @@ class ProgressWindowTest : public QObject {
     void suspendedCardsBroughtBack() {
         WindowFixture fixture;
         TForm1& form = fixture.StartAll();
-        fixture.Arrange().FirstLanguage = "Deutsch";
-        fixture.Arrange().SecondLanguage = "Englisch";
-        fixture.Arrange().FirstWords = {"Haus", "Hund"};
-        fixture.Arrange().SecondWords = {"house", "dog"};
-        fixture.Control<QRadioButton>("RadioGroup1Item0")->setChecked(true);
-        QDir().mkpath(fixture.State().DataFolder);
-        const QString path = ReviewStore::DatabasePath(fixture.State().DataFolder);
+        const QString path = LoadTwoPairs(fixture, "RadioGroup1Item0");
         const CardKey key{"English", "German", "dog", "Hund", CardDirection::SecondToFirst};
         {
             ReviewStore store(path, ReviewStore::Access::Learn);
@@ -327,13 +334,7 @@ class ProgressWindowTest : public QObject {
         QFETCH(bool, restore);
         WindowFixture fixture;
         TForm1& form = fixture.StartAll();
-        fixture.Arrange().FirstLanguage = "Deutsch";
-        fixture.Arrange().SecondLanguage = "Englisch";
-        fixture.Arrange().FirstWords = {"Haus", "Hund"};
-        fixture.Arrange().SecondWords = {"house", "dog"};
-        fixture.Control<QRadioButton>("RadioGroup1Item0")->setChecked(true);
-        QDir().mkpath(fixture.State().DataFolder);
-        const QString path = ReviewStore::DatabasePath(fixture.State().DataFolder);
+        const QString path = LoadTwoPairs(fixture, "RadioGroup1Item0");
         const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
         {
             ReviewStore store(path, ReviewStore::Access::Learn);
