@@ -15,6 +15,7 @@
 
 #include "edit/pair_hashes.h"
 #include "edit/word_store.h"
+#include "formats/kept_pair.h"
 #include "lists/count_list.h"
 #include "platform/text.h"
 
@@ -24,7 +25,7 @@ enum class EditColumn { First = 0, Second = 1, Count = 2 };
 struct EditedPair {
     // The row of the list as opened that a pair comes from; kAdded for a
     // pair added since. Not part of what a pair is (operator==).
-    static constexpr std::uint32_t kAdded = UINT32_MAX;
+    static constexpr std::uint32_t kAdded = KeptPair::kNewPair;
     Text first;
     Text second;
     Text count = "3";

@@ -25,7 +25,7 @@ class SavedWords {
     const Text& Language(int side) const { return side == 0 ? firstLanguage_ : secondLanguage_; }
 
   private:
-    static constexpr std::uint32_t kNone = UINT32_MAX;
+    static constexpr std::uint32_t kNone = EditedPair::kAdded;
     Text firstLanguage_;
     Text secondLanguage_;
     WordStore words_;

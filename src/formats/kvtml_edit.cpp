@@ -20,16 +20,22 @@ struct Edit {
     QString with;
 };
 
-// From the back, so every place still stands where it was read; an
-// insertion before a removal that ends there.
-QString Applied(QString text, std::vector<Edit> edits, qsizetype offset = 0) {
+// In one pass from the front, the text between the edits copied as it
+// stands; an insertion comes before a removal that begins at its place.
+QString Applied(const QString& text, std::vector<Edit> edits, qsizetype offset = 0) {
     std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) {
-        return a.begin != b.begin ? a.begin > b.begin : a.end > b.end;
+        return a.begin != b.begin ? a.begin < b.begin : a.end < b.end;
     });
+    QString out;
+    out.reserve(text.size());
+    qsizetype at = 0;
     for (const Edit& edit : edits) {
-        text.replace(edit.begin - offset, edit.end - edit.begin, edit.with);
+        out += QStringView(text).sliced(at, edit.begin - offset - at);
+        out += edit.with;
+        at = edit.end - offset;
     }
-    return text;
+    out += QStringView(text).sliced(at);
+    return out;
 }
 
 // What an element's content reads as, entities and all.

@@ -36,7 +36,9 @@ std::vector<Language> ReadLanguages(QXmlStreamReader& reader) {
         if (depth == 1 && name != u"kvtml") {
             break;
         }
-        if (depth == 2 && name == u"entries") {
+        // The entries begin: the languages are all named (KVTML 1.0 has its
+        // entries, <e>, right under the root and names no identifiers).
+        if (depth == 2 && (name == u"entries" || name == u"e")) {
             break;
         }
         if (depth == 2) {

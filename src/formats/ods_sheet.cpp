@@ -2,7 +2,6 @@
 // table:table, rows and cells with their repeat counts, and the text of each
 // cell's paragraphs as LibreOffice shows it (a number as formatted).
 
-#include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -121,13 +120,10 @@ QString ReadCell(QXmlStreamReader& xml) {
         // Without its paragraph, a date or percentage as LibreOffice shows it.
         const QStringView type = attributes.value(kOfficeNs, QLatin1String("value-type"));
         if (type == QLatin1String("date")) {
-            const QString value =
-                attributes.value(kOfficeNs, QLatin1String("date-value")).toString();
-            const QDateTime date = QDateTime::fromString(value, Qt::ISODate);
-            if (date.isValid()) {
-                return date.time() == QTime(0, 0)
-                           ? date.toString(QStringLiteral("dd.MM.yyyy"))
-                           : date.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+            const QString shown =
+                IsoDateText(attributes.value(kOfficeNs, QLatin1String("date-value")).toString());
+            if (!shown.isEmpty()) {
+                return shown;
             }
         } else if (type == QLatin1String("percentage")) {
             bool ok = false;

@@ -31,3 +31,6 @@ SheetContent ReadXlsxSheet(const QString& path, ZipParts& zip);
 [[noreturn]] void RefuseBrokenXml(const QString& path, const QString& part, const QString& error);
 // A run of line breaks and tabs becomes one blank.
 QString CellText(QString text);
+// An ISO date cell as a German sheet shows it ("24.12.2025", with the time
+// when it has one); empty for a value that is no ISO date.
+QString IsoDateText(const QString& iso);

@@ -1,6 +1,7 @@
 // What the two sheet readers share: the text of a cell, the refusal of
 // broken XML, and the archive opened from a file's bytes.
 
+#include <QDateTime>
 #include <QRegularExpression>
 
 #include "formats/import_text.h"
@@ -33,4 +34,13 @@ SheetContent ReadOdsSheet(const QString& path, const std::string& bytes) {
 SheetContent ReadXlsxSheet(const QString& path, const std::string& bytes) {
     ZipParts zip(path, bytes);
     return ReadXlsxSheet(path, zip);
+}
+
+QString IsoDateText(const QString& iso) {
+    const QDateTime date = QDateTime::fromString(iso, Qt::ISODate);
+    if (!date.isValid()) {
+        return QString();
+    }
+    return date.time() == QTime(0, 0) ? date.toString(QStringLiteral("dd.MM.yyyy"))
+                                      : date.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
 }

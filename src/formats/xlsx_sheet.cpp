@@ -4,7 +4,6 @@
 // style shows them, errors, and cell references such as "B3", so gaps stay
 // where they are.
 
-#include <QDateTime>
 #include <QDir>
 #include <QXmlStreamReader>
 #include <map>
@@ -224,11 +223,9 @@ class SheetReader {
         }
         if (type == QLatin1String("d")) {
             // An ISO date, as some programs write a date cell.
-            const QDateTime date = QDateTime::fromString(value.trimmed(), Qt::ISODate);
-            if (date.isValid()) {
-                return date.time() == QTime(0, 0)
-                           ? date.toString(QStringLiteral("dd.MM.yyyy"))
-                           : date.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+            const QString shown = IsoDateText(value.trimmed());
+            if (!shown.isEmpty()) {
+                return shown;
             }
         }
         if (type.isEmpty() || type == QLatin1String("n")) {

@@ -48,8 +48,6 @@ class XmlSpans {
         return Token() == QXmlStreamReader::EndElement && begin_ == startEnd_ && begin_ >= 2 &&
                text_.mid(begin_ - 2, 2) == u"/>";
     }
-    // For an end tag: where its start tag ended.
-    qsizetype StartEnd() const { return startEnd_; }
 
   private:
     const QString& text_;
