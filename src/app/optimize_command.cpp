@@ -7,7 +7,6 @@
 #include "learn/fit_report.h"
 #include "learn/learner_weights.h"
 #include "learn/review_log_reader.h"
-#include "learn/review_store.h"
 #include "platform/errors.h"
 #include "platform/file_paths.h"
 
@@ -25,10 +24,11 @@ ParameterRun FromFile(const CommandLine& commandLine) {
         if (!FolderExists(DataFolderPath())) {
             CreateFolder(DataFolderPath());
         }
-        ReviewStore store(ReviewStore::DatabasePath(DataFolderPath()), ReviewStore::Access::Learn);
-        store.SetFittedWeights(result.weights == kFsrsDefaultWeights
-                                   ? std::vector<FittedWeights>{}
-                                   : std::vector<FittedWeights>{{Text(), Text(), result.weights}});
+        // Kept as the learner's own fit is: one set for every pair, none
+        // when the defaults came back.
+        LearnerFit fit;
+        fit.all = result;
+        KeepFit(DataFolderPath(), fit);
     }
     return {0, WeightsLine(result.weights) + '\n', QualityLine(result) + '\n'};
 }

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "learn/card_identity.h"
 #include "learn/fsrs.h"
@@ -154,8 +155,10 @@ ProgressFigures ReadProgress(const ReviewStore& store, const TextList& firstWord
                              std::int64_t nowMs) {
     ProgressFigures figures;
     std::vector<qint64> ids;
+    std::vector<StoredCard> cards = store.AllCards();
     figures.counts = CountCards(firstWords, secondWords, firstLanguage, secondLanguage, directions,
-                                store.AllCards(), nowMs, &ids);
+                                cards, nowMs, &ids);
+    figures.suspended = SuspendedCards(std::move(cards));
     // The retention of the same cards as the counts.
     std::sort(ids.begin(), ids.end());
     figures.weeks = RetentionByWeek(
@@ -187,8 +190,12 @@ int BringBackSuspended(ReviewStore& store, const Text& firstLanguage, const Text
 }
 
 std::vector<StoredCard> SuspendedCards(const ReviewStore& store) {
+    return SuspendedCards(store.AllCards());
+}
+
+std::vector<StoredCard> SuspendedCards(std::vector<StoredCard> all) {
     std::vector<StoredCard> cards;
-    for (StoredCard& card : store.AllCards()) {
+    for (StoredCard& card : all) {
         if (card.suspended) {
             cards.push_back(std::move(card));
         }

@@ -54,8 +54,9 @@ std::vector<WeekRetention> RetentionByWeek(
 
 struct ProgressFigures {
     CardCounts counts;
-    std::vector<WeekRetention> weeks;  // of the answers to the cards counted
-    double desiredRetention = 0.9;     // as set in the learning window
+    std::vector<WeekRetention> weeks;   // of the answers to the cards counted
+    double desiredRetention = 0.9;      // as set in the learning window
+    std::vector<StoredCard> suspended;  // of every language pair, as SuspendedCards
 };
 
 // Everything the progress window shows, read from `store`.
@@ -72,6 +73,8 @@ int BringBackSuspended(ReviewStore& store, const Text& firstLanguage, const Text
 // Every suspended card of the database, of whatever languages, ordered by
 // their language names and then by the word asked.
 std::vector<StoredCard> SuspendedCards(const ReviewStore& store);
+// The same, of `cards` as read from a database.
+std::vector<StoredCard> SuspendedCards(std::vector<StoredCard> cards);
 // The card as the learner meets it: "Deutsch → Englisch: Haus → house".
 QString SuspendedCardText(const StoredCard& card);
 // Brings each of `cards` back into learning (their memory as it was); one

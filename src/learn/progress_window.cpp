@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <utility>
 
 #include "app/app_state.h"
 #include "learn/german_format.h"
@@ -294,7 +295,7 @@ ProgressWindow* ShowLearningProgress(QWidget* parent, const AppState& state,
         const ReviewStore store(path, ReviewStore::Access::Read);
         figures = ReadProgress(store, state.FirstWords, state.SecondWords, state.FirstLanguage,
                                state.SecondLanguage, directions, now);
-        suspended = SuspendedCards(store);
+        suspended = std::move(figures.suspended);
     };
     try {
         read();
