@@ -11,6 +11,9 @@
 
 namespace {
 
+const char* const kVersionA = "Version A";
+const char* const kVersionB = "Version B";
+
 std::uint64_t Fnv1a(std::uint64_t hash, const Text& text) {
     for (const char c : text) {
         hash ^= static_cast<unsigned char>(c);
@@ -41,6 +44,15 @@ void Append(ClassSetPaper& set, PaperDocument part, const Text& name, bool key) 
     }
 }
 
+// A part's name: the version's ("Test" for the one test) or its key's.
+Text PartName(const Text& version, bool key) {
+    if (key) {
+        const Text name = FromQString(QStringLiteral("Lösungsbogen"));
+        return version.empty() ? name : name + " " + version;
+    }
+    return version.empty() ? Text("Test") : version;
+}
+
 }  // namespace
 
 std::vector<std::size_t> VersionBOrder(const Sheet& sheet) {
@@ -64,9 +76,9 @@ std::vector<Sheet> VersionsOf(const Sheet& sheet, bool twoVersions) {
         return {sheet};
     }
     Sheet a = sheet;
-    a.version = "Version A";
+    a.version = kVersionA;
     Sheet b = sheet;
-    b.version = "Version B";
+    b.version = kVersionB;
     b.words.clear();
     b.answers.clear();
     for (const std::size_t i : VersionBOrder(sheet)) {
@@ -81,17 +93,31 @@ ClassSetPaper LayOutClassSet(const Sheet& sheet, const ClassSetOptions& options,
     ClassSetPaper set;
     const std::vector<Sheet> versions = VersionsOf(sheet, options.twoVersions);
     for (const Sheet& version : versions) {
-        Append(set, LayOutPaperSheet(version, format, measure),
-               version.version.empty() ? Text("Test") : version.version, false);
+        Append(set, LayOutPaperSheet(version, format, measure), PartName(version.version, false),
+               false);
     }
     if (options.answerKey) {
         for (const Sheet& version : versions) {
-            const Text name = FromQString(QStringLiteral("Lösungsbogen"));
-            Append(set, LayOutAnswerKey(version, format, measure),
-                   version.version.empty() ? name : name + " " + version.version, true);
+            Append(set, LayOutAnswerKey(version, format, measure), PartName(version.version, true),
+                   true);
         }
     }
     return set;
+}
+
+std::vector<Text> ClassSetPartNames(const Sheet& sheet, const ClassSetOptions& options) {
+    const std::vector<Text> versions = options.twoVersions ? std::vector<Text>{kVersionA, kVersionB}
+                                                           : std::vector<Text>{sheet.version};
+    std::vector<Text> names;
+    for (const Text& version : versions) {
+        names.push_back(PartName(version, false));
+    }
+    if (options.answerKey) {
+        for (const Text& version : versions) {
+            names.push_back(PartName(version, true));
+        }
+    }
+    return names;
 }
 
 PaperDocument PrintedPages(const ClassSetPaper& set, int copies) {

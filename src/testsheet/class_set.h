@@ -38,6 +38,9 @@ struct ClassSetPaper {
 
 ClassSetPaper LayOutClassSet(const Sheet& sheet, const ClassSetOptions& options,
                              const PaperFormat& format, TextMeasure& measure);
+// The names of the parts LayOutClassSet makes, in its order, without
+// laying anything out (for a menu of them).
+std::vector<Text> ClassSetPartNames(const Sheet& sheet, const ClassSetOptions& options);
 
 // The pages as printed for `copies` pupils: a whole test per pupil,
 // alternating the versions A, B, A, ..., then each key once. Every version

@@ -159,9 +159,9 @@ void SheetOutput::RefreshParts() {
     const ClassSetOptions options = options_ ? options_() : ClassSetOptions();
     if (!drawing_.steps.empty() && IsClassSet(options)) {
         preview_.addAction(partSeparator_);
-        // Only the names are needed here; any paper gives the same parts.
-        for (const PaperPart& part : ClassSetOnPaper(FormatOf(SystemPaper())).parts) {
-            auto* action = new QAction(ToQString(part.name), &preview_);
+        // Only the names: nothing is laid out until a part is shown.
+        for (const Text& partName : ClassSetPartNames(content_, options)) {
+            auto* action = new QAction(ToQString(partName), &preview_);
             const QString name = action->text();
             connect(action, &QAction::triggered, this,
                     [this, name] { RunGuarded(dialogs_, [this, name] { ShowPart(name); }); });

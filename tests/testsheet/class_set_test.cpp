@@ -128,6 +128,12 @@ class ClassSetTest : public QObject {
             next += set.parts[i].pageCount;
         }
         QCOMPARE(next, set.document.pages.size());
+        // The names a menu offers, found without laying out, are those laid out.
+        TextList laidOut;
+        for (const PaperPart& part : set.parts) {
+            laidOut.push_back(part.name);
+        }
+        QCOMPARE(ClassSetPartNames(test, {twoVersions, key, 30}), laidOut);
 
         std::vector<TextList> orders;
         for (std::size_t v = 0; v < versions; ++v) {
